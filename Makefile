@@ -1,0 +1,43 @@
+# Drives CMake: `make demo` converts the bundled demo station, `make test`
+# builds and runs every test in the optimised and in the sanitizer build.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+DEMO_DIR := demo-run
+
+.PHONY: all build build-sanitize test test-release test-sanitize demo bench install clean
+
+all: build
+
+build:
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+test-release: build
+	ctest --preset release -j $(JOBS)
+
+build-sanitize:
+	cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize -j $(JOBS)
+
+test-sanitize: build-sanitize
+	ctest --preset sanitize -j $(JOBS)
+
+test: test-release test-sanitize
+
+demo: build
+	@rm -rf $(DEMO_DIR) && mkdir -p $(DEMO_DIR) && cp examples/demo-station/* $(DEMO_DIR)/
+	@cd $(DEMO_DIR) && ../build/obs2samson </dev/null
+	@echo
+	@echo "The demo station was converted in $(DEMO_DIR)/:"
+	@cd $(DEMO_DIR) && ls -l
+	@echo "Unfilled SAMSON file: $(DEMO_DIR)/$$(awk 'NR==1{print $$1}' examples/demo-station/FILELIST.INP)"
+	@echo "Filled SAMSON file:   $(DEMO_DIR)/$$(awk 'NR==1{print $$2}' examples/demo-station/FILELIST.INP)"
+
+bench:
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench -j $(JOBS)
+
+install: build
+	cmake --install build $(if $(PREFIX),--prefix $(PREFIX))
+
+clean:
+	rm -rf build build-sanitize build-bench $(DEMO_DIR)

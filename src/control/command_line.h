@@ -1,0 +1,24 @@
+// The command line: no arguments runs the conversion; --help and --version
+// print and end; anything else is refused before any file is touched.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace obs {
+
+struct CommandLineAction {
+  enum class Kind { run, print_and_exit };
+  Kind kind = Kind::run;
+  int status = 0;   // exit status when kind is print_and_exit
+  std::string out;  // text for standard output
+  std::string err;  // text for standard error
+};
+
+// Classifies the arguments of main. version is the program's version string.
+CommandLineAction classify_command_line(int argc, const char* const* argv, std::string_view version);
+
+// The text that --help prints.
+std::string help_text();
+
+}  // namespace obs

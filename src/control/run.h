@@ -1,0 +1,24 @@
+// One conversion run in the working directory: control file, pass 1 over the
+// input list, pass 2, and the mapping of stops and failures to exit statuses.
+#pragma once
+
+#include <cstdio>
+
+namespace obs {
+
+inline constexpr int exit_normal = 0;
+inline constexpr int exit_error_stop = 1;
+inline constexpr int exit_failed_io = 2;
+
+// The program's streams: console output, the operator's answers to the pause
+// prompt, and the stream for the one-line diagnostic of a failed read or write.
+struct ConsoleStreams {
+  std::FILE* console = stdout;
+  std::FILE* operator_input = stdin;
+  std::FILE* diagnostics = stderr;
+};
+
+// Runs the whole conversion and returns the exit status.
+int run_conversion(const ConsoleStreams& streams);
+
+}  // namespace obs

@@ -1,0 +1,15 @@
+// Column-header locator: the positions of the fourteen named columns of a
+// column-name line, and its column count.
+#pragma once
+
+#include <string_view>
+
+#include "parsers/column_table.h"
+
+namespace obs {
+
+// Sets every entry of the table from one column-name line (the line as read;
+// blanks beyond its end do not matter).
+ColumnTable locate_columns(std::string_view line, NameSet names);
+
+}  // namespace obs

@@ -1,0 +1,22 @@
+// Comma-delimited observation lines: the fields at the located columns turned
+// into the elements of the observation, and the report type code.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "parsers/column_table.h"
+#include "parsers/observation.h"
+
+namespace obs {
+
+enum class ParseStatus { ok, conversion_error };
+
+// Writes day, hour, minute, sky cover, ceiling text, temperatures, wind,
+// pressure, precipitation and relative humidity into obs, and the two
+// characters of the report type into report_type. A numeric field that is not
+// a number gives conversion_error (the observation may be partly written).
+ParseStatus parse_comma_line(std::string_view line, const ColumnTable& columns, NameSet names,
+                             bool sea_level_switch, Observation& obs, std::string& report_type);
+
+}  // namespace obs

@@ -1,0 +1,83 @@
+// Free-format (list-directed) records. Output: items appended to records of at
+// most 80 characters, integers in 12 columns, reals in 15, text as it is, every
+// record beginning with a blank. Input: values separated by blanks, tabs or
+// commas, with nulls, slash, repeat counts and quoted text.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/record_io.h"
+
+namespace obs {
+
+// One free-format output operation: add items, then write() the records.
+class FreeFormatWriter {
+ public:
+  FreeFormatWriter& integer(int value);
+  FreeFormatWriter& real(float value);
+  FreeFormatWriter& text(std::string_view value);
+
+  // The records built so far, without line ends (the last one may be open).
+  const std::vector<std::string>& records() const;
+  // Writes every record to sink; the writer may then be written to another sink.
+  void write(RecordSink& sink) const;
+
+ private:
+  void append(std::string_view item, bool is_text);
+  std::vector<std::string> records_;
+  bool last_was_number_ = false;
+};
+
+// The 15-column edit of a real item ("   1.500000    ", "  0.0000000E+00").
+std::string edit_free_real(float value);
+
+// One item of a free-format read: where the value goes and how it is read.
+class ListItem {
+ public:
+  static ListItem integer(int& target) { return ListItem(Kind::integer, &target, 0); }
+  static ListItem real(float& target) { return ListItem(Kind::real, &target, 0); }
+  // Text of fixed length: the value is cut to `length` or blank-padded.
+  static ListItem text(std::string& target, int length) { return ListItem(Kind::text, &target, length); }
+
+  enum class Kind { integer, real, text };
+  Kind kind() const { return kind_; }
+  void* target() const { return target_; }
+  int length() const { return length_; }
+
+ private:
+  ListItem(Kind kind, void* target, int length) : kind_(kind), target_(target), length_(length) {}
+  Kind kind_;
+  void* target_;
+  int length_;
+};
+
+enum class ListStatus { ok, conversion_error, end_of_data };
+
+// Reads free-format values. Over a RecordSource each read starts at a new
+// record and may run across records; over one line in memory that line is the
+// only record. Items that a slash or a null leaves unfilled keep their values.
+// On an error, items filled before it keep what they got.
+class ListReader {
+ public:
+  explicit ListReader(RecordSource& source);
+  explicit ListReader(std::string_view line);
+
+  ListStatus read(std::initializer_list<ListItem> items);
+  ListStatus read(const ListItem* items, std::size_t count);
+
+  // Line number of the record last used (for diagnostics); 1 for a line in memory.
+  long line_number() const;
+
+ private:
+  bool next_record();
+  RecordSource* source_ = nullptr;
+  std::string_view line_;
+  bool line_used_ = false;
+  std::string_view record_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace obs

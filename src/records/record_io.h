@@ -1,0 +1,105 @@
+// Text records on files and the console. Output: every record ends with CR LF
+// and a failed write throws WriteFailure. Input: a record ends at LF, a CR just
+// before it is dropped, and a last line without LF is still a record.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace obs {
+
+// Where records go. write_record appends text and CR LF.
+class RecordSink {
+ public:
+  virtual ~RecordSink() = default;
+  virtual void write_record(std::string_view text) = 0;
+  virtual void flush() = 0;
+  virtual const std::string& name() const = 0;
+};
+
+// An output file, created or emptied when it is opened. Buffered; every
+// failure of the system (open, write, flush, close) throws WriteFailure.
+class FileSink final : public RecordSink {
+ public:
+  explicit FileSink(std::string path);
+  ~FileSink() override;  // flushes; errors there are swallowed, call close() to see them
+  FileSink(const FileSink&) = delete;
+  FileSink& operator=(const FileSink&) = delete;
+
+  void write_record(std::string_view text) override;
+  void flush() override;
+  void close();
+  const std::string& name() const override { return name_; }
+
+ private:
+  std::string name_;
+  std::FILE* file_ = nullptr;
+};
+
+// A stream the program does not own (standard output, standard error).
+class StreamSink final : public RecordSink {
+ public:
+  StreamSink(std::FILE* stream, std::string name);
+  void write_record(std::string_view text) override;
+  void flush() override;
+  const std::string& name() const override { return name_; }
+
+ private:
+  std::FILE* stream_;
+  std::string name_;
+};
+
+// Records kept in memory, for tests and for building text: each record is
+// appended to text() followed by "\r\n".
+class StringSink final : public RecordSink {
+ public:
+  explicit StringSink(std::string name = "memory") : name_(std::move(name)) {}
+  void write_record(std::string_view text) override;
+  void flush() override {}
+  const std::string& name() const override { return name_; }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string name_;
+  std::string text_;
+};
+
+// Lines of an input file, or of a text held in memory.
+class RecordSource {
+ public:
+  // Opens the file for reading; throws ReadFailure(cannot_open) when it cannot.
+  static RecordSource open_file(const std::string& path);
+  // A source over text in memory; name is what diagnostics call it.
+  static RecordSource from_text(std::string name, std::string text);
+
+  RecordSource(RecordSource&&) noexcept;
+  RecordSource& operator=(RecordSource&&) noexcept;
+  ~RecordSource();
+
+  // The next record, without its line end. Returns false at end of file. The
+  // view stays valid until the next call. Throws ReadFailure(io_error) when the
+  // system fails to read.
+  bool next(std::string_view& record);
+  // 1-based number of the record last returned; 0 before the first.
+  long line_number() const { return line_number_; }
+  const std::string& name() const { return name_; }
+
+ private:
+  RecordSource() = default;
+  bool fill();
+
+  std::string name_;
+  std::FILE* file_ = nullptr;
+  std::string buffer_;       // bytes read and not yet returned start at pos_
+  std::size_t pos_ = 0;
+  bool at_end_ = false;      // the file has no more bytes to read
+  std::string line_;         // holds a record that crossed a buffer boundary
+  long line_number_ = 0;
+};
+
+// The record as fixed-width text of `length` characters: cut, or padded with blanks.
+std::string fixed_length(std::string_view record, std::size_t length);
+
+}  // namespace obs

@@ -1,0 +1,78 @@
+// Whole runs: every folder of tests/fixtures is one case. Its input/ files are
+// copied into a fresh folder, the program runs there with standard input from
+// input/.stdin (when present, then its end), and every file of expected/ must
+// match byte for byte: the files the run leaves, plus .status (exit status),
+// .stdout and .stderr. No file other than the inputs and the expected ones may
+// appear.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace obs::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> fixture_cases() {
+  std::vector<std::string> cases;
+  if (!fs::exists(fixture_dir())) return cases;
+  for (const auto& entry : fs::directory_iterator(fixture_dir())) {
+    if (entry.is_directory() && fs::exists(entry.path() / "expected")) {
+      cases.push_back(entry.path().filename().string());
+    }
+  }
+  std::sort(cases.begin(), cases.end());
+  return cases;
+}
+
+std::set<std::string> file_names(const fs::path& dir) {
+  std::set<std::string> names;
+  if (!fs::exists(dir)) return names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+std::string optional_file(const fs::path& path) { return fs::exists(path) ? read_file(path) : ""; }
+
+class WholeRun : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(WholeRun, LeavesExactlyTheExpectedFiles) {
+  const fs::path case_dir = fixture_dir() / GetParam();
+  const fs::path input_dir = case_dir / "input";
+  const fs::path expected_dir = case_dir / "expected";
+  TempDir work;
+  std::set<std::string> allowed;
+  for (const std::string& name : file_names(input_dir)) {
+    if (name == ".stdin") continue;
+    fs::copy(input_dir / name, work / name, fs::copy_options::recursive);
+    allowed.insert(name);
+  }
+
+  const RunResult result = run_program(work.path(), optional_file(input_dir / ".stdin"));
+
+  EXPECT_EQ(std::to_string(result.status) + "\n", optional_file(expected_dir / ".status"));
+  EXPECT_EQ(result.out, optional_file(expected_dir / ".stdout")) << "standard output";
+  EXPECT_EQ(result.err, optional_file(expected_dir / ".stderr")) << "standard error";
+  for (const std::string& name : file_names(expected_dir)) {
+    if (name.front() == '.') continue;
+    allowed.insert(name);
+    ASSERT_TRUE(fs::exists(work / name)) << name << " was not written";
+    EXPECT_EQ(read_file(work / name), read_file(expected_dir / name)) << name;
+  }
+  for (const std::string& name : file_names(work.path())) {
+    EXPECT_TRUE(allowed.count(name)) << "unexpected file " << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, WholeRun, ::testing::ValuesIn(fixture_cases()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WholeRun);
+
+}  // namespace
+}  // namespace obs::test

@@ -1,0 +1,84 @@
+// Helpers shared by the tests (see test_support.h).
+#include "test_support.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+namespace obs::test {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void write_file(const fs::path& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary);
+  out << content;
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+TempDir::TempDir() {
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path candidate = fs::temp_directory_path() / ("obs2samson-test-" + std::to_string(random()));
+    if (fs::create_directory(candidate)) {
+      path_ = candidate;
+      return;
+    }
+  }
+  throw std::runtime_error("cannot create a temporary folder");
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+fs::path real_data(const std::string& relative) {
+  fs::path path = fs::path(OBS_REAL_DATA_DIR) / relative;
+  return fs::exists(path) ? path : fs::path();
+}
+
+fs::path fixture_dir() { return fs::path(OBS_FIXTURE_DIR); }
+
+namespace {
+
+std::string quoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\'') out += "'\\''";
+    else out += c;
+  }
+  return out + "'";
+}
+
+}  // namespace
+
+RunResult run_program(const fs::path& dir, const std::string& input, const std::string& args) {
+  write_file(dir / ".stdin", input);
+  std::string command = "cd " + quoted(dir.string()) + " && " + quoted(OBS_BINARY) + " " + args +
+                        " <.stdin >.stdout 2>.stderr";
+  int raw = std::system(command.c_str());
+  RunResult result;
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.out = read_file(dir / ".stdout");
+  result.err = read_file(dir / ".stderr");
+  fs::remove(dir / ".stdin");
+  fs::remove(dir / ".stdout");
+  fs::remove(dir / ".stderr");
+  return result;
+}
+
+}  // namespace obs::test

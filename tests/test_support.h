@@ -1,0 +1,50 @@
+// Helpers shared by the tests: files, temporary folders, the real observation
+// files beside the project, and running the built program in a folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace obs::test {
+
+std::string read_file(const std::filesystem::path& path);
+void write_file(const std::filesystem::path& path, const std::string& content);
+
+// A fresh folder under the system's temporary directory, removed afterwards.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Path of a file of the real observation data (for example
+// "ish_abbreviated/NGDC_test.txt"); empty when the data folder is absent.
+std::filesystem::path real_data(const std::string& relative);
+
+// Folder of the whole-run fixtures (tests/fixtures).
+std::filesystem::path fixture_dir();
+
+struct RunResult {
+  int status = -1;      // exit status of the program
+  std::string out;      // standard output
+  std::string err;      // standard error
+};
+
+// Runs the built obs2samson in `dir` with `args`, standard input from `input`
+// (then its end), and collects both output streams.
+RunResult run_program(const std::filesystem::path& dir, const std::string& input = "",
+                      const std::string& args = "");
+
+}  // namespace obs::test
+
+// Skips the current test when the real observation files are not there.
+#define OBS_REQUIRE_REAL_DATA(path_var, relative)                                   \
+  const std::filesystem::path path_var = ::obs::test::real_data(relative);          \
+  if (path_var.empty()) GTEST_SKIP() << "real observation data not found: " << relative
