@@ -25,6 +25,8 @@ class HourSequencer {
 
   // Places one observation: filler records for the hours skipped since the
   // last one, then the observation's own record (or nothing, for a repeated hour).
+  // A ceiling text that is not a number throws ReadFailure(conversion_error)
+  // with an empty file name; the caller names the input file and line.
   void place(const Observation& observation);
 
   // Number of hourly records written so far.

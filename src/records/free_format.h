@@ -58,7 +58,7 @@ enum class ListStatus { ok, conversion_error, end_of_data };
 
 // Reads free-format values. Over a RecordSource each read starts at a new
 // record and may run across records; over one line in memory that line is the
-// only record. Items that a slash or a null leaves unfilled keep their values.
+// only record, and each read starts again at its beginning. Items that a slash or a null leaves unfilled keep their values.
 // On an error, items filled before it keep what they got.
 class ListReader {
  public:
@@ -71,13 +71,21 @@ class ListReader {
   // Line number of the record last used (for diagnostics); 1 for a line in memory.
   long line_number() const;
 
+  // Whether a number item takes a value beginning with T or F (after an
+  // optional period) as a logical, -1 or 0 (the default); when off, such a
+  // value is a conversion error.
+  void set_accept_logicals(bool accept) { accept_logicals_ = accept; }
+
  private:
   bool next_record();
+  bool read_quoted(std::string_view& text);
   RecordSource* source_ = nullptr;
   std::string_view line_;
   bool line_used_ = false;
   std::string_view record_;
   std::size_t pos_ = 0;
+  bool accept_logicals_ = true;
+  std::string quoted_;  // a quoted value whose text is not a plain part of one record
 };
 
 }  // namespace obs

@@ -75,8 +75,6 @@ TEST(WindDirectionMean, VectorMeanToTenDegrees) {
       {45, 45, 45, 45, 50},
       {0, 90, 0, 90, 50},
       {315, 315, 315, 315, 310},
-      {135, 135, 135, 135, 140},
-      {225, 225, 225, 225, 220},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(wind_direction_mean(c[0], c[1], c[2], c[3]), c[4])

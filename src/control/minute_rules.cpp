@@ -1,0 +1,66 @@
+// The minute rules of abbreviated input: a cutoff of 0 keeps only whole hours;
+// a cutoff of 40 to 59 keeps minute 0, moves minutes from the cutoff on to the
+// next hour (with day, month and year roll-over) and drops the others.
+#include "control/minute_rules.h"
+
+#include "control/calendar.h"
+#include "records/fixed_width.h"
+
+namespace obs {
+
+namespace {
+
+bool read_part(std::string_view timestamp, int first_column, int width, BlankMode mode, int& value) {
+  return read_integer_field(columns(timestamp, first_column, width), width, mode, value) == FieldStatus::ok;
+}
+
+bool month_in_table(int month) { return month >= 1 && month <= 12; }
+
+// Writes year (4 columns, right-aligned), month, day, hour and minute (two
+// digits with leading zeros) back into the timestamp.
+void write_timestamp(std::string& timestamp, int year, int month, int day, int hour, int minute) {
+  std::string text;  // 12 characters: held without allocation
+  edit_integer(text, year, 4);
+  edit_integer(text, month, 2, 2);
+  edit_integer(text, day, 2, 2);
+  edit_integer(text, hour, 2, 2);
+  edit_integer(text, minute, 2, 2);
+  timestamp = text;
+}
+
+MinuteVerdict whole_hours_only(const std::string& timestamp, std::string_view previous) {
+  if (timestamp.compare(10, 2, "00") != 0 || timestamp == previous) return MinuteVerdict::drop;
+  // The decoder reads the month with blanks as zeros; it must have a table entry.
+  int month = 0;
+  if (!read_part(timestamp, 5, 2, BlankMode::zeros, month) || !month_in_table(month)) {
+    return MinuteVerdict::unreadable;
+  }
+  return MinuteVerdict::keep;
+}
+
+MinuteVerdict to_whole_hour(std::string& timestamp, int cutoff, std::string_view previous) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+  if (!read_part(timestamp, 1, 4, BlankMode::ignored, year) || !read_part(timestamp, 5, 2, BlankMode::ignored, month) ||
+      !read_part(timestamp, 7, 2, BlankMode::ignored, day) || !read_part(timestamp, 9, 2, BlankMode::ignored, hour) ||
+      !read_part(timestamp, 11, 2, BlankMode::ignored, minute) || !month_in_table(month)) {
+    return MinuteVerdict::unreadable;
+  }
+  if (minute > 0 && minute < cutoff) return MinuteVerdict::drop;
+  if (minute > 30) {
+    hour += 1;
+    minute = 0;
+  }
+  roll_hour_over(year, month, day, hour);
+  write_timestamp(timestamp, year, month, day, hour, minute);
+  return timestamp == previous ? MinuteVerdict::drop : MinuteVerdict::keep;
+}
+
+}  // namespace
+
+MinuteVerdict apply_minute_rules(std::string& timestamp, int cutoff, std::string_view previous) {
+  timestamp.resize(12, ' ');
+  if (cutoff == 0) return whole_hours_only(timestamp, previous);
+  return to_whole_hour(timestamp, cutoff, previous);
+}
+
+}  // namespace obs

@@ -1,0 +1,21 @@
+// The minute rules of abbreviated input: which observation times are kept,
+// and minutes from the cutoff on moved to the next whole hour.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace obs {
+
+enum class MinuteVerdict {
+  keep,        // the (possibly rewritten) timestamp is kept
+  drop,        // the line is passed over
+  unreadable,  // a date or time part is not a number, or the month is not 1 to 12
+};
+
+// Applies the rules of `cutoff` (0, or 40 to 59) to a timestamp of 12
+// characters YYYYMMDDHHMM. Under a cutoff of 40 to 59 a kept or dropped
+// timestamp may have been rewritten to its whole hour; under 0 it is left as read.
+MinuteVerdict apply_minute_rules(std::string& timestamp, int cutoff, std::string_view previous);
+
+}  // namespace obs

@@ -1,0 +1,217 @@
+// Abbreviated DATSAV3 records: the first 22 values of the line as text tokens,
+// the layout chosen by the marker token, and the elements decoded from the
+// tokens of that layout (wind speed to knots, pressure to inches of mercury).
+#include "parsers/abbreviated_record.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "parsers/parser_text.h"
+#include "records/fixed_width.h"
+#include "records/free_format.h"
+
+namespace obs {
+namespace {
+
+constexpr std::size_t token_count = 22;
+using Tokens = std::array<std::string, token_count>;
+
+// Characters kept of each token; a longer value keeps its leftmost ones.
+constexpr std::array<int, token_count> token_width = {
+    6, 6, 12, 3, 3, 6, 3, 3, 6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 6, 6, 6, 6,
+};
+
+// Tokens by their 1-based number in the record; the layout tokens from 17 on
+// are picked in layout_texts.
+constexpr std::size_t timestamp_token = 3;
+constexpr std::size_t wind_direction_token = 4;
+constexpr std::size_t wind_speed_token = 5;
+constexpr std::size_t ceiling_token = 7;
+constexpr std::size_t sky_cover_token = 8;
+constexpr std::size_t layout_marker_token = 16;
+
+constexpr float speed_to_knots = 0.86839f;
+constexpr float millibars_to_inches = 0.02953f;
+
+template <std::size_t... I>
+ListStatus read_tokens(ListReader& reader, Tokens& tokens, std::index_sequence<I...>) {
+  return reader.read({ListItem::text(tokens[I], token_width[I])...});
+}
+
+const std::string& token(const Tokens& tokens, std::size_t number) { return tokens[number - 1]; }
+
+// A missing-value marker: a run of `stars` asterisks.
+bool is_marker(std::string_view text, std::size_t stars) {
+  const std::string_view value = trim_right(text);
+  return value.size() == stars && value.find_first_not_of('*') == std::string_view::npos;
+}
+
+bool all_asterisks(std::string_view text) {
+  const std::string_view value = trim_right(text);
+  return !value.empty() && value.find_first_not_of('*') == std::string_view::npos;
+}
+
+// The numbers inside tokens follow the free-format reading rules.
+template <class T>
+bool read_number(std::string_view text, T& value) {
+  ListReader reader(text);
+  if constexpr (std::is_same_v<T, int>) {
+    return reader.read({ListItem::integer(value)}) == ListStatus::ok;
+  } else {
+    return reader.read({ListItem::real(value)}) == ListStatus::ok;
+  }
+}
+
+// The texts that carry temperature, dew point and pressure in one layout.
+struct LayoutTexts {
+  std::string_view temperature;
+  std::string_view dew_point;
+  std::string_view pressure;
+};
+
+LayoutTexts layout_texts(const Tokens& tokens, AbbreviatedLayout layout, bool sea_level_switch) {
+  if (layout == AbbreviatedLayout::a) {
+    return {token(tokens, 17), token(tokens, 18), token(tokens, sea_level_switch ? 19 : 21)};
+  }
+  return {token(tokens, 18), token(tokens, 19), token(tokens, sea_level_switch ? 20 : 22)};
+}
+
+// Sky cover in tenths for a cover code; -1 for a code outside the table.
+int sky_cover_of(std::string_view code) {
+  struct Entry {
+    std::string_view code;
+    int tenths;
+  };
+  static constexpr std::array<Entry, 7> table = {{
+      {"***", 99}, {"CLR", 0}, {"SCT", 3}, {"BKN", 7}, {"POB", 7}, {"OVC", 10}, {"OBS", 10},
+  }};
+  for (const Entry& entry : table) {
+    if (blank_padded_equal(code, entry.code)) return entry.tenths;
+  }
+  return -1;
+}
+
+std::string_view ceiling_of(std::string_view text) {
+  if (text == "***") return "   ";  // missing
+  if (text == "722") return "---";  // no ceiling
+  return text;
+}
+
+bool decode_time(std::string_view stamp, Observation& obs) {
+  auto two_digits = [stamp](int first, int& value) {
+    return read_integer_field(columns(stamp, first, 2), 2, BlankMode::zeros, value) == FieldStatus::ok;
+  };
+  return two_digits(3, obs.year) && two_digits(5, obs.month) && two_digits(7, obs.day) &&
+         two_digits(9, obs.hour) && two_digits(11, obs.minute);
+}
+
+bool decode_wind(const Tokens& tokens, Observation& obs) {
+  const std::string& direction = token(tokens, wind_direction_token);
+  if (is_marker(direction, 3)) {
+    obs.wind_direction = 999;
+  } else if (!read_number(direction, obs.wind_direction)) {
+    return false;
+  }
+  const std::string& speed = token(tokens, wind_speed_token);
+  if (all_asterisks(speed)) {
+    obs.wind_speed = 999.0f;
+    return true;
+  }
+  float value = 0.0f;
+  if (!read_number(speed, value)) return false;
+  obs.wind_speed = value * speed_to_knots;
+  return true;
+}
+
+bool decode_layout_values(const LayoutTexts& texts, Observation& obs) {
+  if (is_marker(texts.temperature, 4)) {
+    obs.dry_bulb = 999.0f;
+  } else if (!read_number(texts.temperature, obs.dry_bulb)) {
+    return false;
+  }
+  if (is_marker(texts.dew_point, 4)) {
+    obs.dew_point = 999.0f;
+  } else if (!read_number(texts.dew_point, obs.dew_point)) {
+    return false;
+  }
+  if (is_marker(texts.pressure, 6)) {
+    obs.pressure = 9999.0f;
+    return true;
+  }
+  float millibars = 0.0f;
+  if (!read_number(texts.pressure, millibars)) return false;
+  obs.pressure = millibars * millibars_to_inches;
+  return true;
+}
+
+void write_format_messages(const MessageSinks& messages) {
+  FreeFormatWriter().text(" There is a fatal problem with the file format").write(messages.error_file);
+  FreeFormatWriter().text(" there is a fatal problem with the file format").write(messages.console);
+}
+
+void write_sky_cover_messages(const Observation& obs, RecordSink& sink) {
+  FreeFormatWriter().text(" Invalid sky cover code for Abbreviated DATSAV3 format. ").write(sink);
+  FreeFormatWriter()
+      .text(" Error occured at year-month-day-hour-minute: ")
+      .integer(obs.year)
+      .integer(obs.month)
+      .integer(obs.day)
+      .integer(obs.hour)
+      .integer(obs.minute)
+      .write(sink);
+  FreeFormatWriter().text(" Program is ending.").write(sink);
+}
+
+// The layout of a record: A when its marker token is one character long, B
+// when two; otherwise the layout that an earlier record chose.
+AbbreviatedLayout choose_layout(std::string_view layout_marker, AbbreviatedLayout remembered) {
+  switch (trim_right(layout_marker).size()) {
+    case 1: return AbbreviatedLayout::a;
+    case 2: return AbbreviatedLayout::b;
+    default: return remembered;
+  }
+}
+
+}  // namespace
+
+DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
+                                Observation& obs, const MessageSinks& messages) {
+  Tokens tokens;
+  ListReader reader(line);
+  switch (read_tokens(reader, tokens, std::make_index_sequence<token_count>())) {
+    case ListStatus::ok: break;
+    case ListStatus::end_of_data: return DecodeStatus::too_few_values;
+    case ListStatus::conversion_error: return DecodeStatus::conversion_error;
+  }
+
+  state.layout = choose_layout(token(tokens, layout_marker_token), state.layout);
+  if (state.layout == AbbreviatedLayout::unset) {
+    write_format_messages(messages);
+    return DecodeStatus::no_layout;
+  }
+
+  Observation decoded = obs;
+  if (!decode_time(token(tokens, timestamp_token), decoded) || !decode_wind(tokens, decoded)) {
+    return DecodeStatus::conversion_error;
+  }
+  decoded.ceiling_text = ceiling_of(token(tokens, ceiling_token));
+  const int sky_cover = sky_cover_of(token(tokens, sky_cover_token));
+  if (sky_cover < 0) {
+    write_sky_cover_messages(decoded, messages.error_file);
+    write_sky_cover_messages(decoded, messages.console);
+    return DecodeStatus::invalid_sky_cover;
+  }
+  decoded.sky_cover = sky_cover;
+  if (!decode_layout_values(layout_texts(tokens, state.layout, sea_level_switch), decoded)) {
+    return DecodeStatus::conversion_error;
+  }
+  decoded.precipitation = 999.99f;  // the record carries neither precipitation
+  decoded.relative_humidity = 999;  // nor relative humidity
+  obs = decoded;
+  return DecodeStatus::ok;
+}
+
+}  // namespace obs

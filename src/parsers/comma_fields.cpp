@@ -1,0 +1,151 @@
+// Comma-delimited observation lines: the line split at its commas by the
+// column count, the missing-value markers blanked, and each element read from
+// its located column.
+#include "parsers/comma_fields.h"
+
+#include <array>
+
+#include "parsers/parser_text.h"
+#include "parsers/sky_condition.h"
+#include "records/fixed_width.h"
+
+namespace obs {
+namespace {
+
+constexpr float missing_temperature = 999.0f;
+constexpr float missing_wind_speed = 999.0f;
+constexpr float missing_pressure = 9999.0f;
+constexpr int missing_humidity = 999;
+constexpr int missing_direction = 999;
+constexpr float precipitation_cap = 999.99f;
+
+// The field of each located column, left-adjusted and without trailing blanks;
+// empty when the field is blank, a missing-value marker or not located.
+using Fields = std::array<std::string_view, column_kinds>;
+
+std::string_view clean_field(std::string_view raw) {
+  const std::string_view field = trim_right(trim_left(raw));
+  if (field == "null" || field == "M" || field == "-") return {};
+  return field;
+}
+
+// Fields 1 to count - 1 end at the next comma (empty once no comma remains);
+// the last field is all the text that remains.
+Fields split_fields(std::string_view line, const ColumnTable& table) {
+  Fields fields{};
+  int last_needed = 0;
+  for (int position : table.position) last_needed = position > last_needed ? position : last_needed;
+
+  std::string_view rest = line;
+  for (int k = 1; k <= table.count && k <= last_needed; ++k) {
+    std::string_view field;
+    if (k == table.count) {
+      field = rest;
+    } else if (const auto comma = rest.find(','); comma != std::string_view::npos) {
+      field = rest.substr(0, comma);
+      rest.remove_prefix(comma + 1);
+    }
+    for (std::size_t kind = 0; kind < column_kinds; ++kind) {
+      if (table.position[kind] == k) fields[kind] = clean_field(field);
+    }
+  }
+  return fields;
+}
+
+// Reads numbers out of fields, giving each blank field its value for a blank
+// field and remembering whether any read failed.
+class FieldReader {
+ public:
+  float real(std::string_view field, int width, int decimals, float blank_value) {
+    if (field.empty()) return blank_value;
+    float value = blank_value;
+    if (read_real_field(columns(field, 1, width), width, decimals, BlankMode::ignored, value) !=
+        FieldStatus::ok) {
+      failed_ = true;
+    }
+    return value;
+  }
+
+  int integer(std::string_view field, int first, int width, BlankMode mode, int blank_value) {
+    if (field.empty()) return blank_value;
+    int value = blank_value;
+    if (read_integer_field(columns(field, first, width), width, mode, value) != FieldStatus::ok) {
+      failed_ = true;
+    }
+    return value;
+  }
+
+  bool failed() const { return failed_; }
+
+ private:
+  bool failed_ = false;
+};
+
+float temperature(FieldReader& reader, std::string_view fahrenheit, std::string_view celsius) {
+  const float value = reader.real(fahrenheit, 5, 0, missing_temperature);
+  if (celsius.empty()) return value;
+  return reader.real(celsius, 5, 0, missing_temperature) * 1.8f + 32.0f;
+}
+
+int wind_direction(FieldReader& reader, std::string_view field) {
+  if (!field.empty() && field.front() == 'V') return 0;  // variable
+  return reader.integer(field, 1, 3, BlankMode::ignored, missing_direction);
+}
+
+// The pressure of these files is never used: the field is read only so that
+// a field that is not a number fails like any other.
+float pressure(FieldReader& reader, std::string_view field) {
+  reader.real(field, 5, 0, missing_pressure);
+  return missing_pressure;
+}
+
+float precipitation(FieldReader& reader, std::string_view field) {
+  if (field == "T") return 0.0f;  // trace
+  const float value = reader.real(field, 8, 2, 0.0f);
+  return value > precipitation_cap ? precipitation_cap : value;
+}
+
+}  // namespace
+
+ParseStatus parse_comma_line(std::string_view line, const ColumnTable& table, NameSet names,
+                             bool sea_level_switch, Observation& obs, std::string& report_type) {
+  const Fields fields = split_fields(line, table);
+  auto field = [&fields](Column c) { return fields[static_cast<std::size_t>(c)]; };
+  FieldReader reader;
+
+  const int date_first = names == NameSet::newer ? 7 : 1;
+  const int day = reader.integer(field(Column::date), date_first, 2, BlankMode::zeros, 0);
+  const int hour = reader.integer(field(Column::time), 1, 2, BlankMode::zeros, 0);
+  const int minute = reader.integer(field(Column::time), 3, 2, BlankMode::zeros, 0);
+  const float dry_bulb = temperature(reader, field(Column::dry_bulb_fahrenheit), field(Column::dry_bulb_celsius));
+  const float dew_point =
+      temperature(reader, field(Column::dew_point_fahrenheit), field(Column::dew_point_celsius));
+  const int humidity =
+      reader.integer(field(Column::relative_humidity), 1, 3, BlankMode::ignored, missing_humidity);
+  const float wind_speed = reader.real(field(Column::wind_speed), 3, 0, missing_wind_speed);
+  const int direction = wind_direction(reader, field(Column::wind_direction));
+  const float pressure_value =
+      pressure(reader, field(sea_level_switch ? Column::sea_level_pressure : Column::station_pressure));
+  const float precipitation_value = precipitation(reader, field(Column::precipitation));
+  if (reader.failed()) return ParseStatus::conversion_error;
+
+  const SkyCondition sky = decode_sky_condition(field(Column::sky_condition));
+  obs.day = day;
+  obs.hour = hour;
+  obs.minute = minute;
+  obs.sky_cover = sky.sky_cover;
+  obs.ceiling_text.assign(sky.ceiling());
+  obs.dry_bulb = dry_bulb;
+  obs.dew_point = dew_point;
+  obs.relative_humidity = humidity;
+  obs.wind_speed = wind_speed;
+  obs.wind_direction = direction;
+  obs.pressure = pressure_value;
+  obs.precipitation = precipitation_value;
+
+  report_type.assign(columns(field(Column::report_type), 1, 2));
+  report_type.resize(2, ' ');
+  return ParseStatus::ok;
+}
+
+}  // namespace obs

@@ -1,0 +1,71 @@
+// Sky condition of a comma-delimited line: clear, vertical visibility, or a run
+// of cloud layers, each a cover code, a height in hundreds of feet and an
+// optional suffix (CB, TCU), separated by blanks.
+#include "parsers/sky_condition.h"
+
+#include <algorithm>
+
+#include "parsers/parser_text.h"
+
+namespace obs {
+namespace {
+
+constexpr int max_layers = 7;
+
+void set_ceiling(SkyCondition& sky, std::string_view text) {
+  sky.ceiling_text = {' ', ' ', ' '};
+  std::copy_n(text.begin(), std::min<std::size_t>(text.size(), 3), sky.ceiling_text.begin());
+}
+
+// Characters 4-6 of a layer: its height.
+std::string_view layer_height(std::string_view layer) {
+  return layer.size() > 3 ? layer.substr(3, 3) : std::string_view{};
+}
+
+// The text after a layer: its characters up to the blanks that end it, and
+// those blanks, are gone.
+std::string_view after_layer(std::string_view text) {
+  const auto end = text.find(' ');
+  return end == std::string_view::npos ? std::string_view{} : trim_left(text.substr(end));
+}
+
+void decode_layers(std::string_view text, SkyCondition& sky) {
+  bool ceiling_from_broken = false;
+  for (int layer = 0; layer < max_layers; ++layer) {
+    if (trim_right(text).size() < 3) return;
+    const std::string_view cover = text.substr(0, 3);
+    if (cover == "FEW" || cover == "SCT") {
+      sky.sky_cover = cover == "FEW" ? 1 : 3;
+      set_ceiling(sky, "---");
+    } else if (cover == "BKN") {
+      sky.sky_cover = 7;
+      if (!ceiling_from_broken) set_ceiling(sky, layer_height(text));
+      ceiling_from_broken = true;
+    } else if (cover == "OVC") {
+      sky.sky_cover = 10;
+      if (!ceiling_from_broken) set_ceiling(sky, layer_height(text));
+      return;
+    } else {
+      return;
+    }
+    text = after_layer(text);
+  }
+}
+
+}  // namespace
+
+SkyCondition decode_sky_condition(std::string_view field) {
+  SkyCondition sky;
+  if (field.substr(0, 3) == "CLR") {
+    sky.sky_cover = 0;
+    set_ceiling(sky, "---");
+  } else if (field.substr(0, 2) == "VV") {
+    sky.sky_cover = 10;
+    set_ceiling(sky, "000");
+  } else {
+    decode_layers(field, sky);
+  }
+  return sky;
+}
+
+}  // namespace obs

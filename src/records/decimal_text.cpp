@@ -1,0 +1,147 @@
+// Scanning and correctly rounded conversion of decimal numeric text.
+#include "records/decimal_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace obs {
+
+namespace {
+
+constexpr long kExponentLimit = 1000000;  // beyond any float or double
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+void DecimalScanner::add_digit(char c) {
+  digit_seen_ = true;
+  if (count_ == 0 && c == '0') {
+    if (point_seen_) --scale_;  // a leading zero of the fraction
+    return;
+  }
+  if (count_ < kMaxDigits) {
+    digits_[count_++] = c;
+    if (point_seen_) --scale_;
+  } else {
+    if (c != '0') dropped_nonzero_ = true;
+    if (!point_seen_) ++scale_;
+  }
+}
+
+bool DecimalScanner::feed(char c) {
+  switch (state_) {
+    case State::start:
+      if (c == '+' || c == '-') {
+        negative_ = c == '-';
+        state_ = State::mantissa;
+        return true;
+      }
+      state_ = State::mantissa;
+      [[fallthrough]];
+    case State::mantissa:
+      if (is_digit(c)) {
+        add_digit(c);
+        return true;
+      }
+      if (c == '.') {
+        if (point_seen_) return false;
+        point_seen_ = true;
+        return true;
+      }
+      if (!digit_seen_) return false;
+      if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+        state_ = State::exponent_start;
+        return true;
+      }
+      if (c == '+' || c == '-') {
+        exponent_negative_ = c == '-';
+        state_ = State::exponent_sign;
+        return true;
+      }
+      return false;
+    case State::exponent_start:
+      if (c == '+' || c == '-') {
+        exponent_negative_ = c == '-';
+        state_ = State::exponent_sign;
+        return true;
+      }
+      [[fallthrough]];
+    case State::exponent_sign:
+    case State::exponent_digits:
+      if (!is_digit(c)) return false;
+      if (exponent_ < kExponentLimit) exponent_ = exponent_ * 10 + (c - '0');
+      state_ = State::exponent_digits;
+      return true;
+  }
+  return false;
+}
+
+bool DecimalScanner::feed(std::string_view text) {
+  for (char c : text) {
+    if (!feed(c)) return false;
+  }
+  return true;
+}
+
+bool DecimalScanner::complete() const {
+  return state_ != State::exponent_start && state_ != State::exponent_sign;
+}
+
+// Writes "[-]DIGITSeEXP" for the value; returns its length, 0 for a zero value.
+std::size_t DecimalScanner::compose(int implied_decimals, char* out, std::size_t capacity) const {
+  if (count_ == 0) return 0;
+  std::size_t length = 0;
+  if (negative_) out[length++] = '-';
+  for (std::size_t k = 0; k < count_; ++k) out[length++] = digits_[k];
+  long power = scale_ + (exponent_negative_ ? -exponent_ : exponent_);
+  if (!point_seen_) power -= implied_decimals;
+  if (dropped_nonzero_) {  // a sticky digit keeps the rounding direction
+    out[length++] = '1';
+    --power;
+  }
+  out[length++] = 'e';
+  auto result = std::to_chars(out + length, out + capacity, power);
+  return static_cast<std::size_t>(result.ptr - out);
+}
+
+namespace {
+
+template <typename Real>
+bool convert(const char* text, std::size_t length, bool negative, long order, Real& value) {
+  if (length == 0) {
+    value = negative ? -Real(0) : Real(0);
+    return true;
+  }
+  Real parsed{};
+  const auto result = std::from_chars(text, text + length, parsed);
+  if (result.ec == std::errc::result_out_of_range) {
+    if (order > 0) return false;  // too large
+    value = negative ? -Real(0) : Real(0);
+    return true;
+  }
+  if (result.ec != std::errc()) return false;
+  value = parsed;
+  return true;
+}
+
+}  // namespace
+
+bool DecimalScanner::to_float(int implied_decimals, float& value) const {
+  char text[kMaxDigits + 32];
+  const std::size_t length = compose(implied_decimals, text, sizeof text);
+  long order = scale_ + static_cast<long>(count_) + (exponent_negative_ ? -exponent_ : exponent_);
+  if (!point_seen_) order -= implied_decimals;
+  return convert(text, length, negative_, order, value);
+}
+
+bool DecimalScanner::to_double(int implied_decimals, double& value) const {
+  char text[kMaxDigits + 32];
+  const std::size_t length = compose(implied_decimals, text, sizeof text);
+  long order = scale_ + static_cast<long>(count_) + (exponent_negative_ ? -exponent_ : exponent_);
+  if (!point_seen_) order -= implied_decimals;
+  return convert(text, length, negative_, order, value);
+}
+
+}  // namespace obs

@@ -1,0 +1,52 @@
+// Decimal numbers in text: a scanner for the sign, digits, point and exponent
+// of a real value, and its conversion with one correct rounding. Shared by the
+// fixed-width field reader and the free-format reader.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace obs {
+
+// Takes the characters of one numeric value, one at a time (blanks already
+// handled by the caller): [sign] digits [. digits] [exponent], where the
+// exponent is E, e, D or d with an optionally signed integer, or a sign that
+// starts it directly ("1+2" is 100).
+class DecimalScanner {
+ public:
+  // false when c cannot continue the value.
+  bool feed(char c);
+  bool feed(std::string_view text);
+
+  // The value ends here: false when it is incomplete (an exponent without
+  // digits, or an exponent after no digits).
+  bool complete() const;
+  bool has_digits() const { return digit_seen_; }
+  bool has_point() const { return point_seen_; }
+  bool has_exponent() const { return state_ >= State::exponent_start; }
+
+  // The value, rounded once; digits without a point have `implied_decimals`
+  // of them as fraction. false when it does not fit the type (overflow).
+  bool to_float(int implied_decimals, float& value) const;
+  bool to_double(int implied_decimals, double& value) const;
+
+ private:
+  enum class State { start, mantissa, exponent_start, exponent_sign, exponent_digits };
+  static constexpr std::size_t kMaxDigits = 200;
+
+  void add_digit(char c);
+  std::size_t compose(int implied_decimals, char* out, std::size_t capacity) const;
+
+  State state_ = State::start;
+  bool negative_ = false;
+  bool digit_seen_ = false;
+  bool point_seen_ = false;
+  bool dropped_nonzero_ = false;  // a significant digit beyond kMaxDigits was not zero
+  bool exponent_negative_ = false;
+  long exponent_ = 0;             // the written exponent
+  long scale_ = 0;                // power of ten that the kept digits are multiplied by
+  std::size_t count_ = 0;         // significant digits kept
+  char digits_[kMaxDigits];
+};
+
+}  // namespace obs

@@ -1,0 +1,218 @@
+// Fixed-width fields: the output edits Iw, Iw.m, Fw.d, Aw, nX and literal
+// text, and the reading of integer and real fields in both blank modes.
+#include "records/fixed_width.h"
+
+#include <charconv>
+#include <climits>
+#include <cstdint>
+#include <system_error>
+
+#include "records/decimal_text.h"
+
+namespace obs {
+
+// ---- output ----
+
+namespace {
+
+void append_blanks(std::string& out, int count) {
+  if (count > 0) out.append(static_cast<std::size_t>(count), ' ');
+}
+
+void append_asterisks(std::string& out, int w) {
+  if (w > 0) out.append(static_cast<std::size_t>(w), '*');
+}
+
+}  // namespace
+
+void edit_integer(std::string& out, int value, int w, int m) {
+  if (w <= 0) return;
+  const bool negative = value < 0;
+  const std::uint64_t magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                           : static_cast<std::uint64_t>(value);
+  char digits[24];
+  const auto result = std::to_chars(digits, digits + sizeof digits, magnitude);
+  const int count = static_cast<int>(result.ptr - digits);
+  const int zeros = m > count ? m - count : 0;
+  const int length = (negative ? 1 : 0) + zeros + count;
+  if (length > w) {
+    append_asterisks(out, w);
+    return;
+  }
+  append_blanks(out, w - length);
+  if (negative) out.push_back('-');
+  out.append(static_cast<std::size_t>(zeros), '0');
+  out.append(digits, static_cast<std::size_t>(count));
+}
+
+void edit_fixed(std::string& out, float value, int w, int d) {
+  if (w <= 0) return;
+  if (d < 0) d = 0;
+  char text[256];
+  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, d);
+  if (result.ec != std::errc()) {
+    append_asterisks(out, w);
+    return;
+  }
+  std::string_view number(text, static_cast<std::size_t>(result.ptr - text));
+  bool negative = false;
+  if (!number.empty() && number.front() == '-') {
+    negative = true;
+    number.remove_prefix(1);
+  }
+  if (number.empty() || number.front() < '0' || number.front() > '9') {  // infinity, not a number
+    append_asterisks(out, w);
+    return;
+  }
+  const std::size_t point = number.find('.');
+  std::string_view whole = number.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? std::string_view() : number.substr(point + 1);
+  if (negative && number.find_first_not_of("0.") == std::string_view::npos) negative = false;  // rounds to zero
+
+  int length = (negative ? 1 : 0) + static_cast<int>(whole.size()) + 1 + static_cast<int>(fraction.size());
+  if (whole == "0" && length > w) {  // the zero before the point goes first
+    whole = std::string_view();
+    --length;
+  }
+  if (length > w) {
+    append_asterisks(out, w);
+    return;
+  }
+  append_blanks(out, w - length);
+  if (negative) out.push_back('-');
+  out.append(whole);
+  out.push_back('.');
+  out.append(fraction);
+}
+
+void FixedRecord::settle_skip() {
+  append_blanks(text_, pending_skip_);
+  pending_skip_ = 0;
+}
+
+FixedRecord& FixedRecord::i(int value, int w) {
+  settle_skip();
+  edit_integer(text_, value, w);
+  return *this;
+}
+
+FixedRecord& FixedRecord::i(int value, int w, int m) {
+  settle_skip();
+  edit_integer(text_, value, w, m);
+  return *this;
+}
+
+FixedRecord& FixedRecord::f(float value, int w, int d) {
+  settle_skip();
+  edit_fixed(text_, value, w, d);
+  return *this;
+}
+
+FixedRecord& FixedRecord::a(std::string_view text, int w) {
+  settle_skip();
+  if (w <= 0) return *this;
+  const auto width = static_cast<std::size_t>(w);
+  if (text.size() < width) {
+    append_blanks(text_, w - static_cast<int>(text.size()));
+    text_.append(text);
+  } else {
+    text_.append(text.substr(0, width));
+  }
+  return *this;
+}
+
+FixedRecord& FixedRecord::a(std::string_view text) {
+  settle_skip();
+  text_.append(text);
+  return *this;
+}
+
+FixedRecord& FixedRecord::x(int n) {
+  if (n > 0) pending_skip_ += n;
+  return *this;
+}
+
+FixedRecord& FixedRecord::lit(std::string_view text) {
+  settle_skip();
+  text_.append(text);
+  return *this;
+}
+
+void FixedRecord::clear() {
+  text_.clear();
+  pending_skip_ = 0;
+}
+
+// ---- input ----
+
+namespace {
+
+// Calls take(c) for each character of the field as the blank mode makes it:
+// leading blanks are dropped, later blanks are dropped or become zeros, and a
+// comma ends the field. Columns beyond text's end are blanks. Stops early when
+// take returns false and then returns false.
+template <typename Take>
+bool for_each_field_char(std::string_view text, int width, BlankMode mode, Take take) {
+  if (width <= 0) return true;
+  const auto w = static_cast<std::size_t>(width);
+  const std::string_view field = text.substr(0, w);
+  bool started = false;
+  for (char c : field) {
+    if (c == ',') return true;
+    if (c == ' ') {
+      if (!started || mode == BlankMode::ignored) continue;
+      c = '0';
+    }
+    started = true;
+    if (!take(c)) return false;
+  }
+  if (started && mode == BlankMode::zeros) {
+    for (std::size_t k = field.size(); k < w; ++k) {
+      if (!take('0')) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+FieldStatus read_integer_field(std::string_view text, int width, BlankMode mode, int& value) {
+  bool negative = false;
+  bool first = true;
+  std::int64_t magnitude = 0;
+  const bool readable = for_each_field_char(text, width, mode, [&](char c) {
+    const bool is_first = first;
+    first = false;
+    if (is_first && (c == '+' || c == '-')) {
+      negative = c == '-';
+      return true;
+    }
+    if (c < '0' || c > '9') return false;
+    magnitude = magnitude * 10 + (c - '0');
+    return magnitude <= std::int64_t{INT_MAX} + 1;
+  });
+  if (!readable) return FieldStatus::conversion_error;
+  const std::int64_t signed_value = negative ? -magnitude : magnitude;
+  if (signed_value > INT_MAX || signed_value < INT_MIN) return FieldStatus::conversion_error;
+  value = static_cast<int>(signed_value);
+  return FieldStatus::ok;
+}
+
+FieldStatus read_real_field(std::string_view text, int width, int d, BlankMode mode, float& value) {
+  DecimalScanner scanner;
+  const bool readable = for_each_field_char(text, width, mode, [&](char c) { return scanner.feed(c); });
+  if (!readable || !scanner.complete()) return FieldStatus::conversion_error;
+  float result = 0.0f;  // an all-blank field or a sign alone
+  if (scanner.has_digits() && !scanner.to_float(d, result)) return FieldStatus::conversion_error;
+  value = result;
+  return FieldStatus::ok;
+}
+
+std::string_view columns(std::string_view record, int first_column, int width) {
+  if (width <= 0) return std::string_view();
+  const std::size_t start = first_column > 1 ? static_cast<std::size_t>(first_column - 1) : 0;
+  if (start >= record.size()) return std::string_view();
+  return record.substr(start, static_cast<std::size_t>(width));
+}
+
+}  // namespace obs

@@ -1,0 +1,226 @@
+// Free-format input: values separated by blanks, tabs or commas, with null
+// values, a slash that ends the read, repeat counts and quoted text.
+#include "records/free_format.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+#include "records/decimal_text.h"
+
+namespace obs {
+
+namespace {
+
+constexpr long kRepeatLimit = 1000000;
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool ends_value(char c) { return is_blank(c) || c == ',' || c == '/'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_quote(char c) { return c == '\'' || c == '"'; }
+
+// A value that begins with T or F, after an optional period: -1 or 0.
+bool logical_value(std::string_view text, int& value) {
+  if (!text.empty() && text.front() == '.') text.remove_prefix(1);
+  if (text.empty()) return false;
+  switch (text.front()) {
+    case 'T': case 't': value = -1; return true;
+    case 'F': case 'f': value = 0; return true;
+    default: return false;
+  }
+}
+
+// A sign and digits only, within the range of int.
+bool plain_integer(std::string_view text, int& value) {
+  std::size_t k = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) k = 1;
+  if (k == text.size()) return false;
+  std::int64_t magnitude = 0;
+  for (; k < text.size(); ++k) {
+    if (!is_digit(text[k])) return false;
+    magnitude = magnitude * 10 + (text[k] - '0');
+    if (magnitude > std::int64_t{INT_MAX} + 1) return false;
+  }
+  const std::int64_t result = negative ? -magnitude : magnitude;
+  if (result > INT_MAX) return false;
+  value = static_cast<int>(result);
+  return true;
+}
+
+// A numeric value: a sign, digits, a point, an exponent; at least one digit.
+bool scan_number(std::string_view text, DecimalScanner& scanner) {
+  return scanner.feed(text) && scanner.complete() && scanner.has_digits();
+}
+
+}  // namespace
+
+// One value of the input as its items see it: text, and whether it was quoted.
+struct ListValue {
+  std::string_view text;
+  bool quoted = false;
+};
+
+namespace {
+
+// Puts value into item; false when the item cannot take it.
+bool assign(const ListItem& item, const ListValue& value, bool accept_logicals) {
+  switch (item.kind()) {
+    case ListItem::Kind::text: {
+      auto& target = *static_cast<std::string*>(item.target());
+      const auto length = static_cast<std::size_t>(item.length() > 0 ? item.length() : 0);
+      target.assign(value.text.substr(0, length));
+      target.resize(length, ' ');
+      return true;
+    }
+    case ListItem::Kind::integer: {
+      if (value.quoted) return false;
+      int& target = *static_cast<int*>(item.target());
+      if (plain_integer(value.text, target)) return true;
+      int logical = 0;
+      if (logical_value(value.text, logical)) {
+        if (!accept_logicals) return false;
+        target = logical;
+        return true;
+      }
+      DecimalScanner scanner;
+      double real = 0.0;
+      if (!scan_number(value.text, scanner) || !scanner.to_double(0, real)) return false;
+      const double whole = std::trunc(real);
+      if (!(whole >= double{INT_MIN} && whole <= double{INT_MAX})) return false;
+      target = static_cast<int>(whole);
+      return true;
+    }
+    case ListItem::Kind::real: {
+      if (value.quoted) return false;
+      float& target = *static_cast<float*>(item.target());
+      int logical = 0;
+      if (logical_value(value.text, logical)) {
+        if (!accept_logicals) return false;
+        target = static_cast<float>(logical);
+        return true;
+      }
+      DecimalScanner scanner;
+      float real = 0.0f;
+      if (!scan_number(value.text, scanner) || !scanner.to_float(0, real)) return false;
+      target = real;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+ListReader::ListReader(RecordSource& source) : source_(&source) {}
+
+ListReader::ListReader(std::string_view line) : line_(line) {}
+
+long ListReader::line_number() const { return source_ != nullptr ? source_->line_number() : 1; }
+
+bool ListReader::next_record() {
+  pos_ = 0;
+  if (source_ != nullptr) return source_->next(record_);
+  if (line_used_) return false;
+  line_used_ = true;
+  record_ = line_;
+  return true;
+}
+
+ListStatus ListReader::read(std::initializer_list<ListItem> items) {
+  return read(items.begin(), items.size());
+}
+
+ListStatus ListReader::read(const ListItem* items, std::size_t count) {
+  line_used_ = false;  // a line in memory is read from its beginning each time
+  if (!next_record()) return ListStatus::end_of_data;
+
+  std::size_t index = 0;
+  bool separator_has_comma = true;  // a comma before the first value gives a null
+  while (index < count) {
+    // Blanks, tabs and record ends between values.
+    while (pos_ < record_.size() && is_blank(record_[pos_])) ++pos_;
+    if (pos_ == record_.size()) {
+      if (!next_record()) return ListStatus::end_of_data;
+      continue;
+    }
+    const char c = record_[pos_];
+    if (c == '/') return ListStatus::ok;
+    if (c == ',') {
+      ++pos_;
+      if (separator_has_comma) ++index;  // a null value
+      separator_has_comma = true;
+      continue;
+    }
+    separator_has_comma = false;
+
+    // An optional repeat count: digits and an asterisk.
+    long repeat = 1;
+    std::size_t scan = pos_;
+    while (scan < record_.size() && is_digit(record_[scan])) ++scan;
+    if (scan > pos_ && scan < record_.size() && record_[scan] == '*') {
+      repeat = 0;
+      for (std::size_t k = pos_; k < scan && repeat < kRepeatLimit; ++k) repeat = repeat * 10 + (record_[k] - '0');
+      if (repeat == 0) return ListStatus::conversion_error;
+      pos_ = scan + 1;
+      if (pos_ == record_.size() || ends_value(record_[pos_])) {  // r* : r null values
+        index += static_cast<std::size_t>(repeat) < count - index ? static_cast<std::size_t>(repeat) : count - index;
+        continue;
+      }
+    }
+
+    ListValue value;
+    if (is_quote(record_[pos_])) {
+      if (!read_quoted(value.text)) return ListStatus::end_of_data;
+      value.quoted = true;
+    } else {
+      const std::size_t start = pos_;
+      while (pos_ < record_.size() && !ends_value(record_[pos_])) ++pos_;
+      value.text = record_.substr(start, pos_ - start);
+    }
+    for (; repeat > 0 && index < count; --repeat, ++index) {
+      if (!assign(items[index], value, accept_logicals_)) return ListStatus::conversion_error;
+    }
+  }
+  return ListStatus::ok;
+}
+
+// Reads a value in apostrophes or quotation marks from pos_: everything up to
+// the closing mark, a doubled mark standing for one. The value may run across
+// records. false when the data end first.
+bool ListReader::read_quoted(std::string_view& text) {
+  const char mark = record_[pos_++];
+  quoted_.clear();
+  bool copied = false;  // the value is held in quoted_
+  std::size_t start = pos_;
+  for (;;) {
+    if (pos_ == record_.size()) {
+      quoted_.append(record_.substr(start));
+      copied = true;
+      if (!next_record()) return false;
+      start = 0;
+      continue;
+    }
+    if (record_[pos_] != mark) {
+      ++pos_;
+      continue;
+    }
+    if (pos_ + 1 < record_.size() && record_[pos_ + 1] == mark) {  // a doubled mark
+      quoted_.append(record_.substr(start, pos_ + 1 - start));
+      copied = true;
+      pos_ += 2;
+      start = pos_;
+      continue;
+    }
+    if (copied) {
+      quoted_.append(record_.substr(start, pos_ - start));
+      text = quoted_;
+    } else {
+      text = record_.substr(start, pos_ - start);
+    }
+    ++pos_;
+    return true;
+  }
+}
+
+}  // namespace obs

@@ -1,0 +1,194 @@
+// Text records on files, streams and in memory: CR LF line ends on output,
+// LF (with an optional CR before it) on input, read through a large buffer.
+#include "records/record_io.h"
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "records/failures.h"
+
+namespace obs {
+
+namespace {
+
+constexpr std::size_t kBufferSize = std::size_t{1} << 18;  // 256 KiB
+constexpr char kLineEnd[2] = {'\r', '\n'};
+
+std::string system_reason() {
+  const int code = errno;
+  return code != 0 ? std::string(std::strerror(code)) : std::string("write failed");
+}
+
+// Writes bytes to stream; false when the system did not take all of them.
+bool put(std::FILE* stream, const char* bytes, std::size_t count) {
+  return count == 0 || std::fwrite(bytes, 1, count, stream) == count;
+}
+
+void put_record(std::FILE* stream, std::string_view text, const std::string& name) {
+  errno = 0;
+  if (!put(stream, text.data(), text.size()) || !put(stream, kLineEnd, sizeof kLineEnd)) {
+    throw WriteFailure(name, system_reason());
+  }
+}
+
+void flush_stream(std::FILE* stream, const std::string& name) {
+  errno = 0;
+  if (std::fflush(stream) != 0) throw WriteFailure(name, system_reason());
+}
+
+}  // namespace
+
+// ---- FileSink ----
+
+FileSink::FileSink(std::string path) : name_(std::move(path)) {
+  errno = 0;
+  file_ = std::fopen(name_.c_str(), "wb");
+  if (file_ == nullptr) throw WriteFailure(name_, system_reason());
+  std::setvbuf(file_, nullptr, _IOFBF, kBufferSize);
+}
+
+FileSink::~FileSink() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+void FileSink::write_record(std::string_view text) {
+  if (file_ == nullptr) throw WriteFailure(name_, "file is closed");
+  put_record(file_, text, name_);
+}
+
+void FileSink::flush() {
+  if (file_ != nullptr) flush_stream(file_, name_);
+}
+
+void FileSink::close() {
+  if (file_ == nullptr) return;
+  std::FILE* file = file_;
+  file_ = nullptr;
+  errno = 0;
+  const bool flushed = std::fflush(file) == 0;
+  std::string reason = flushed ? std::string() : system_reason();
+  errno = 0;
+  const bool closed = std::fclose(file) == 0;
+  if (flushed && !closed) reason = system_reason();
+  if (!flushed || !closed) throw WriteFailure(name_, reason);
+}
+
+// ---- StreamSink and StringSink ----
+
+StreamSink::StreamSink(std::FILE* stream, std::string name) : stream_(stream), name_(std::move(name)) {}
+
+void StreamSink::write_record(std::string_view text) { put_record(stream_, text, name_); }
+
+void StreamSink::flush() { flush_stream(stream_, name_); }
+
+void StringSink::write_record(std::string_view text) {
+  text_.append(text);
+  text_.append(kLineEnd, sizeof kLineEnd);
+}
+
+// ---- RecordSource ----
+
+RecordSource RecordSource::open_file(const std::string& path) {
+  RecordSource source;
+  source.name_ = path;
+  source.file_ = std::fopen(path.c_str(), "rb");
+  if (source.file_ == nullptr) throw ReadFailure(ReadErrorKind::cannot_open, path);
+  return source;
+}
+
+RecordSource RecordSource::from_text(std::string name, std::string text) {
+  RecordSource source;
+  source.name_ = std::move(name);
+  source.buffer_ = std::move(text);
+  source.at_end_ = true;
+  return source;
+}
+
+RecordSource::RecordSource(RecordSource&& other) noexcept
+    : name_(std::move(other.name_)),
+      file_(std::exchange(other.file_, nullptr)),
+      buffer_(std::move(other.buffer_)),
+      pos_(std::exchange(other.pos_, 0)),
+      at_end_(std::exchange(other.at_end_, true)),
+      line_(std::move(other.line_)),
+      line_number_(std::exchange(other.line_number_, 0)) {}
+
+RecordSource& RecordSource::operator=(RecordSource&& other) noexcept {
+  if (this != &other) {
+    if (file_ != nullptr) std::fclose(file_);
+    name_ = std::move(other.name_);
+    file_ = std::exchange(other.file_, nullptr);
+    buffer_ = std::move(other.buffer_);
+    pos_ = std::exchange(other.pos_, 0);
+    at_end_ = std::exchange(other.at_end_, true);
+    line_ = std::move(other.line_);
+    line_number_ = std::exchange(other.line_number_, 0);
+  }
+  return *this;
+}
+
+RecordSource::~RecordSource() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+// Replaces the buffer's content with the next block of the file; false when
+// the file holds no more bytes.
+bool RecordSource::fill() {
+  pos_ = 0;
+  if (at_end_ || file_ == nullptr) {
+    buffer_.clear();
+    at_end_ = true;
+    return false;
+  }
+  buffer_.resize(kBufferSize);
+  const std::size_t count = std::fread(buffer_.data(), 1, kBufferSize, file_);
+  buffer_.resize(count);
+  if (count < kBufferSize) {
+    if (std::ferror(file_)) throw ReadFailure(ReadErrorKind::io_error, name_);
+    at_end_ = true;
+  }
+  return count > 0;
+}
+
+bool RecordSource::next(std::string_view& record) {
+  line_.clear();
+  bool carried = false;  // part of the record is held in line_
+  for (;;) {
+    const std::size_t available = buffer_.size() - pos_;
+    const char* start = buffer_.data() + pos_;
+    const void* found = available > 0 ? std::memchr(start, '\n', available) : nullptr;
+    if (found != nullptr) {
+      const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(found) - start);
+      pos_ += length + 1;
+      if (carried) {
+        line_.append(start, length);
+        record = line_;
+      } else {
+        record = std::string_view(start, length);
+      }
+      break;
+    }
+    if (available > 0) {
+      line_.append(start, available);
+      carried = true;
+      pos_ = buffer_.size();
+    }
+    if (!fill()) {
+      if (!carried) return false;
+      record = line_;
+      break;
+    }
+  }
+  if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
+  ++line_number_;
+  return true;
+}
+
+std::string fixed_length(std::string_view record, std::size_t length) {
+  std::string text(record.substr(0, length));
+  text.resize(length, ' ');
+  return text;
+}
+
+}  // namespace obs
