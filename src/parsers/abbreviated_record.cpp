@@ -3,7 +3,6 @@
 // tokens of that layout (wind speed to knots, pressure to inches of mercury).
 #include "parsers/abbreviated_record.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <type_traits>

@@ -3,6 +3,7 @@
 // its located column.
 #include "parsers/comma_fields.h"
 
+#include <algorithm>
 #include <array>
 
 #include "parsers/parser_text.h"
@@ -34,7 +35,7 @@ std::string_view clean_field(std::string_view raw) {
 Fields split_fields(std::string_view line, const ColumnTable& table) {
   Fields fields{};
   int last_needed = 0;
-  for (int position : table.position) last_needed = position > last_needed ? position : last_needed;
+  for (int position : table.position) last_needed = std::max(last_needed, position);
 
   std::string_view rest = line;
   for (int k = 1; k <= table.count && k <= last_needed; ++k) {
@@ -117,7 +118,8 @@ ParseStatus parse_comma_line(std::string_view line, const ColumnTable& table, Na
   const int day = reader.integer(field(Column::date), date_first, 2, BlankMode::zeros, 0);
   const int hour = reader.integer(field(Column::time), 1, 2, BlankMode::zeros, 0);
   const int minute = reader.integer(field(Column::time), 3, 2, BlankMode::zeros, 0);
-  const float dry_bulb = temperature(reader, field(Column::dry_bulb_fahrenheit), field(Column::dry_bulb_celsius));
+  const float dry_bulb =
+      temperature(reader, field(Column::dry_bulb_fahrenheit), field(Column::dry_bulb_celsius));
   const float dew_point =
       temperature(reader, field(Column::dew_point_fahrenheit), field(Column::dew_point_celsius));
   const int humidity =

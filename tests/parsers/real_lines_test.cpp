@@ -74,7 +74,8 @@ TEST(RealCommaLines, GrotonLines) {
   const std::vector<std::string> lines = buffer_lines(path);
   const ColumnTable table = groton_columns(lines);
 
-  // 14707,20081001,0015,12,SCT011 BKN022 BKN030, ,10.00, , , ,64, ,18.0, ,63, ,17.4, ,63, ,17.0, , 97, , 8, ,190, ...,SP
+  // 14707,20081001,0015,12,SCT011 BKN022 BKN030, ,10.00, , , ,64, ,18.0, ,63, ,17.4, ,63, ,17.0,
+  //   , 97, , 8, ,190, ...,SP
   CommaResult r = parse_line(line_number(lines, 7), table);
   EXPECT_EQ(r.obs.day, 1);
   EXPECT_EQ(r.obs.hour, 0);
@@ -134,7 +135,8 @@ TEST(RealCommaLines, AustinLinesUnderTheGrotonColumnNames) {
   for (const std::string& line : lines) routine += parse_line(line, table).report_type == "AA";
   EXPECT_EQ(routine, 8750);
 
-  // 13904,20110520,1853,12,SCT045CB BKN070, , 7.00, , , ,86, ,30.0, ,77, ,24.9, ,73, ,22.8, , 65, , 7, ,180, ...,AA
+  // 13904,20110520,1853,12,SCT045CB BKN070, , 7.00, , , ,86, ,30.0, ,77, ,24.9, ,73, ,22.8,
+  //   , 65, , 7, ,180, ...,AA
   CommaResult r = parse_line(line_number(lines, 4072), table);
   EXPECT_EQ(r.obs.day, 20);
   EXPECT_EQ(r.obs.hour, 18);
@@ -147,7 +149,8 @@ TEST(RealCommaLines, AustinLinesUnderTheGrotonColumnNames) {
   EXPECT_EQ(r.obs.wind_speed, 7.0f);
   EXPECT_EQ(r.obs.wind_direction, 180);
 
-  // 13904,20110118,0653,12,VV002, , 0.25, ,-DZ FG, ,53, ,11.7, ,53, ,11.6, ,53, ,11.7, ,100, , 0, ,000, ...,AA, ,  T, ...
+  // 13904,20110118,0653,12,VV002, , 0.25, ,-DZ FG, ,53, ,11.7, ,53, ,11.6, ,53, ,11.7,
+  //   ,100, , 0, ,000, ...,AA, ,  T, ...
   r = parse_line(line_number(lines, 527), table);
   EXPECT_EQ(r.obs.sky_cover, 10);
   EXPECT_EQ(r.obs.ceiling_text, "000");

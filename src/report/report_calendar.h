@@ -1,0 +1,35 @@
+// The calendar of the report: two-digit years (60-99 are 1960-1999, 00-59 are
+// 2000-2059), hours 1 to 24 of a day, and a continuous count of hours.
+#pragma once
+
+#include <string>
+
+namespace obs::report {
+
+// 1960 to 2059 from the two digits of a SAMSON year.
+int full_year(int two_digit_year);
+// Divisible by 4: the only rule that matters from 1960 to 2059.
+bool is_leap_year(int year);
+int days_in_month(int year, int month);
+
+// One hour of the calendar: a four-digit year, hour 1 to 24 (24 is the last
+// hour of its day).
+struct CalendarHour {
+  int year = 1960;
+  int month = 1;
+  int day = 1;
+  int hour = 1;
+};
+
+// Hours since hour 1 of 1 January 1960 (which is 0).
+long hour_index(const CalendarHour& hour);
+CalendarHour calendar_hour(long index);
+
+int quarter_of_month(int month);  // 1 to 4
+
+// "2005-03-01"
+std::string date_text(const CalendarHour& hour);
+// "2005-03-01 hour 5"
+std::string date_hour_text(const CalendarHour& hour);
+
+}  // namespace obs::report
