@@ -50,7 +50,9 @@ TEST(MinuteRules, KeepDropOrRewrite) {
     std::string timestamp = c.timestamp;
     EXPECT_EQ(apply_minute_rules(timestamp, c.cutoff, c.previous), c.verdict)
         << c.timestamp << " cutoff " << c.cutoff;
-    if (c.verdict == MinuteVerdict::keep) EXPECT_EQ(timestamp, c.result) << c.timestamp;
+    if (c.verdict == MinuteVerdict::keep) {
+      EXPECT_EQ(timestamp, c.result) << c.timestamp;
+    }
   }
 }
 

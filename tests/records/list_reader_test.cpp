@@ -33,7 +33,7 @@ TEST(ListReaderText, SeparatorsNullsSlashAndQuotes) {
       {"'AB CD' X  Y Z", {"AB CD ", "X     ", "Y     ", "Z     "}},
       {"ABCDEFGH \"Q,/ R\" 'IT''S' ''", {"ABCDEF", "Q,/ R ", "IT'S  ", "      "}},
       {" A , B\t,\tC ,D", {"A     ", "B     ", "C     ", "D     "}},
-      {",B,,", {"keep", "B     ", "keep", "keep"}},
+      {",B,,D", {"keep", "B     ", "keep", "D     "}},
       {"*** A*B 12:00 it's", {"***   ", "A*B   ", "12:00 ", "it's  "}},
       {"2*XY 2*", {"XY    ", "XY    ", "keep", "keep"}},
       {"3*'A B' Z", {"A B   ", "A B   ", "A B   ", "Z     "}},
@@ -162,7 +162,7 @@ TEST(ListReaderSource, ReadsRunAcrossRecordsAndStartAtTheNext) {
   EXPECT_EQ(reader.read({ListItem::integer(a), ListItem::integer(b)}), ListStatus::ok);
   EXPECT_EQ(reader.read({ListItem::integer(c)}), ListStatus::ok);
   EXPECT_EQ(std::vector<int>({a, b, c}), std::vector<int>({12, 34, 5}));
-  EXPECT_EQ(reader.read({ListItem::integer(a), ListItem::integer(b)}), ListStatus::ok);  // "6", then the quote
+  EXPECT_EQ(reader.read({ListItem::integer(a)}), ListStatus::ok);
   EXPECT_EQ(a, 6);
 
   std::string text;
@@ -180,6 +180,10 @@ TEST(ListReaderSource, ALineInMemoryIsItsOnlyRecord) {
   EXPECT_EQ(a, 7);
   EXPECT_EQ(b, 7);
   EXPECT_EQ(reader.line_number(), 1);
+
+  ListReader trailing_comma("1,2,");  // no null after the last comma: the data end
+  EXPECT_EQ(trailing_comma.read({ListItem::integer(a), ListItem::integer(b), ListItem::integer(b)}),
+            ListStatus::end_of_data);
 
   std::string text = "keep";
   ListReader open_quote("'AB");

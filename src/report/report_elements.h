@@ -1,0 +1,46 @@
+// The elements whose completeness the report counts, and which of them the
+// verdict judges: wind direction, wind speed, temperature, sky cover, and
+// wind direction with speed together.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "output/samson_line_reader.h"
+
+namespace obs::report {
+
+enum class Element { wind_direction, wind_speed, dry_bulb, sky_cover, relative_humidity, pressure, wind };
+inline constexpr int element_count = 7;
+
+struct ElementInfo {
+  Element element;
+  std::string_view label;  // column heading: "WDIR"
+  std::string_view name;   // "wind direction"
+  bool judged;             // part of the verdict
+};
+
+inline constexpr std::array<ElementInfo, element_count> elements{{
+    {Element::wind_direction, "WDIR", "wind direction", true},
+    {Element::wind_speed, "WSPD", "wind speed", true},
+    {Element::dry_bulb, "TEMP", "dry-bulb temperature", true},
+    {Element::sky_cover, "SKY", "total sky cover", true},
+    {Element::relative_humidity, "RH", "relative humidity", false},
+    {Element::pressure, "PRES", "pressure", false},
+    {Element::wind, "WIND", "wind direction and speed together", true},
+}};
+
+constexpr int element_index(Element element) { return static_cast<int>(element); }
+
+// One bit per element: set when the hour's value is valid.
+using ValidElements = std::uint8_t;
+
+ValidElements valid_elements(const SamsonDataLine& line);
+constexpr bool is_valid(ValidElements valid, Element element) {
+  return (valid >> element_index(element)) & 1U;
+}
+// Every judged element valid.
+bool is_complete(ValidElements valid);
+
+}  // namespace obs::report
