@@ -126,10 +126,16 @@ bool take_comma_line(const RecordSource& input, const RunSettings& settings, Sca
 // The line as the decoder reads it: station token, second token and the new
 // timestamp, then the line as it was from its character 24 on.
 void rebuild_line(LineWork& work) {
-  work.rebuilt.assign(work.station).append(1, ' ').append(work.second).append(1, ' ').append(work.timestamp);
-  work.rebuilt.append(work.line, 23, std::string::npos);
-  work.rebuilt.resize(line_length);
-  work.line.swap(work.rebuilt);
+  std::string& rebuilt = work.rebuilt;
+  rebuilt.resize(line_length);
+  auto next = std::copy(work.station.begin(), work.station.end(), rebuilt.begin());
+  *next++ = ' ';
+  next = std::copy(work.second.begin(), work.second.end(), next);
+  *next++ = ' ';
+  next = std::copy(work.timestamp.begin(), work.timestamp.end(), next);
+  const auto rest = static_cast<std::ptrdiff_t>(rebuilt.end() - next);  // 676 characters
+  std::copy(work.line.begin() + 23, work.line.begin() + 23 + rest, next);
+  work.line.swap(rebuilt);
 }
 
 // An abbreviated line: the three leading tokens, the day-01-hour-00 message,

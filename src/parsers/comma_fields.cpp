@@ -30,25 +30,46 @@ std::string_view clean_field(std::string_view raw) {
   return field;
 }
 
+// The located elements in the order of their columns.
+struct LocatedColumn {
+  int position;
+  std::size_t kind;
+};
+
+std::size_t located_in_order(const ColumnTable& table, std::array<LocatedColumn, column_kinds>& located) {
+  std::size_t n = 0;
+  for (std::size_t kind = 0; kind < column_kinds; ++kind) {
+    if (table.position[kind] > 0) located[n++] = {table.position[kind], kind};
+  }
+  std::sort(located.begin(), located.begin() + n,
+            [](const LocatedColumn& a, const LocatedColumn& b) { return a.position < b.position; });
+  return n;
+}
+
 // Fields 1 to count - 1 end at the next comma (empty once no comma remains);
 // the last field is all the text that remains.
 Fields split_fields(std::string_view line, const ColumnTable& table) {
-  Fields fields{};
-  int last_needed = 0;
-  for (int position : table.position) last_needed = std::max(last_needed, position);
+  std::array<LocatedColumn, column_kinds> located{};
+  const std::size_t located_count = located_in_order(table, located);
 
+  Fields fields{};
   std::string_view rest = line;
-  for (int k = 1; k <= table.count && k <= last_needed; ++k) {
-    std::string_view field;
-    if (k == table.count) {
-      field = rest;
-    } else if (const auto comma = rest.find(','); comma != std::string_view::npos) {
-      field = rest.substr(0, comma);
-      rest.remove_prefix(comma + 1);
+  std::string_view field;
+  int k = 0;  // the column that `field` holds
+  for (std::size_t next = 0; next < located_count; ++next) {
+    const LocatedColumn& column = located[next];
+    while (k < column.position) {
+      ++k;
+      if (k == table.count) {
+        field = rest;
+      } else if (const auto comma = rest.find(','); comma != std::string_view::npos) {
+        field = rest.substr(0, comma);
+        rest.remove_prefix(comma + 1);
+      } else {
+        field = {};
+      }
     }
-    for (std::size_t kind = 0; kind < column_kinds; ++kind) {
-      if (table.position[kind] == k) fields[kind] = clean_field(field);
-    }
+    fields[column.kind] = clean_field(field);
   }
   return fields;
 }

@@ -2,7 +2,6 @@
 #include "records/decimal_text.h"
 
 #include <charconv>
-#include <cmath>
 #include <system_error>
 
 namespace obs {
@@ -106,19 +105,26 @@ std::size_t DecimalScanner::compose(int implied_decimals, char* out, std::size_t
   return static_cast<std::size_t>(result.ptr - out);
 }
 
-namespace {
+long DecimalScanner::order(int implied_decimals) const {
+  long power = scale_ + static_cast<long>(count_) + (exponent_negative_ ? -exponent_ : exponent_);
+  if (!point_seen_) power -= implied_decimals;
+  return power;
+}
 
 template <typename Real>
-bool convert(const char* text, std::size_t length, bool negative, long order, Real& value) {
+bool DecimalScanner::to_real(int implied_decimals, Real& value) const {
+  char text[kMaxDigits + 32];
+  const std::size_t length = compose(implied_decimals, text, sizeof text);
+  const Real zero = negative_ ? -Real(0) : Real(0);
   if (length == 0) {
-    value = negative ? -Real(0) : Real(0);
+    value = zero;
     return true;
   }
   Real parsed{};
   const auto result = std::from_chars(text, text + length, parsed);
   if (result.ec == std::errc::result_out_of_range) {
-    if (order > 0) return false;  // too large
-    value = negative ? -Real(0) : Real(0);
+    if (order(implied_decimals) > 0) return false;  // too large for the type
+    value = zero;                                    // too small: it underflows to zero
     return true;
   }
   if (result.ec != std::errc()) return false;
@@ -126,22 +132,8 @@ bool convert(const char* text, std::size_t length, bool negative, long order, Re
   return true;
 }
 
-}  // namespace
+bool DecimalScanner::to_float(int implied_decimals, float& value) const { return to_real(implied_decimals, value); }
 
-bool DecimalScanner::to_float(int implied_decimals, float& value) const {
-  char text[kMaxDigits + 32];
-  const std::size_t length = compose(implied_decimals, text, sizeof text);
-  long order = scale_ + static_cast<long>(count_) + (exponent_negative_ ? -exponent_ : exponent_);
-  if (!point_seen_) order -= implied_decimals;
-  return convert(text, length, negative_, order, value);
-}
-
-bool DecimalScanner::to_double(int implied_decimals, double& value) const {
-  char text[kMaxDigits + 32];
-  const std::size_t length = compose(implied_decimals, text, sizeof text);
-  long order = scale_ + static_cast<long>(count_) + (exponent_negative_ ? -exponent_ : exponent_);
-  if (!point_seen_) order -= implied_decimals;
-  return convert(text, length, negative_, order, value);
-}
+bool DecimalScanner::to_double(int implied_decimals, double& value) const { return to_real(implied_decimals, value); }
 
 }  // namespace obs

@@ -22,8 +22,6 @@ class DecimalScanner {
   // digits, or an exponent after no digits).
   bool complete() const;
   bool has_digits() const { return digit_seen_; }
-  bool has_point() const { return point_seen_; }
-  bool has_exponent() const { return state_ >= State::exponent_start; }
 
   // The value, rounded once; digits without a point have `implied_decimals`
   // of them as fraction. false when it does not fit the type (overflow).
@@ -36,6 +34,9 @@ class DecimalScanner {
 
   void add_digit(char c);
   std::size_t compose(int implied_decimals, char* out, std::size_t capacity) const;
+  long order(int implied_decimals) const;  // decimal exponent of the value's leading digit, plus one
+  template <typename Real>
+  bool to_real(int implied_decimals, Real& value) const;
 
   State state_ = State::start;
   bool negative_ = false;

@@ -40,10 +40,8 @@ std::string edit_free_real(float value) {
     if (*sign == '-') exponent = -exponent;
     const int decimals = 6 - exponent;
     auto fixed = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    std::string_view number(text, static_cast<std::size_t>(fixed.ptr - text));
-    std::string edited(number);
-    if (decimals == 0) edited.push_back('.');
-    append_right(out, edited, kFixedWidth);
+    if (decimals == 0) *fixed.ptr++ = '.';  // the point is always written
+    append_right(out, std::string_view(text, static_cast<std::size_t>(fixed.ptr - text)), kFixedWidth);
     out.append(kRealWidth - kFixedWidth, ' ');
     return out;
   }

@@ -64,6 +64,14 @@ TEST(RecordSource, FileAcrossBufferBoundariesAndLongLines) {
   EXPECT_FALSE(source.next(record));  // and stays at its end
 }
 
+TEST(RecordSource, RealFileWithoutFinalLineEnd) {
+  OBS_REQUIRE_REAL_DATA(path, "ish_abbreviated/6591337447542dat_August.txt");
+  RecordSource source = RecordSource::open_file(path.string());
+  const std::vector<std::string> records = all_records(source);
+  ASSERT_EQ(records.size(), 2163u);  // 2162 line feeds, and a last line after them
+  EXPECT_FALSE(records.back().empty());
+}
+
 TEST(RecordSource, FailuresOfTheSystem) {
   test::TempDir dir;
   try {
