@@ -53,15 +53,11 @@ bool scan_number(std::string_view text, DecimalScanner& scanner) {
   return scanner.feed(text) && scanner.complete() && scanner.has_digits();
 }
 
-}  // namespace
-
 // One value of the input as its items see it: text, and whether it was quoted.
 struct ListValue {
   std::string_view text;
   bool quoted = false;
 };
-
-namespace {
 
 // Puts value into item; false when the item cannot take it.
 bool assign(const ListItem& item, const ListValue& value, bool accept_logicals) {

@@ -1,0 +1,35 @@
+// Fuzz target: one abbreviated record decoded, raw or as the blank-padded line
+// buffer, from each starting layout.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <string>
+
+#include "parsers/abbreviated_record.h"
+#include "records/record_io.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  FuzzedDataProvider data(bytes, size);
+  const bool sea_level = data.ConsumeBool();
+  const bool as_line_buffer = data.ConsumeBool();
+  obs::AbbreviatedState state;
+  switch (data.ConsumeIntegralInRange<int>(0, 2)) {
+    case 1: state.layout = obs::AbbreviatedLayout::a; break;
+    case 2: state.layout = obs::AbbreviatedLayout::b; break;
+    default: break;
+  }
+  std::string line = data.ConsumeRemainingBytesAsString();
+  if (as_line_buffer) line = obs::fixed_length(line, 700);
+
+  obs::StringSink console("console");
+  obs::StringSink report("report");
+  obs::StringSink errors("errors");
+  const obs::MessageSinks messages{console, report, errors};
+  obs::Observation observation;
+  const obs::DecodeStatus status = obs::decode_abbreviated(line, sea_level, state, observation, messages);
+  if (status == obs::DecodeStatus::ok && observation.ceiling_text.size() != 3) __builtin_trap();
+  // Stops write their messages; other outcomes write none.
+  const bool stopped = status == obs::DecodeStatus::no_layout || status == obs::DecodeStatus::invalid_sky_cover;
+  if (stopped == errors.text().empty()) __builtin_trap();
+  return 0;
+}
