@@ -7,6 +7,13 @@ namespace obs::report {
 
 namespace {
 
+long count_present(const Period& period, const HourGrid& grid) {
+  long present = 0;
+  for (long hour = period.first_hour; hour <= period.last_hour; ++hour)
+    if (grid.at(hour).present) ++present;
+  return present;
+}
+
 ElementCounts count_valid(const Period& period, const HourGrid& grid) {
   ElementCounts counts{};
   for (long hour = period.first_hour; hour <= period.last_hour; ++hour)
@@ -29,10 +36,12 @@ PeriodCounts count_period(const Period& period, const HourGrid& unfilled, const 
                           const InsertionLog* log) {
   PeriodCounts counts;
   counts.period = period;
-  for (long hour = period.first_hour; hour <= period.last_hour; ++hour)
-    if (unfilled.at(hour).present) ++counts.hours_present;
+  counts.hours_present = count_present(period, unfilled);
   counts.valid_before = count_valid(period, unfilled);
-  if (filled) counts.valid_after = count_valid(period, *filled);
+  if (filled) {
+    counts.hours_present_after = count_present(period, *filled);
+    counts.valid_after = count_valid(period, *filled);
+  }
   if (log) counts.filled = count_filled(period, *log);
   return counts;
 }

@@ -18,7 +18,8 @@ struct PeriodCounts {
   Period period;
   long hours_present = 0;
   ElementCounts valid_before{};
-  std::optional<ElementCounts> valid_after;                       // with a filled file
+  std::optional<long> hours_present_after;                        // with a filled file
+  std::optional<ElementCounts> valid_after;
   std::optional<std::array<long, fill_element_count>> filled;     // with an insertion log
 };
 

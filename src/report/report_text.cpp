@@ -61,7 +61,7 @@ void write_valid_table(RecordSink& out, const CompletenessReport& report, bool a
   for (const ElementInfo& info : elements) headings.emplace_back(info.label);
   write_period_table(out, report, headings, [&](const PeriodCounts& counts) {
     std::vector<std::string> row{period_label(counts.period), std::to_string(counts.period.hours()),
-                                 std::to_string(counts.hours_present)};
+                                 std::to_string(after_filling ? *counts.hours_present_after : counts.hours_present)};
     const ElementCounts& valid = after_filling ? *counts.valid_after : counts.valid_before;
     for (const ElementInfo& info : elements)
       row.push_back(percent_text(valid[element_index(info.element)], counts.period.hours()));

@@ -10,7 +10,5 @@ void write_text_report(RecordSink& out, const ReportInputs& inputs, const Comple
 
 // The threshold as the report writes it: "90", "92.5".
 std::string threshold_text(double threshold);
-// "WDIR, WSPD and WIND": the judged elements whose labels are given.
-std::string element_list(const std::vector<ElementVerdict>& verdicts);
 
 }  // namespace obs::report

@@ -1,0 +1,169 @@
+// Writes a synthetic station folder: hours are walked in order, each gets its
+// reports, and now and then a gap of several hours has none.
+#include "station_folder.h"
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "abbreviated_lines.h"
+#include "comma_lines.h"
+#include "synthetic_weather.h"
+
+namespace bench {
+
+namespace {
+
+bool is_leap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int days_in_month(int year, int month) {
+  static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && is_leap(year) ? 29 : days[month - 1];
+}
+
+// An output file that counts what it is given.
+class CountingFile {
+ public:
+  CountingFile(const std::filesystem::path& path, GeneratedInput& totals) : out_(path, std::ios::binary), totals_(totals) {
+    if (!out_) throw std::runtime_error("cannot write " + path.string());
+    ++totals_.files;
+  }
+  void line(std::string_view text) {
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out_.put('\n');
+    ++totals_.lines;
+    totals_.bytes += static_cast<long long>(text.size()) + 1;
+  }
+  void lines(std::string_view text_with_line_ends) {  // several whole lines
+    out_.write(text_with_line_ends.data(), static_cast<std::streamsize>(text_with_line_ends.size()));
+    for (char c : text_with_line_ends) totals_.lines += c == '\n' ? 1 : 0;
+    totals_.bytes += static_cast<long long>(text_with_line_ends.size());
+  }
+
+ private:
+  std::ofstream out_;
+  GeneratedInput& totals_;
+};
+
+// Decides which hours fall in a gap: a gap of 2 to 18 hours starts about
+// twice a month.
+class Gaps {
+ public:
+  bool in_gap(Random& random) {
+    if (remaining_ > 0) {
+      --remaining_;
+      return true;
+    }
+    if (random.chance(1.0 / 360.0)) remaining_ = random.between(1, 17);
+    return remaining_ > 0;
+  }
+
+ private:
+  int remaining_ = 0;
+};
+
+// Special reports of one hour: minutes other than the routine ones, in order.
+std::vector<int> special_minutes(Random& random, double probability, std::initializer_list<int> routine) {
+  std::vector<int> minutes;
+  while (random.chance(probability) && minutes.size() < 3) {
+    int minute = random.between(1, 59);
+    bool taken = false;
+    for (int r : routine) taken = taken || r == minute;
+    for (int m : minutes) taken = taken || m == minute;
+    if (!taken) minutes.push_back(minute);
+  }
+  std::sort(minutes.begin(), minutes.end());
+  return minutes;
+}
+
+void write_abbreviated_year(const std::filesystem::path& folder, int year, WeatherModel& model, Gaps& gaps,
+                            GeneratedInput& totals, std::string& names) {
+  const std::string name = "abbr" + std::to_string(year) + ".txt";
+  names += name + "\n";
+  CountingFile file(folder / name, totals);
+  file.line(abbreviated_heading());
+  Random& random = model.random();
+  int day_of_year = 0;
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1; day <= days_in_month(year, month); ++day, ++day_of_year) {
+      for (int hour = 0; hour < 24; ++hour) {
+        const Weather& weather = model.step(day_of_year, hour);
+        if (gaps.in_gap(random)) continue;
+        const std::vector<int> specials = special_minutes(random, 0.12, {0, 20, 50});
+        auto special = specials.begin();
+        for (int minute : {0, 20, 50}) {
+          for (; special != specials.end() && *special < minute; ++special) {
+            file.line(abbreviated_line(weather, {year, month, day, hour, *special}, AbbreviatedReport::special, random));
+          }
+          if (minute != 0 && random.chance(0.02)) continue;  // a report that did not come
+          const AbbreviatedReport kind = minute == 0 ? AbbreviatedReport::synoptic : AbbreviatedReport::metar;
+          file.line(abbreviated_line(weather, {year, month, day, hour, minute}, kind, random));
+        }
+        for (; special != specials.end(); ++special) {
+          file.line(abbreviated_line(weather, {year, month, day, hour, *special}, AbbreviatedReport::special, random));
+        }
+      }
+    }
+  }
+}
+
+void write_comma_year(const std::filesystem::path& folder, int year, WeatherModel& model, Gaps& gaps,
+                      GeneratedInput& totals, std::string& names) {
+  Random& random = model.random();
+  int day_of_year = 0;
+  for (int month = 1; month <= 12; ++month) {
+    char name[32];
+    std::snprintf(name, sizeof name, "lcd%04d%02d.txt", year, month);
+    names += std::string(name) + "\n";
+    CountingFile file(folder / name, totals);
+    file.lines(comma_heading(year, month));
+    file.line(comma_column_names());
+    for (int day = 1; day <= days_in_month(year, month); ++day, ++day_of_year) {
+      for (int hour = 0; hour < 24; ++hour) {
+        const Weather& weather = model.step(day_of_year, hour);
+        if (gaps.in_gap(random)) continue;
+        bool routine_written = false;
+        for (int minute : special_minutes(random, 0.15, {56})) {
+          if (minute > 56 && !routine_written) {
+            file.line(comma_line(weather, {year, month, day, hour, 56}, true, random));
+            routine_written = true;
+          }
+          file.line(comma_line(weather, {year, month, day, hour, minute}, false, random));
+        }
+        if (!routine_written) file.line(comma_line(weather, {year, month, day, hour, 56}, true, random));
+      }
+    }
+  }
+}
+
+std::string control_record(InputKind kind) {
+  const char* keyword = kind == InputKind::abbreviated ? "abbrds" : "newcsv";
+  const int station = kind == InputKind::abbreviated ? 12345 : 14707;
+  return "out1.sam out2.sam " + std::to_string(station) + " -6 N 35 05 W 097 30 0366 " + keyword +
+         " subslp 50\nSYNTHETIC CITY\nZZ\n";
+}
+
+}  // namespace
+
+GeneratedInput write_station(const std::filesystem::path& folder, const StationSpec& spec) {
+  std::filesystem::create_directories(folder);
+  GeneratedInput totals;
+  WeatherModel model(spec.seed);
+  Gaps gaps;
+  std::string names;
+  for (int year = spec.first_year; year < spec.first_year + spec.years; ++year) {
+    if (spec.kind == InputKind::abbreviated) {
+      write_abbreviated_year(folder, year, model, gaps, totals, names);
+    } else {
+      write_comma_year(folder, year, model, gaps, totals, names);
+    }
+  }
+  std::ofstream control(folder / "FILELIST.INP", std::ios::binary);
+  control << control_record(spec.kind) << names;
+  if (!control) throw std::runtime_error("cannot write " + (folder / "FILELIST.INP").string());
+  return totals;
+}
+
+}  // namespace bench

@@ -1,0 +1,31 @@
+// A station folder of synthetic input: the control file FILELIST.INP and N
+// station-years of observation files of one input kind.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace bench {
+
+enum class InputKind { abbreviated, comma };
+
+struct StationSpec {
+  InputKind kind = InputKind::abbreviated;
+  int years = 1;
+  int first_year = 1960;  // four digits; the program's two-digit years cover 1960 to 2059
+  std::uint64_t seed = 1;
+};
+
+struct GeneratedInput {
+  long long files = 0;
+  long long lines = 0;  // every line of every input file, heading lines included
+  long long bytes = 0;
+};
+
+// Writes the folder (created if needed; existing files of the same names are
+// replaced). Abbreviated input has one file per year with minute 00, 20 and
+// 50 reports; comma-delimited input has one file per month with routine
+// reports at minute 56. Both have special reports and gaps of missing hours.
+GeneratedInput write_station(const std::filesystem::path& folder, const StationSpec& spec);
+
+}  // namespace bench
