@@ -2,6 +2,7 @@
 // files of that layout: missing values are asterisks as wide as the field.
 #include "abbreviated_lines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 

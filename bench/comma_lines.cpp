@@ -97,7 +97,7 @@ std::string comma_line(const Weather& weather, const ReportTime& time, bool rout
   add(random.chance(0.001) ? "null" : format("%5.2f", weather.visibility_mi));
   add(weather.precipitation_in > 0.0 ? "-RA BR" : " ");
   add(format("%.0f", dry_bulb));
-  add(format("%.1f", celsius(dry_bulb)));
+  add(format("%.1f", celsius(dry_bulb) + 0.0));
   add(format("%.0f", wet_bulb));
   add(format("%.1f", celsius(wet_bulb)));
   add(format("%.0f", dew_point));

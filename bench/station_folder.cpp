@@ -2,8 +2,10 @@
 // reports, and now and then a gap of several hours has none.
 #include "station_folder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>

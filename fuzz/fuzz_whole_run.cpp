@@ -37,7 +37,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::string pattern = (fs::temp_directory_path() / "obs2samson-fuzz-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) std::abort();
   base_folder() = pattern;
-  std::signal(SIGXFSZ, SIG_IGN);
   const rlimit limit{file_size_limit, file_size_limit};
   setrlimit(RLIMIT_FSIZE, &limit);
   std::atexit([] {
@@ -48,6 +47,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  // The fuzzing engine installs its own handler after start-up: a write beyond
+  // the size limit must fail, not end the process.
+  static const bool ignore_file_size_signal = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+  (void)ignore_file_size_signal;
   const std::string text(reinterpret_cast<const char*>(bytes), size);
   const std::size_t split = text.find('\0');
   const std::string control = text.substr(0, split);

@@ -15,8 +15,8 @@ CommandLineAction print(int status, std::string out, std::string err) {
 CommandLineAction refuse(std::string reason) {
   std::string err = "obs2samson: " + reason + "\n";
   err += usage_line;
-  err += "Run it without arguments in a folder that holds FILELIST.INP; "
-         "'obs2samson --help' tells more.\n";
+  err += "Run it without arguments in the folder that holds FILELIST.INP.\n"
+         "Try 'obs2samson --help' for more information.\n";
   return print(2, "", err);
 }
 

@@ -178,7 +178,9 @@ AbbreviatedLayout choose_layout(std::string_view layout_marker, AbbreviatedLayou
 
 DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
                                 Observation& obs, const MessageSinks& messages) {
+  // A null value leaves its token as it is: blanks of the token's width.
   Tokens tokens;
+  for (std::size_t k = 0; k < token_count; ++k) tokens[k].assign(static_cast<std::size_t>(token_width[k]), ' ');
   ListReader reader(line);
   switch (read_tokens(reader, tokens, std::make_index_sequence<token_count>())) {
     case ListStatus::ok: break;

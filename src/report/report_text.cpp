@@ -110,6 +110,7 @@ void write_missing_runs(RecordSink& out, const CompletenessReport& report) {
   out.write_record("");
   out.write_record("Longest run of missing hours, before filling");
   TextTable table({"Element", "Hours", "From", "To"});
+  table.align_left(2).align_left(3);
   for (const ElementInfo& info : elements) {
     const MissingRun& run = report.longest_runs[element_index(info.element)];
     if (run.length == 0) {
@@ -126,6 +127,7 @@ void write_hours_of_day(RecordSink& out, const CompletenessReport& report) {
   out.write_record("");
   out.write_record("Hours of the day most often missing, before filling (hour: times missing)");
   TextTable table({"Element", "Missing", "Most often"});
+  table.align_left(2);
   for (const ElementInfo& info : elements) {
     const HourOfDayCounts& counts = report.missing_hours_of_day[element_index(info.element)];
     long total = 0;

@@ -7,6 +7,12 @@ namespace obs::report {
 
 TextTable::TextTable(std::vector<std::string> headings) { rows_.push_back(std::move(headings)); }
 
+TextTable& TextTable::align_left(std::size_t column) {
+  if (left_.size() <= column) left_.resize(column + 1, false);
+  left_[column] = true;
+  return *this;
+}
+
 void TextTable::add_row(std::vector<std::string> cells) { rows_.push_back(std::move(cells)); }
 
 void TextTable::write(RecordSink& out) const {
@@ -19,8 +25,9 @@ void TextTable::write(RecordSink& out) const {
     std::string line;
     for (std::size_t c = 0; c < row.size(); ++c) {
       std::string padding(widths[c] - row[c].size(), ' ');
-      if (c == 0) line += row[c] + padding;
-      else line += "  " + padding + row[c];
+      bool left = c < left_.size() && left_[c];
+      if (c > 0) line += "  ";
+      line += left ? row[c] + padding : padding + row[c];
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
     out.write_record(line);

@@ -1,0 +1,47 @@
+// obs2samson-generate: writes a station folder of synthetic input for the
+// benchmark, N station-years of one input kind.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "station_folder.h"
+
+namespace {
+
+int usage() {
+  std::fputs(
+      "Usage: obs2samson-generate abbreviated|comma YEARS FOLDER [FIRST_YEAR [SEED]]\n"
+      "Writes FOLDER/FILELIST.INP and YEARS station-years of synthetic input,\n"
+      "starting in FIRST_YEAR (default 1960; the years must end by 2059).\n",
+      stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4 || argc > 6) return usage();
+  bench::StationSpec spec;
+  const std::string_view kind = argv[1];
+  if (kind == "abbreviated") {
+    spec.kind = bench::InputKind::abbreviated;
+  } else if (kind == "comma") {
+    spec.kind = bench::InputKind::comma;
+  } else {
+    return usage();
+  }
+  spec.years = std::atoi(argv[2]);
+  if (argc > 4) spec.first_year = std::atoi(argv[4]);
+  if (argc > 5) spec.seed = std::strtoull(argv[5], nullptr, 10);
+  if (spec.years < 1 || spec.first_year < 1960 || spec.first_year + spec.years - 1 > 2059) return usage();
+  try {
+    const bench::GeneratedInput input = bench::write_station(argv[3], spec);
+    std::printf("%lld files, %lld lines, %.1f MB in %s\n", input.files, input.lines, input.bytes / 1.0e6, argv[3]);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "obs2samson-generate: %s\n", failure.what());
+    return 1;
+  }
+  return 0;
+}
