@@ -1,9 +1,12 @@
-// Abbreviated DATSAV3 records: 22 blank-separated tokens decoded into the
-// observation, with the layout (A or B) remembered for the run.
+// Abbreviated DATSAV3 records: blank-separated tokens decoded into the
+// observation, in layout A or B remembered for the run, or in the current
+// layout whose element columns the file's heading names.
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "parsers/abbreviated_heading.h"
 #include "parsers/observation.h"
 #include "records/messages.h"
 
@@ -11,9 +14,13 @@ namespace obs {
 
 enum class AbbreviatedLayout { unset, a, b };
 
-// The decoder's run-wide state: the layout of the latest record that chose one.
+// The decoder's run-wide state: the layout of the latest record that chose one,
+// and the heading of the file being read with the element columns it names.
+// A current-layout heading leaves the remembered layout as it is.
 struct AbbreviatedState {
   AbbreviatedLayout layout = AbbreviatedLayout::unset;
+  std::string heading;
+  HeadingColumns columns;
 };
 
 enum class DecodeStatus {
@@ -21,8 +28,11 @@ enum class DecodeStatus {
   no_layout,          // format messages written; the caller raises the error stop
   invalid_sky_cover,  // sky-cover messages written; the caller raises the error stop
   conversion_error,   // a number token that is not a number (failed read)
-  too_few_values,     // fewer than 22 values (failed read)
+  too_few_values,     // fewer values than the layout reads (failed read)
 };
+
+// Keeps the heading line of a new file, replacing the previous file's.
+void keep_abbreviated_heading(std::string_view heading, AbbreviatedState& state);
 
 // Decodes one line (the line buffer as the input scan holds it).
 DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, AbbreviatedState& state,

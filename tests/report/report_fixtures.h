@@ -1,0 +1,137 @@
+// Test helpers of the completeness report: SAMSON files built hour by hour
+// with the writer's own functions, and running the built samson-report.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "control/run_settings.h"
+#include "output/samson_writer.h"
+#include "records/record_io.h"
+#include "test_support.h"
+
+namespace obs::report::test {
+
+// One hour of a test file: two-digit year, and which values are valid.
+struct TestHour {
+  int year = 4;
+  int month = 1;
+  int day = 1;
+  int hour = 1;
+  bool direction = true;
+  bool speed = true;
+  bool temperature = true;
+  bool sky = true;
+  bool humidity = true;
+  bool pressure = true;
+  bool calm = false;  // direction 0 with speed 0.0
+};
+
+inline std::string samson_data_line(const TestHour& h) {
+  int direction = h.direction ? (h.calm ? 0 : 230) : 999;
+  float speed = h.speed ? (h.calm ? 0.0f : 4.1f) : 99.9f;
+  return format_samson_line(h.year, h.month, h.day, h.hour, h.sky ? 6 : 99, h.temperature ? 12.5f : 9999.0f,
+                            h.temperature ? 3.0f : 9999.0f, h.humidity ? 54 : 999, h.pressure ? 1012 : 9999,
+                            direction, speed, 1524, 0);
+}
+
+// Station header, column header and the hours' data lines, each ended by CR LF.
+inline std::string samson_file(const std::vector<TestHour>& hours, int station = 99001) {
+  RunSettings settings;
+  settings.station_number = station;
+  settings.city = "TEST FIELD";
+  settings.state = "ZZ";
+  settings.time_zone = -6;
+  settings.latitude_hemisphere = "N";
+  settings.latitude_degrees = 35;
+  settings.latitude_minutes = 5;
+  settings.longitude_hemisphere = "W";
+  settings.longitude_degrees = 97;
+  settings.longitude_minutes = 30;
+  settings.elevation = 366;
+  StringSink sink;
+  write_station_header(sink, settings);
+  write_column_header(sink);
+  for (const TestHour& hour : hours) sink.write_record(samson_data_line(hour));
+  return sink.text();
+}
+
+struct ReportRun {
+  int status = -1;
+  std::string out;  // carriage returns removed
+  std::string err;
+};
+
+inline std::string without_carriage_returns(std::string text) {
+  std::erase(text, '\r');
+  return text;
+}
+
+// Runs samson-report in `dir` with `args` (a shell word list).
+inline ReportRun run_report_program(const std::filesystem::path& dir, const std::string& args) {
+  std::string command = "cd '" + dir.string() + "' && '" + OBS_REPORT_BINARY + "' " + args +
+                        " </dev/null >.stdout 2>.stderr";
+  int raw = std::system(command.c_str());
+  ReportRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = without_carriage_returns(obs::test::read_file(dir / ".stdout"));
+  run.err = obs::test::read_file(dir / ".stderr");
+  std::filesystem::remove(dir / ".stdout");
+  std::filesystem::remove(dir / ".stderr");
+  return run;
+}
+
+inline std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The line with runs of blanks made single blanks.
+inline std::string squeezed(const std::string& line) {
+  std::istringstream in(line);
+  std::string word, out;
+  while (in >> word) out += (out.empty() ? "" : " ") + word;
+  return out;
+}
+
+// The lines of the text table under the line `heading`, up to the next empty
+// line or line that is not indented like a table row; squeezed.
+inline std::vector<std::string> text_table(const std::string& report, const std::string& heading) {
+  std::vector<std::string> lines = lines_of(report);
+  std::vector<std::string> rows;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] != heading) continue;
+    for (std::size_t j = i + 1; j < lines.size() && !lines[j].empty(); ++j) rows.push_back(squeezed(lines[j]));
+    return rows;
+  }
+  return rows;
+}
+
+// The raw lines of the same table, for checking alignment.
+inline std::vector<std::string> raw_table(const std::string& report, const std::string& heading) {
+  std::vector<std::string> lines = lines_of(report);
+  std::vector<std::string> rows;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] != heading) continue;
+    for (std::size_t j = i + 1; j < lines.size() && !lines[j].empty(); ++j) rows.push_back(lines[j]);
+    break;
+  }
+  return rows;
+}
+
+// The CSV rows whose first field is `block`.
+inline std::vector<std::string> csv_block(const std::string& csv, const std::string& block) {
+  std::vector<std::string> rows;
+  for (const std::string& line : lines_of(csv))
+    if (line.rfind(block + ",", 0) == 0) rows.push_back(line);
+  return rows;
+}
+
+}  // namespace obs::report::test
