@@ -94,7 +94,7 @@ void read_heading(RecordSource& input, const RunSettings& settings, ScanState& s
   if (settings.comma_input) {
     read_comma_heading(input, settings, state, work, messages);
   } else if (settings.abbreviated_input) {
-    heading_line(input);
+    keep_abbreviated_heading(heading_line(input), state.abbreviated);
   }
 }
 

@@ -1,6 +1,7 @@
-// Abbreviated DATSAV3 records: the first 22 values of the line as text tokens,
-// the layout chosen by the marker token, and the elements decoded from the
-// tokens of that layout (wind speed to knots, pressure to inches of mercury).
+// Abbreviated DATSAV3 records: the values of the line as text tokens (the
+// first 22, or as far as the heading's element columns reach), the layout
+// chosen by the marker token or by the heading, and the elements decoded from
+// the tokens of that layout (wind speed to knots, pressure to inches of mercury).
 #include "parsers/abbreviated_record.h"
 
 #include <array>
@@ -76,6 +77,56 @@ LayoutTexts layout_texts(const Tokens& tokens, AbbreviatedLayout layout, bool se
     return {token(tokens, 17), token(tokens, 18), token(tokens, sea_level_switch ? 19 : 21)};
   }
   return {token(tokens, 18), token(tokens, 19), token(tokens, sea_level_switch ? 20 : 22)};
+}
+
+// The element tokens of a current-layout record, kept as wide as in layouts A
+// and B. An element whose label the heading lacks holds its missing marker.
+struct ElementTokens {
+  std::string temperature;
+  std::string dew_point;
+  std::string sea_level_pressure;
+  std::string station_pressure;
+  std::string skipped;  // every other value past the fixed ones, kept empty
+
+  explicit ElementTokens(const HeadingColumns& columns)
+      : temperature(4, columns.temperature == 0 ? '*' : ' '),
+        dew_point(4, columns.dew_point == 0 ? '*' : ' '),
+        sea_level_pressure(6, columns.sea_level_pressure == 0 ? '*' : ' '),
+        station_pressure(6, columns.station_pressure == 0 ? '*' : ' ') {}
+};
+
+LayoutTexts current_layout_texts(const ElementTokens& elements, bool sea_level_switch) {
+  return {elements.temperature, elements.dew_point,
+          sea_level_switch ? elements.sea_level_pressure : elements.station_pressure};
+}
+
+// Where value `number` of a current-layout record goes.
+ListItem current_item(Tokens& tokens, ElementTokens& elements, const HeadingColumns& columns, int number) {
+  if (number <= fixed_leading_values) {
+    const auto k = static_cast<std::size_t>(number - 1);
+    return ListItem::text(tokens[k], token_width[k]);
+  }
+  if (number == columns.temperature) return ListItem::text(elements.temperature, 4);
+  if (number == columns.dew_point) return ListItem::text(elements.dew_point, 4);
+  if (number == columns.sea_level_pressure) return ListItem::text(elements.sea_level_pressure, 6);
+  if (number == columns.station_pressure) return ListItem::text(elements.station_pressure, 6);
+  return ListItem::text(elements.skipped, 0);
+}
+
+template <std::size_t... I>
+ListStatus read_current_tokens(ListReader& reader, Tokens& tokens, ElementTokens& elements,
+                               const HeadingColumns& columns, std::index_sequence<I...>) {
+  const std::array<ListItem, sizeof...(I)> items = {current_item(tokens, elements, columns, I + 1)...};
+  return reader.read(items.data(), static_cast<std::size_t>(columns.values_needed));
+}
+
+DecodeStatus read_status(ListStatus status) {
+  switch (status) {
+    case ListStatus::ok: return DecodeStatus::ok;
+    case ListStatus::end_of_data: return DecodeStatus::too_few_values;
+    case ListStatus::conversion_error: break;
+  }
+  return DecodeStatus::conversion_error;
 }
 
 // Sky cover in tenths for a cover code; -1 for a code outside the table.
@@ -174,26 +225,10 @@ AbbreviatedLayout choose_layout(std::string_view layout_marker, AbbreviatedLayou
   }
 }
 
-}  // namespace
-
-DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
-                                Observation& obs, const MessageSinks& messages) {
-  // A null value leaves its token as it is: blanks of the token's width.
-  Tokens tokens;
-  for (std::size_t k = 0; k < token_count; ++k) tokens[k].assign(static_cast<std::size_t>(token_width[k]), ' ');
-  ListReader reader(line);
-  switch (read_tokens(reader, tokens, std::make_index_sequence<token_count>())) {
-    case ListStatus::ok: break;
-    case ListStatus::end_of_data: return DecodeStatus::too_few_values;
-    case ListStatus::conversion_error: return DecodeStatus::conversion_error;
-  }
-
-  state.layout = choose_layout(token(tokens, layout_marker_token), state.layout);
-  if (state.layout == AbbreviatedLayout::unset) {
-    write_format_messages(messages);
-    return DecodeStatus::no_layout;
-  }
-
+// Date, time, wind, ceiling, sky cover and the layout's elements, into obs
+// only when the whole record decodes.
+DecodeStatus decode_elements(const Tokens& tokens, const LayoutTexts& texts, Observation& obs,
+                             const MessageSinks& messages) {
   Observation decoded = obs;
   if (!decode_time(token(tokens, timestamp_token), decoded) || !decode_wind(tokens, decoded)) {
     return DecodeStatus::conversion_error;
@@ -206,13 +241,43 @@ DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, Ab
     return DecodeStatus::invalid_sky_cover;
   }
   decoded.sky_cover = sky_cover;
-  if (!decode_layout_values(layout_texts(tokens, state.layout, sea_level_switch), decoded)) {
-    return DecodeStatus::conversion_error;
-  }
+  if (!decode_layout_values(texts, decoded)) return DecodeStatus::conversion_error;
   decoded.precipitation = 999.99f;  // the record carries neither precipitation
   decoded.relative_humidity = 999;  // nor relative humidity
   obs = decoded;
   return DecodeStatus::ok;
+}
+
+}  // namespace
+
+void keep_abbreviated_heading(std::string_view heading, AbbreviatedState& state) {
+  state.heading.assign(heading);
+  state.columns = read_abbreviated_heading(heading);
+}
+
+DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
+                                Observation& obs, const MessageSinks& messages) {
+  // A null value leaves its token as it is: blanks of the token's width.
+  Tokens tokens;
+  for (std::size_t k = 0; k < token_count; ++k) tokens[k].assign(static_cast<std::size_t>(token_width[k]), ' ');
+  ListReader reader(line);
+
+  if (state.columns.current_layout) {
+    ElementTokens elements(state.columns);
+    const DecodeStatus read = read_status(read_current_tokens(
+        reader, tokens, elements, state.columns, std::make_index_sequence<most_line_values>()));
+    if (read != DecodeStatus::ok) return read;
+    return decode_elements(tokens, current_layout_texts(elements, sea_level_switch), obs, messages);
+  }
+
+  const DecodeStatus read = read_status(read_tokens(reader, tokens, std::make_index_sequence<token_count>()));
+  if (read != DecodeStatus::ok) return read;
+  state.layout = choose_layout(token(tokens, layout_marker_token), state.layout);
+  if (state.layout == AbbreviatedLayout::unset) {
+    write_format_messages(messages);
+    return DecodeStatus::no_layout;
+  }
+  return decode_elements(tokens, layout_texts(tokens, state.layout, sea_level_switch), obs, messages);
 }
 
 }  // namespace obs

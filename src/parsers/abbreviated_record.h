@@ -18,6 +18,9 @@ enum class AbbreviatedLayout { unset, a, b };
 // and the heading of the file being read with the element columns it names.
 // A current-layout heading leaves the remembered layout as it is.
 struct AbbreviatedState {
+  AbbreviatedState() = default;
+  explicit AbbreviatedState(AbbreviatedLayout remembered) : layout(remembered) {}
+
   AbbreviatedLayout layout = AbbreviatedLayout::unset;
   std::string heading;
   HeadingColumns columns;

@@ -2,6 +2,8 @@
 #include "records/decimal_text.h"
 
 #include <charconv>
+#include <cstdint>
+#include <type_traits>
 #include <system_error>
 
 namespace obs {
@@ -112,7 +114,29 @@ long DecimalScanner::order(int implied_decimals) const {
 }
 
 template <typename Real>
+bool DecimalScanner::exact_real(int implied_decimals, Real& value) const {
+  // Up to 7 (float) or 15 (double) digits are an exact integer of the type,
+  // and powers of ten up to 10^10 (float) or 10^22 (double) are exact too:
+  // one multiplication or division of the two then rounds correctly.
+  constexpr bool is_float = std::is_same_v<Real, float>;
+  constexpr std::size_t max_digits = is_float ? 7 : 15;
+  constexpr long max_power = is_float ? 10 : 22;
+  if (count_ > max_digits || dropped_nonzero_) return false;
+  long power = scale_ + (exponent_negative_ ? -exponent_ : exponent_);
+  if (!point_seen_) power -= implied_decimals;
+  if (power < -max_power || power > max_power) return false;
+  std::uint64_t digits = 0;
+  for (std::size_t k = 0; k < count_; ++k) digits = digits * 10 + static_cast<std::uint64_t>(digits_[k] - '0');
+  Real scale = 1;
+  for (long k = power < 0 ? -power : power; k > 0; --k) scale *= 10;  // exact at every step
+  const Real magnitude = power < 0 ? static_cast<Real>(digits) / scale : static_cast<Real>(digits) * scale;
+  value = negative_ ? -magnitude : magnitude;
+  return true;
+}
+
+template <typename Real>
 bool DecimalScanner::to_real(int implied_decimals, Real& value) const {
+  if (count_ > 0 && exact_real(implied_decimals, value)) return true;
   char text[kMaxDigits + 32];
   const std::size_t length = compose(implied_decimals, text, sizeof text);
   const Real zero = negative_ ? -Real(0) : Real(0);

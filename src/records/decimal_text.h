@@ -36,6 +36,8 @@ class DecimalScanner {
   std::size_t compose(int implied_decimals, char* out, std::size_t capacity) const;
   long order(int implied_decimals) const;  // decimal exponent of the value's leading digit, plus one
   template <typename Real>
+  bool exact_real(int implied_decimals, Real& value) const;  // false: needs the general path
+  template <typename Real>
   bool to_real(int implied_decimals, Real& value) const;
 
   State state_ = State::start;

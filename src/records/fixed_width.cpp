@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "records/decimal_text.h"
+#include "records/fixed_point_text.h"
 
 namespace obs {
 
@@ -49,12 +50,12 @@ void edit_fixed(std::string& out, float value, int w, int d) {
   if (w <= 0) return;
   if (d < 0) d = 0;
   char text[256];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, d);
-  if (result.ec != std::errc()) {
+  const char* end = fixed_point_text(text, text + sizeof text, value, d);
+  if (end == nullptr) {
     append_asterisks(out, w);
     return;
   }
-  std::string_view number(text, static_cast<std::size_t>(result.ptr - text));
+  std::string_view number(text, static_cast<std::size_t>(end - text));
   bool negative = false;
   if (!number.empty() && number.front() == '-') {
     negative = true;

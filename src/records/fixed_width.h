@@ -13,6 +13,7 @@ namespace obs {
 // later field is written, so a list that ends with a skip adds no blanks.
 class FixedRecord {
  public:
+  FixedRecord() { text_.reserve(160); }  // the longest records of the system fit without growing
   FixedRecord& i(int value, int w);              // Iw
   FixedRecord& i(int value, int w, int m);       // Iw.m: at least m digits
   FixedRecord& f(float value, int w, int d);     // Fw.d: exact value rounded, ties to even

@@ -6,11 +6,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "records/fixed_point_text.h"
+
 namespace obs {
 
 namespace {
 
-constexpr std::size_t kRecordLimit = 80;
+constexpr std::size_t kRecordLimit = FreeFormatWriter::record_limit;
 constexpr std::size_t kTextPiece = kRecordLimit - 1;
 constexpr int kIntegerWidth = 12;
 constexpr int kRealWidth = 15;
@@ -23,6 +25,23 @@ void append_right(std::string& out, std::string_view text, int width) {
   out.append(text);
 }
 
+// The power of ten of a magnitude's leading digit, for magnitudes from 0.1f
+// to below 10^7 (the powers 1 to 10^6 are exact in double).
+int decimal_exponent(float magnitude) {
+  int exponent = -1;
+  for (double power = 1.0; exponent < 6 && static_cast<double>(magnitude) >= power; power *= 10.0) ++exponent;
+  return exponent;
+}
+
+// The digits of a fixed-point text, leading zeros not counted.
+int significant_digits(const char* first, const char* last) {
+  int count = 0;
+  for (const char* c = first; c != last; ++c) {
+    if ((*c >= '1' && *c <= '9') || (*c == '0' && count > 0)) ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 std::string edit_free_real(float value) {
@@ -32,16 +51,14 @@ std::string edit_free_real(float value) {
   char text[64];
   const float magnitude = std::fabs(value);
   if (magnitude >= 0.1f && magnitude < 1.0e7f) {
-    // 7 significant digits: the decimal exponent after rounding decides the decimals.
-    auto sci = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 6);
-    const char* sign = std::find(text, sci.ptr, 'e') + 1;  // always "e+NN" or "e-NN"
-    int exponent = 0;
-    std::from_chars(sign + 1, sci.ptr, exponent);
-    if (*sign == '-') exponent = -exponent;
-    const int decimals = 6 - exponent;
-    auto fixed = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    if (decimals == 0) *fixed.ptr++ = '.';  // the point is always written
-    append_right(out, std::string_view(text, static_cast<std::size_t>(fixed.ptr - text)), kFixedWidth);
+    // 7 significant digits: the decimal exponent after rounding decides the
+    // decimals. Rounding may carry into an eighth digit (0.99999997 gives
+    // 1.0000000); the value then takes one decimal fewer.
+    int decimals = 6 - decimal_exponent(magnitude);
+    char* end = fixed_point_text(text, text + sizeof text, value, decimals);
+    if (significant_digits(text, end) > 7) end = fixed_point_text(text, text + sizeof text, value, --decimals);
+    if (decimals == 0) *end++ = '.';  // the point is always written
+    append_right(out, std::string_view(text, static_cast<std::size_t>(end - text)), kFixedWidth);
     out.append(kRealWidth - kFixedWidth, ' ');
     return out;
   }
@@ -53,23 +70,45 @@ std::string edit_free_real(float value) {
   return out;
 }
 
+void FreeFormatWriter::Record::append(std::string_view text) {
+  const std::size_t count = std::min(text.size(), chars.size() - size);  // the layout never needs the cut
+  std::copy_n(text.data(), count, chars.data() + size);
+  size += count;
+}
+
+FreeFormatWriter::Record& FreeFormatWriter::new_record() {
+  Record& record = count_ < held_records ? held_[count_] : more_.emplace_back();
+  record.size = 0;
+  ++count_;
+  return record;
+}
+
+FreeFormatWriter::Record& FreeFormatWriter::last_record() {
+  return count_ <= held_records ? held_[count_ - 1] : more_.back();
+}
+
+const FreeFormatWriter::Record& FreeFormatWriter::record(std::size_t index) const {
+  return index < held_records ? held_[index] : more_[index - held_records];
+}
+
 void FreeFormatWriter::append(std::string_view item, bool is_text) {
   if (is_text && item.size() > kTextPiece) {
     for (std::size_t start = 0; start < item.size(); start += kTextPiece) {
-      records_.emplace_back(1, ' ');
-      records_.back().append(item.substr(start, kTextPiece));
+      Record& record = new_record();
+      record.append(" ");
+      record.append(item.substr(start, kTextPiece));
     }
     last_was_number_ = false;
     return;
   }
-  bool blank = is_text && (records_.empty() || last_was_number_);
+  bool blank = is_text && (count_ == 0 || last_was_number_);
   const std::size_t length = item.size() + (blank ? 1 : 0);
-  if (records_.empty() || records_.back().size() + length > kRecordLimit) {
-    records_.emplace_back();
+  if (count_ == 0 || last_record().size + length > kRecordLimit) {
+    new_record();
     blank = is_text;
   }
-  std::string& record = records_.back();
-  if (blank) record.push_back(' ');
+  Record& record = last_record();
+  if (blank) record.append(" ");
   record.append(item);
   last_was_number_ = !is_text;
 }
@@ -93,14 +132,18 @@ FreeFormatWriter& FreeFormatWriter::text(std::string_view value) {
   return *this;
 }
 
-const std::vector<std::string>& FreeFormatWriter::records() const { return records_; }
+std::vector<std::string> FreeFormatWriter::records() const {
+  std::vector<std::string> texts;
+  for (std::size_t k = 0; k < count_; ++k) texts.emplace_back(record(k).text());
+  return texts;
+}
 
 void FreeFormatWriter::write(RecordSink& sink) const {
-  if (records_.empty()) {  // an operation without items still writes its record
+  if (count_ == 0) {  // an operation without items still writes its record
     sink.write_record(std::string_view());
     return;
   }
-  for (const std::string& record : records_) sink.write_record(record);
+  for (std::size_t k = 0; k < count_; ++k) sink.write_record(record(k).text());
 }
 
 }  // namespace obs

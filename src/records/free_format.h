@@ -4,6 +4,8 @@
 // commas, with nulls, slash, repeat counts and quoted text.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -16,18 +18,36 @@ namespace obs {
 // One free-format output operation: add items, then write() the records.
 class FreeFormatWriter {
  public:
+  static constexpr std::size_t record_limit = 80;  // characters of the longest record
+
   FreeFormatWriter& integer(int value);
   FreeFormatWriter& real(float value);
   FreeFormatWriter& text(std::string_view value);
 
   // The records built so far, without line ends (the last one may be open).
-  const std::vector<std::string>& records() const;
+  std::vector<std::string> records() const;
   // Writes every record to sink; the writer may then be written to another sink.
   void write(RecordSink& sink) const;
 
  private:
+  // One record. The first few are held in the writer itself, so that a
+  // message or an intermediate record is built without allocating.
+  struct Record {
+    std::array<char, record_limit> chars;
+    std::size_t size = 0;
+    void append(std::string_view text);
+    std::string_view text() const { return {chars.data(), size}; }
+  };
+  static constexpr std::size_t held_records = 4;
+
+  Record& new_record();
+  Record& last_record();
+  const Record& record(std::size_t index) const;
   void append(std::string_view item, bool is_text);
-  std::vector<std::string> records_;
+
+  std::array<Record, held_records> held_;
+  std::vector<Record> more_;  // the records after the held ones
+  std::size_t count_ = 0;
   bool last_was_number_ = false;
 };
 

@@ -61,9 +61,11 @@ void write_header(RecordSink& out, const ReportInputs& inputs, const std::array<
   std::string title = "Station " + (station.station_number ? std::to_string(*station.station_number) : "") + " " +
                       station.city + " " + station.state;
   out.write_record(text_element(12, 24, title, " font-size=\"16\" font-weight=\"bold\""));
-  std::string files = "Unfilled: " + inputs.unfilled.name + (inputs.filled ? "   Filled: " + inputs.filled->name : "   (no filled file)");
+  std::string files = "Unfilled file: " + inputs.unfilled.name + "; " +
+                      (inputs.filled ? "filled file: " + inputs.filled->name : std::string("no filled file"));
   out.write_record(text_element(12, 42, files));
-  out.write_record(text_element(12, 58, "An hour is complete when wind direction, wind speed, temperature and sky cover are valid."));
+  out.write_record(text_element(
+      12, 58, "An hour is complete when wind direction, wind speed, temperature and sky cover are valid."));
   for (std::size_t i = 0; i < styles.size(); ++i) {
     int x = 12 + static_cast<int>(i) * 200;
     out.write_record("<rect class=\"legend " + std::string(styles[i].name) + "\" x=\"" + number(x) +

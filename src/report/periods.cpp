@@ -2,7 +2,6 @@
 #include "report/periods.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "report/report_calendar.h"
 
@@ -55,11 +54,8 @@ std::vector<Period> quarters_between(long first_hour, long last_hour) {
 }
 
 std::vector<Period> months_between(long first_hour, long last_hour) {
-  return spans_between(PeriodKind::month, 1, first_hour, last_hour, [](int year, int month) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d", year, month);
-    return std::string(text);
-  });
+  return spans_between(PeriodKind::month, 1, first_hour, last_hour,
+                       [](int year, int month) { return month_text({year, month, 1, 1}); });
 }
 
 Period whole_period(long first_hour, long last_hour) {

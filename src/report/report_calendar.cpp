@@ -49,6 +49,12 @@ CalendarHour calendar_hour(long index) {
 
 int quarter_of_month(int month) { return (month - 1) / 3 + 1; }
 
+std::string month_text(const CalendarHour& hour) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d", hour.year, hour.month);
+  return text;
+}
+
 std::string date_text(const CalendarHour& hour) {
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", hour.year, hour.month, hour.day);

@@ -27,6 +27,8 @@ CalendarHour calendar_hour(long index);
 
 int quarter_of_month(int month);  // 1 to 4
 
+// "2005-03"
+std::string month_text(const CalendarHour& hour);
 // "2005-03-01"
 std::string date_text(const CalendarHour& hour);
 // "2005-03-01 hour 5"

@@ -27,7 +27,7 @@ class UsageError : public std::runtime_error {
 // The arguments after the program name.
 ReportOptions parse_report_options(const std::vector<std::string>& arguments);
 
-// The --help text, one line per element.
+// The --help text, one string per line.
 std::vector<std::string> help_text();
 
 }  // namespace obs::report

@@ -39,8 +39,8 @@ long hour_of(const SamsonDataLine& line, const std::string& file, long line_numb
     const SamsonFieldLayout& day = samson_field_layout(SamsonField::day);
     throw InputError(file, line_number,
                      std::string(day.name) + ", columns " + std::to_string(day.first_column) + "-" +
-                         std::to_string(day.last_column()) + ": " + std::to_string(hour.year) + "-" +
-                         std::to_string(hour.month) + " has no day " + std::to_string(hour.day));
+                         std::to_string(day.last_column()) + ": " + month_text(hour) + " has no day " +
+                         std::to_string(hour.day));
   }
   return hour_index(hour);
 }

@@ -178,7 +178,6 @@ TEST_F(LeapYearReport, ThresholdDecidesOnExactCounts) {
 }
 
 TEST_F(LeapYearReport, OutputLinesEndWithCarriageReturnAndLineFeed) {
-  obs::test::write_file(dir / "run.sh", "");
   std::string command = "cd '" + dir.path().string() + "' && '" + OBS_REPORT_BINARY + "' leap.sam >raw.txt";
   ASSERT_EQ(std::system(command.c_str()), 0);
   std::string raw = obs::test::read_file(dir / "raw.txt");

@@ -1,0 +1,65 @@
+// Fixed-point text of a float. Values of moderate size are rounded in 64-bit
+// integers (value = mantissa * 2^-shift exactly); the others go to to_chars.
+#include "records/fixed_point_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+
+namespace obs {
+
+namespace {
+
+constexpr int kMaxExactDecimals = 9;
+constexpr float kMaxExactMagnitude = 1.0e9f;
+constexpr std::uint64_t kPowersOfTen[kMaxExactDecimals + 1] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// magnitude * 10^decimals rounded to the nearest integer, ties to even. The
+// magnitude is below 10^9 and decimals at most 9, so nothing overflows.
+std::uint64_t scaled_and_rounded(float magnitude, int decimals) {
+  int exponent = 0;
+  const float fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction * 2^exponent
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 24));  // exact: 24 bits
+  const std::uint64_t scaled = mantissa * kPowersOfTen[decimals];
+  const int shift = 24 - exponent;  // magnitude * 10^decimals = scaled * 2^-shift
+  if (shift <= 0) return scaled << -shift;
+  if (shift >= 64) return 0;  // below a half
+  const std::uint64_t whole = scaled >> shift;
+  const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  return whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
+}
+
+}  // namespace
+
+char* fixed_point_text(char* first, char* last, float value, int decimals) {
+  if (decimals < 0) decimals = 0;
+  const float magnitude = std::fabs(value);
+  if (decimals > kMaxExactDecimals || !(magnitude < kMaxExactMagnitude)) {  // also infinity and NaN
+    const auto result = std::to_chars(first, last, value, std::chars_format::fixed, decimals);
+    return result.ec == std::errc() ? result.ptr : nullptr;
+  }
+  const std::uint64_t scaled = scaled_and_rounded(magnitude, decimals);
+  const std::uint64_t unit = kPowersOfTen[decimals];
+  char* out = first;
+  if (std::signbit(value)) {
+    if (out == last) return nullptr;
+    *out++ = '-';
+  }
+  const auto whole = std::to_chars(out, last, scaled / unit);
+  if (whole.ec != std::errc()) return nullptr;
+  out = whole.ptr;
+  if (decimals == 0) return out;
+  if (last - out < decimals + 1) return nullptr;
+  *out++ = '.';
+  std::uint64_t fraction = scaled % unit;
+  for (int k = decimals - 1; k >= 0; --k) {
+    out[k] = static_cast<char>('0' + fraction % 10);
+    fraction /= 10;
+  }
+  return out + decimals;
+}
+
+}  // namespace obs
