@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_DIR := demo-run
 
-.PHONY: all build build-sanitize test test-release test-sanitize demo bench install clean
+.PHONY: all build build-program build-sanitize test test-release test-sanitize demo bench install clean
 
 all: build
 
@@ -23,7 +23,11 @@ test-sanitize: build-sanitize
 
 test: test-release test-sanitize
 
-demo: build
+build-program:
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target obs2samson samson-report
+
+demo: build-program
 	@rm -rf $(DEMO_DIR) && mkdir -p $(DEMO_DIR) && cp examples/demo-station/* $(DEMO_DIR)/
 	@cd $(DEMO_DIR) && ../build/obs2samson </dev/null
 	@echo
@@ -31,6 +35,8 @@ demo: build
 	@cd $(DEMO_DIR) && ls -l
 	@echo "Unfilled SAMSON file: $(DEMO_DIR)/$$(awk 'NR==1{print $$1}' examples/demo-station/FILELIST.INP)"
 	@echo "Filled SAMSON file:   $(DEMO_DIR)/$$(awk 'NR==1{print $$2}' examples/demo-station/FILELIST.INP)"
+	@echo "Insertion log:        $(DEMO_DIR)/demo-unfilled.msg"
+	@echo "Completeness report:  build/samson-report $(DEMO_DIR)/demo-unfilled.sam --filled $(DEMO_DIR)/demo-filled.sam"
 
 bench:
 	cmake --preset bench >/dev/null

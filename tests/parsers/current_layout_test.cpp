@@ -77,6 +77,17 @@ TEST(HeadingLabelsLimit, LabelsPastTheLastValueOfALineBufferNameNothing) {
   EXPECT_TRUE(past.current_layout);
   EXPECT_EQ(past.temperature, 0);
   EXPECT_EQ(past.values_needed, fixed_leading_values);
+
+  // A record that reaches the last value is read to its end.
+  AbbreviatedState state;
+  keep_abbreviated_heading(heading.substr(0, heading.size() - 1) + "TEMP", state);
+  std::string line = "029740 99999 201708010000 238 5 *** 722 SCT";
+  for (int k = 9; k < most_line_values; ++k) line += " 1";
+  StringSink console{"console"}, report{"report"}, errors{"errors"};
+  Observation obs;
+  EXPECT_EQ(decode_abbreviated(line, false, state, obs, {console, report, errors}), DecodeStatus::too_few_values);
+  ASSERT_EQ(decode_abbreviated(line + " -7 8", false, state, obs, {console, report, errors}), DecodeStatus::ok);
+  EXPECT_EQ(obs.dry_bulb, -7.0f);
 }
 
 // ---------------------------------------------------------------- records
@@ -140,12 +151,15 @@ TEST(CurrentLayout, ElementsComeFromTheColumnsOfTheirLabels) {
 }
 
 TEST(CurrentLayout, UnderAnOldHeadingTheSameRecordFollowsTheLayoutMarker) {
-  // Token 16 "**" chooses layout B, whose temperature is the AW code of token 18.
+  // Token 16 "**" chooses layout B: temperature, dew point and station
+  // pressure are the AW codes of tokens 18 and 19 and the temperature of 22.
   Decoder d(old_heading);
-  ASSERT_EQ(d.decode(with(record, 18, "70")), DecodeStatus::ok);
+  EXPECT_EQ(d.decode(record), DecodeStatus::conversion_error);  // "**" as a dew point
+  ASSERT_EQ(d.decode(with(with(record, 18, "70"), 19, "60")), DecodeStatus::ok);
   EXPECT_EQ(d.state.layout, AbbreviatedLayout::b);
   EXPECT_EQ(d.obs.dry_bulb, 70.0f);
-  EXPECT_EQ(d.decode(record), DecodeStatus::conversion_error);  // "21" then "**" as a dew point
+  EXPECT_EQ(d.obs.dew_point, 60.0f);
+  EXPECT_EQ(d.obs.pressure, 58.0f * 0.02953f);
 }
 
 TEST(CurrentLayout, TheLayoutMarkerIsNotLookedAtAndTheRememberedLayoutStays) {
@@ -246,7 +260,7 @@ TEST(CurrentLayout, FailedReadsLeaveTheObservation) {
       {join(record, 7), DecodeStatus::too_few_values},
       {join(with(record, 22, "M")), DecodeStatus::conversion_error},
       {join(with(record, 23, "5F")), DecodeStatus::conversion_error},
-      {join(with(record, 26, "1006,1")), DecodeStatus::conversion_error},  // "1006" then "1" as ALT's neighbour
+      {join(with(record, 26, "10O6.1")), DecodeStatus::conversion_error},
       {join(with(record, 5, "X")), DecodeStatus::conversion_error},
   };
   for (const Case& c : cases) {
