@@ -1,7 +1,5 @@
-// Abbreviated DATSAV3 records: the values of the line as text tokens (the
-// first 22, or as far as the heading's element columns reach), the layout
-// chosen by the marker token or by the heading, and the elements decoded from
-// the tokens of that layout (wind speed to knots, pressure to inches of mercury).
+// Abbreviated DATSAV3 records: the line's tokens in layout A or B (chosen by the
+// marker token) or in the heading's current layout, decoded into the observation.
 #include "parsers/abbreviated_record.h"
 
 #include <array>

@@ -1,6 +1,5 @@
-// Abbreviated DATSAV3 records: blank-separated tokens decoded into the
-// observation, in layout A or B remembered for the run, or in the current
-// layout whose element columns the file's heading names.
+// Abbreviated DATSAV3 records decoded into the observation: layout A or B
+// remembered for the run, or the current layout named by the file's heading.
 #pragma once
 
 #include <string>

@@ -48,6 +48,14 @@ std::size_t located_in_order(const ColumnTable& table, std::array<LocatedColumn,
 
 // Fields 1 to count - 1 end at the next comma (empty once no comma remains);
 // the last field is all the text that remains.
+// The first comma of text; fields are short, and a plain scan beats a library search.
+std::size_t find_comma(std::string_view text) {
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] == ',') return k;
+  }
+  return std::string_view::npos;
+}
+
 Fields split_fields(std::string_view line, const ColumnTable& table) {
   std::array<LocatedColumn, column_kinds> located{};
   const std::size_t located_count = located_in_order(table, located);
@@ -62,7 +70,7 @@ Fields split_fields(std::string_view line, const ColumnTable& table) {
       ++k;
       if (k == table.count) {
         field = rest;
-      } else if (const auto comma = rest.find(','); comma != std::string_view::npos) {
+      } else if (const auto comma = find_comma(rest); comma != std::string_view::npos) {
         field = rest.substr(0, comma);
         rest.remove_prefix(comma + 1);
       } else {
