@@ -23,21 +23,21 @@ int usage() {
 
 int main(int argc, char** argv) {
   if (argc < 4 || argc > 6) return usage();
-  bench::StationSpec spec;
+  bench::StationPlan plan;
   const std::string_view kind = argv[1];
   if (kind == "abbreviated") {
-    spec.kind = bench::InputKind::abbreviated;
+    plan.kind = bench::InputKind::abbreviated;
   } else if (kind == "comma") {
-    spec.kind = bench::InputKind::comma;
+    plan.kind = bench::InputKind::comma;
   } else {
     return usage();
   }
-  spec.years = std::atoi(argv[2]);
-  if (argc > 4) spec.first_year = std::atoi(argv[4]);
-  if (argc > 5) spec.seed = std::strtoull(argv[5], nullptr, 10);
-  if (spec.years < 1 || spec.first_year < 1960 || spec.first_year + spec.years - 1 > 2059) return usage();
+  plan.years = std::atoi(argv[2]);
+  if (argc > 4) plan.first_year = std::atoi(argv[4]);
+  if (argc > 5) plan.seed = std::strtoull(argv[5], nullptr, 10);
+  if (plan.years < 1 || plan.first_year < 1960 || plan.first_year + plan.years - 1 > 2059) return usage();
   try {
-    const bench::GeneratedInput input = bench::write_station(argv[3], spec);
+    const bench::GeneratedInput input = bench::write_station(argv[3], plan);
     std::printf("%lld files, %lld lines, %.1f MB in %s\n", input.files, input.lines, input.bytes / 1.0e6, argv[3]);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "obs2samson-generate: %s\n", failure.what());

@@ -149,21 +149,21 @@ std::string control_record(InputKind kind) {
 
 }  // namespace
 
-GeneratedInput write_station(const std::filesystem::path& folder, const StationSpec& spec) {
+GeneratedInput write_station(const std::filesystem::path& folder, const StationPlan& plan) {
   std::filesystem::create_directories(folder);
   GeneratedInput totals;
-  WeatherModel model(spec.seed);
+  WeatherModel model(plan.seed);
   Gaps gaps;
   std::string names;
-  for (int year = spec.first_year; year < spec.first_year + spec.years; ++year) {
-    if (spec.kind == InputKind::abbreviated) {
+  for (int year = plan.first_year; year < plan.first_year + plan.years; ++year) {
+    if (plan.kind == InputKind::abbreviated) {
       write_abbreviated_year(folder, year, model, gaps, totals, names);
     } else {
       write_comma_year(folder, year, model, gaps, totals, names);
     }
   }
   std::ofstream control(folder / "FILELIST.INP", std::ios::binary);
-  control << control_record(spec.kind) << names;
+  control << control_record(plan.kind) << names;
   if (!control) throw std::runtime_error("cannot write " + (folder / "FILELIST.INP").string());
   return totals;
 }

@@ -9,7 +9,7 @@ namespace bench {
 
 enum class InputKind { abbreviated, comma };
 
-struct StationSpec {
+struct StationPlan {
   InputKind kind = InputKind::abbreviated;
   int years = 1;
   int first_year = 1960;  // four digits; the program's two-digit years cover 1960 to 2059
@@ -26,6 +26,6 @@ struct GeneratedInput {
 // replaced). Abbreviated input has one file per year with minute 00, 20 and
 // 50 reports; comma-delimited input has one file per month with routine
 // reports at minute 56. Both have special reports and gaps of missing hours.
-GeneratedInput write_station(const std::filesystem::path& folder, const StationSpec& spec);
+GeneratedInput write_station(const std::filesystem::path& folder, const StationPlan& plan);
 
 }  // namespace bench

@@ -31,7 +31,7 @@ struct Options {
   std::filesystem::path work = "/tmp/obs2samson-bench";
   std::vector<bench::InputKind> kinds = {bench::InputKind::abbreviated, bench::InputKind::comma};
   std::vector<int> years = {1, 30, 100};
-  int cpu = 0;        // the core the runs are pinned to; -1 leaves them free
+  int cpu = -1;       // the core the runs are pinned to; -1 leaves the choice to the system
   int repeat = 1;     // runs per folder; the fastest is reported
 };
 
@@ -142,10 +142,10 @@ int main(int argc, char** argv) {
       for (int years : options.years) {
         const std::filesystem::path folder = options.work / (std::string(kind_name(kind)) + "-" + std::to_string(years));
         std::filesystem::remove_all(folder);
-        bench::StationSpec spec;
-        spec.kind = kind;
-        spec.years = years;
-        const bench::GeneratedInput input = bench::write_station(folder, spec);
+        bench::StationPlan plan;
+        plan.kind = kind;
+        plan.years = years;
+        const bench::GeneratedInput input = bench::write_station(folder, plan);
 
         Measurement best;
         for (int run = 0; run < options.repeat; ++run) {

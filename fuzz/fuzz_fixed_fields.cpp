@@ -38,6 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   std::string out;
   obs::edit_integer(out, edit_integer_value, edit_width, edit_digits);
   if (out.size() != static_cast<std::size_t>(edit_width)) __builtin_trap();
+  // An edited integer reads back as itself, unless it did not fit.
+  int read_back = 0;
+  if (out.find('*') == std::string::npos &&
+      (obs::read_integer_field(out, edit_width, obs::BlankMode::ignored, read_back) != obs::FieldStatus::ok ||
+       read_back != edit_integer_value)) {
+    __builtin_trap();
+  }
   out.clear();
   obs::edit_fixed(out, edit_real_value, edit_width, edit_decimals);
   if (out.size() != static_cast<std::size_t>(edit_width)) __builtin_trap();

@@ -3,6 +3,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,20 @@ void check_texts(const Targets& t) {
   }
 }
 
+// Points copy's items at copy's own targets, in the kinds and lengths of model's.
+void rebind(const Targets& model, Targets& copy) {
+  std::size_t integer = 0, real = 0, text = 0;
+  for (const obs::ListItem& item : model.items) {
+    switch (item.kind()) {
+      case obs::ListItem::Kind::integer: copy.items.push_back(obs::ListItem::integer(copy.integers[integer++])); break;
+      case obs::ListItem::Kind::real: copy.items.push_back(obs::ListItem::real(copy.reals[real++])); break;
+      case obs::ListItem::Kind::text:
+        copy.items.push_back(obs::ListItem::text(copy.texts[text++], item.length()));
+        break;
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -58,6 +73,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   Targets t;
   choose_items(data, t);
   const std::string text = data.ConsumeRemainingBytesAsString();
+
+  // One record without line ends reads the same in memory and from a source.
+  if (text.find_first_of("\r\n") == std::string::npos) {
+    Targets in_memory = t;
+    Targets from_source = t;
+    in_memory.items.clear();
+    from_source.items.clear();
+    rebind(t, in_memory);
+    rebind(t, from_source);
+    obs::ListReader line_reader{std::string_view(text)};
+    obs::RecordSource source = obs::RecordSource::from_text("fuzz", text);
+    obs::ListReader source_reader(source);
+    line_reader.set_accept_logicals(logicals);
+    source_reader.set_accept_logicals(logicals);
+    const obs::ListStatus line_status = line_reader.read(in_memory.items.data(), in_memory.items.size());
+    const obs::ListStatus source_status = source_reader.read(from_source.items.data(), from_source.items.size());
+    if (line_status != source_status || in_memory.integers != from_source.integers ||
+        in_memory.texts != from_source.texts) {
+      __builtin_trap();
+    }
+    for (std::size_t k = 0; k < in_memory.reals.size(); ++k) {
+      if (std::memcmp(&in_memory.reals[k], &from_source.reals[k], sizeof(float)) != 0) __builtin_trap();
+    }
+  }
 
   if (!over_source) {
     obs::ListReader reader{std::string_view(text)};

@@ -31,6 +31,14 @@ void write_bytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+std::string contents(std::FILE* file) {
+  std::string text;
+  std::rewind(file);
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+  return text;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -65,14 +73,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   write_bytes(folder / "in.txt", input);
   fs::current_path(folder);
 
-  std::FILE* console = std::fopen("/dev/null", "w");
+  std::FILE* console = std::tmpfile();
+  std::FILE* diagnostics = std::tmpfile();
   std::FILE* operator_input = std::fopen("/dev/null", "r");
-  const int status = obs::run_conversion(obs::ConsoleStreams{console, operator_input, console});
+  const int status = obs::run_conversion(obs::ConsoleStreams{console, operator_input, diagnostics});
+  const std::string console_text = contents(console);
+  const std::string diagnostic_text = contents(diagnostics);
   std::fclose(console);
+  std::fclose(diagnostics);
   std::fclose(operator_input);
-
   fs::current_path(home);
   fs::remove_all(folder);
-  if (status != obs::exit_normal && status != obs::exit_error_stop && status != obs::exit_failed_io) __builtin_trap();
+
+  // A failed read or write gives exactly one diagnostic line; an error stop
+  // ends with the pause prompt; nothing else writes to the diagnostic stream.
+  const bool one_diagnostic = diagnostic_text.rfind("obs2samson: ", 0) == 0 &&
+                              diagnostic_text.find('\n') == diagnostic_text.size() - 1;
+  const std::string prompt = "  Press Enter to end the run.\r\n";
+  const bool ends_with_prompt = console_text.size() >= prompt.size() &&
+                                console_text.compare(console_text.size() - prompt.size(), prompt.size(), prompt) == 0;
+  switch (status) {
+    case obs::exit_normal:
+      if (!diagnostic_text.empty()) __builtin_trap();
+      break;
+    case obs::exit_error_stop:
+      if (!diagnostic_text.empty() || !ends_with_prompt) __builtin_trap();
+      break;
+    case obs::exit_failed_io:
+      if (!one_diagnostic) __builtin_trap();
+      break;
+    default:
+      __builtin_trap();
+  }
   return 0;
 }

@@ -105,21 +105,29 @@ int run_all(RecordSink& console) {
 
 int run_conversion(const ConsoleStreams& streams) {
   StreamSink console(streams.console, "standard output");
+  // The console's pending text goes out before the diagnostic; a console that
+  // cannot take it adds nothing to the failure already being reported.
+  const auto fail = [&](const auto& failure) {
+    try {
+      console.flush();
+    } catch (const WriteFailure&) {
+    }
+    std::fprintf(streams.diagnostics, "%s\n", diagnostic(failure).c_str());
+    return exit_failed_io;
+  };
   try {
-    int status = run_all(console);
-    console.flush();
-    return status;
-  } catch (const ErrorStop&) {
-    pause_for_operator(console, streams.operator_input);
-    return exit_error_stop;
+    try {
+      int status = run_all(console);
+      console.flush();
+      return status;
+    } catch (const ErrorStop&) {
+      pause_for_operator(console, streams.operator_input);  // the prompt itself may fail to be written
+      return exit_error_stop;
+    }
   } catch (const ReadFailure& failure) {
-    console.flush();
-    std::fprintf(streams.diagnostics, "%s\n", diagnostic(failure).c_str());
-    return exit_failed_io;
+    return fail(failure);
   } catch (const WriteFailure& failure) {
-    console.flush();
-    std::fprintf(streams.diagnostics, "%s\n", diagnostic(failure).c_str());
-    return exit_failed_io;
+    return fail(failure);
   }
 }
 

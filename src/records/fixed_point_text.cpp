@@ -2,6 +2,7 @@
 // integers (value = mantissa * 2^-shift exactly); the others go to to_chars.
 #include "records/fixed_point_text.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -19,11 +20,13 @@ constexpr std::uint64_t kPowersOfTen[kMaxExactDecimals + 1] = {
 // magnitude * 10^decimals rounded to the nearest integer, ties to even. The
 // magnitude is below 10^9 and decimals at most 9, so nothing overflows.
 std::uint64_t scaled_and_rounded(float magnitude, int decimals) {
-  int exponent = 0;
-  const float fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction * 2^exponent
-  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 24));  // exact: 24 bits
+  // The fields of the binary value: magnitude = mantissa * 2^(biased - 150),
+  // subnormals (biased exponent 0) without the hidden bit and with exponent 1.
+  const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+  const auto biased = static_cast<int>(bits >> 23);
+  const std::uint64_t mantissa = (bits & 0x7FFFFFu) | (biased != 0 ? 0x800000u : 0u);
   const std::uint64_t scaled = mantissa * kPowersOfTen[decimals];
-  const int shift = 24 - exponent;  // magnitude * 10^decimals = scaled * 2^-shift
+  const int shift = 150 - (biased != 0 ? biased : 1);  // magnitude * 10^decimals = scaled * 2^-shift
   if (shift <= 0) return scaled << -shift;
   if (shift >= 64) return 0;  // below a half
   const std::uint64_t whole = scaled >> shift;

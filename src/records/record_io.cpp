@@ -27,6 +27,14 @@ bool put(std::FILE* stream, const char* bytes, std::size_t count) {
 
 void put_record(std::FILE* stream, std::string_view text, const std::string& name) {
   errno = 0;
+  // A record of ordinary length goes to the stream with its line end in one call.
+  char joined[256];
+  if (text.size() <= sizeof joined - sizeof kLineEnd) {
+    std::memcpy(joined, text.data(), text.size());
+    std::memcpy(joined + text.size(), kLineEnd, sizeof kLineEnd);
+    if (!put(stream, joined, text.size() + sizeof kLineEnd)) throw WriteFailure(name, system_reason());
+    return;
+  }
   if (!put(stream, text.data(), text.size()) || !put(stream, kLineEnd, sizeof kLineEnd)) {
     throw WriteFailure(name, system_reason());
   }
