@@ -1,5 +1,5 @@
 // Fuzz target: one abbreviated record decoded, raw or as the blank-padded line
-// buffer, from each starting layout.
+// buffer, from each starting layout, with or without a heading line before it.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -18,7 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     case 2: state.layout = obs::AbbreviatedLayout::b; break;
     default: break;
   }
+  const bool with_heading = data.ConsumeBool();
   std::string line = data.ConsumeRemainingBytesAsString();
+  if (with_heading) {  // the first line is the file's heading
+    const std::size_t end = line.find('\n');
+    obs::keep_abbreviated_heading(obs::fixed_length(line.substr(0, end), 700), state);
+    line = end == std::string::npos ? std::string() : line.substr(end + 1);
+  }
   if (as_line_buffer) line = obs::fixed_length(line, 700);
 
   obs::StringSink console("console");

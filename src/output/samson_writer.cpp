@@ -2,6 +2,7 @@
 // column header lines that head every output file.
 #include "output/samson_writer.h"
 
+#include <array>
 #include <string_view>
 
 #include "records/fixed_width.h"
@@ -30,20 +31,57 @@ constexpr float temperature_missing_from = 9990.0f;
 // A missing temperature has no decimals, so that 9999.0 fits as "9999.".
 int temperature_decimals(float celsius) { return celsius >= temperature_missing_from ? 0 : 1; }
 
-void build_data_line(FixedRecord& line, int year, int month, int day, int hour, int sky_cover,
+// The data line is laid out in a fixed buffer: the fixed texts and the blanks
+// between fields come from a template, and each field is edited over its columns.
+constexpr std::size_t data_line_length = 137;
+using DataLine = std::array<char, data_line_length>;
+
+// Columns (1-based) of the edited fields.
+constexpr int year_column = 2, month_column = 5, day_column = 8, hour_column = 11;
+constexpr int sky_cover_column = 50, opaque_cover_column = 53;
+constexpr int dry_bulb_column = 56, dew_point_column = 62, humidity_column = 68, pressure_column = 72;
+constexpr int direction_column = 77, speed_column = 81, ceiling_column = 94, precipitation_column = 133;
+
+constexpr DataLine data_line_template() {
+  DataLine line{};
+  for (char& c : line) c = ' ';
+  auto place = [&line](std::size_t column, std::string_view text) {
+    for (std::size_t k = 0; k < text.size(); ++k) line[column - 1 + k] = text[k];
+  };
+  place(13, solar_fields);
+  place(86, visibility_field);
+  place(100, present_weather_field);
+  place(110, trailing_fields);
+  return line;
+}
+
+constexpr DataLine data_line_blank = data_line_template();
+static_assert(solar_fields.size() == 37 && visibility_field.size() == 8 && present_weather_field.size() == 10 &&
+              trailing_fields.size() == 23);  // columns 13-49, 86-93, 100-109 and 110-132
+
+char* at(DataLine& line, int column) { return line.data() + (column - 1); }
+
+void build_data_line(DataLine& line, int year, int month, int day, int hour, int sky_cover,
                      float dry_bulb, float dew_point, int relative_humidity, int pressure,
                      int wind_direction, float wind_speed, int ceiling_height, int precipitation) {
-  line.clear();
-  line.x(1).i(year, 2).x(1).i(month, 2).x(1).i(day, 2).x(1).i(hour, 2);
-  line.lit(solar_fields);
-  line.i(sky_cover, 2).x(1).i(sky_cover, 2).x(1);
-  line.f(dry_bulb, 5, temperature_decimals(dry_bulb)).x(1);
-  line.f(dew_point, 5, temperature_decimals(dew_point)).x(1);
-  line.i(relative_humidity, 3).x(1).i(pressure, 4).x(1).i(wind_direction, 3).x(1);
-  line.f(wind_speed, 5, 1).lit(visibility_field);
-  line.i(ceiling_height, 6).lit(present_weather_field).lit(trailing_fields);
-  line.i(precipitation, 5, 5);
+  line = data_line_blank;
+  put_integer(at(line, year_column), year, 2);
+  put_integer(at(line, month_column), month, 2);
+  put_integer(at(line, day_column), day, 2);
+  put_integer(at(line, hour_column), hour, 2);
+  put_integer(at(line, sky_cover_column), sky_cover, 2);
+  put_integer(at(line, opaque_cover_column), sky_cover, 2);
+  put_fixed(at(line, dry_bulb_column), dry_bulb, 5, temperature_decimals(dry_bulb));
+  put_fixed(at(line, dew_point_column), dew_point, 5, temperature_decimals(dew_point));
+  put_integer(at(line, humidity_column), relative_humidity, 3);
+  put_integer(at(line, pressure_column), pressure, 4);
+  put_integer(at(line, direction_column), wind_direction, 3);
+  put_fixed(at(line, speed_column), wind_speed, 5, 1);
+  put_integer(at(line, ceiling_column), ceiling_height, 6);
+  put_integer(at(line, precipitation_column), precipitation, 5, 5);
 }
+
+std::string_view text_of(const DataLine& line) { return {line.data(), line.size()}; }
 
 }  // namespace
 
@@ -52,19 +90,19 @@ void write_samson_record(RecordSink& out, int year, int month, int day, int hour
                          int& wind_direction, float wind_speed, int ceiling_height, int& precipitation) {
   if (wind_speed >= 0.0f && wind_speed < calm_below) wind_direction = 0;
   if (precipitation == precipitation_missing) precipitation = 0;
-  FixedRecord line;
+  DataLine line;
   build_data_line(line, year, month, day, hour, sky_cover, dry_bulb, dew_point, relative_humidity,
                   pressure, wind_direction, wind_speed, ceiling_height, precipitation);
-  out.write_record(line.str());
+  out.write_record(text_of(line));
 }
 
 std::string format_samson_line(int year, int month, int day, int hour, int sky_cover, float dry_bulb,
                                float dew_point, int relative_humidity, int pressure, int wind_direction,
                                float wind_speed, int ceiling_height, int precipitation) {
-  FixedRecord line;
+  DataLine line;
   build_data_line(line, year, month, day, hour, sky_cover, dry_bulb, dew_point, relative_humidity,
                   pressure, wind_direction, wind_speed, ceiling_height, precipitation);
-  return line.str();
+  return std::string(text_of(line));
 }
 
 void write_station_header(RecordSink& out, const RunSettings& settings) {

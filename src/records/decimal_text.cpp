@@ -160,4 +160,37 @@ bool DecimalScanner::to_float(int implied_decimals, float& value) const { return
 
 bool DecimalScanner::to_double(int implied_decimals, double& value) const { return to_real(implied_decimals, value); }
 
+bool read_plain_decimal(std::string_view text, float& value) {
+  constexpr std::size_t max_digits = 7;
+  constexpr int max_decimals = 10;
+  constexpr float powers[max_decimals + 1] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                              1e6f, 1e7f, 1e8f, 1e9f, 1e10f};  // exact in float
+  std::size_t k = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) k = 1;
+  std::uint32_t digits = 0;
+  std::size_t significant = 0;  // digits from the first that is not zero
+  bool any_digit = false;
+  bool point = false;
+  int decimals = 0;
+  for (; k < text.size(); ++k) {
+    const char c = text[k];
+    if (c == '.') {
+      if (point) return false;
+      point = true;
+      continue;
+    }
+    if (!is_digit(c)) return false;
+    any_digit = true;
+    if (point) ++decimals;
+    if (significant == 0 && c == '0') continue;
+    if (++significant > max_digits) return false;
+    digits = digits * 10 + static_cast<std::uint32_t>(c - '0');
+  }
+  if (!any_digit || decimals > max_decimals) return false;
+  const float magnitude = static_cast<float>(digits) / powers[decimals];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
 }  // namespace obs

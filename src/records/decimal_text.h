@@ -52,4 +52,10 @@ class DecimalScanner {
   char digits_[kMaxDigits];
 };
 
+// The fast path of reading a real: text of an optional sign, digits and at
+// most one point, with at most 7 significant digits and 10 decimals, is
+// converted as DecimalScanner converts it (one exact division, so the same
+// rounding). false for any other text, which then goes through the scanner.
+bool read_plain_decimal(std::string_view text, float& value);
+
 }  // namespace obs

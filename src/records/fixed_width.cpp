@@ -2,7 +2,7 @@
 // text, and the reading of integer and real fields in both blank modes.
 #include "records/fixed_width.h"
 
-#include <charconv>
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <system_error>
@@ -20,39 +20,67 @@ void append_blanks(std::string& out, int count) {
   if (count > 0) out.append(static_cast<std::size_t>(count), ' ');
 }
 
-void append_asterisks(std::string& out, int w) {
-  if (w > 0) out.append(static_cast<std::size_t>(w), '*');
+// Plain loops: the counts are small, and a library call would cost more.
+char* put_repeated(char* out, int count, char c) {
+  for (int k = 0; k < count; ++k) *out++ = c;
+  return out;
+}
+
+// The common case of put_integer: a value of 0 or more, no minimum of digits.
+// Digits are written from the field's right end; false when they do not fit.
+bool put_plain_integer(char* out, unsigned value, int w) {
+  char* digit = out + w;
+  do {
+    *--digit = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0 && digit != out);
+  if (value != 0) return false;
+  while (digit != out) *--digit = ' ';
+  return true;
 }
 
 }  // namespace
 
-void edit_integer(std::string& out, int value, int w, int m) {
+void put_integer(char* out, int value, int w, int m) {
   if (w <= 0) return;
+  if (value >= 0 && m == 0) {
+    if (!put_plain_integer(out, static_cast<unsigned>(value), w)) put_repeated(out, w, '*');
+    return;
+  }
   const bool negative = value < 0;
-  const std::uint64_t magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
-                                           : static_cast<std::uint64_t>(value);
-  char digits[24];
-  const auto result = std::to_chars(digits, digits + sizeof digits, magnitude);
-  const int count = static_cast<int>(result.ptr - digits);
+  std::uint32_t magnitude = negative ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+  char digits[12];
+  int count = 0;  // digits[12 - count, 12) hold the digits
+  do {
+    digits[11 - count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
   const int zeros = m > count ? m - count : 0;
   const int length = (negative ? 1 : 0) + zeros + count;
   if (length > w) {
-    append_asterisks(out, w);
+    put_repeated(out, w, '*');
     return;
   }
-  append_blanks(out, w - length);
-  if (negative) out.push_back('-');
-  out.append(static_cast<std::size_t>(zeros), '0');
-  out.append(digits, static_cast<std::size_t>(count));
+  out = put_repeated(out, w - length, ' ');
+  if (negative) *out++ = '-';
+  out = put_repeated(out, zeros, '0');
+  for (int k = 12 - count; k < 12; ++k) *out++ = digits[k];
 }
 
-void edit_fixed(std::string& out, float value, int w, int d) {
+void edit_integer(std::string& out, int value, int w, int m) {
+  if (w <= 0) return;
+  const std::size_t at = out.size();
+  out.resize(at + static_cast<std::size_t>(w));
+  put_integer(out.data() + at, value, w, m);
+}
+
+void put_fixed(char* out, float value, int w, int d) {
   if (w <= 0) return;
   if (d < 0) d = 0;
   char text[256];
   const char* end = fixed_point_text(text, text + sizeof text, value, d);
   if (end == nullptr) {
-    append_asterisks(out, w);
+    put_repeated(out, w, '*');
     return;
   }
   std::string_view number(text, static_cast<std::size_t>(end - text));
@@ -62,7 +90,7 @@ void edit_fixed(std::string& out, float value, int w, int d) {
     number.remove_prefix(1);
   }
   if (number.empty() || number.front() < '0' || number.front() > '9') {  // infinity, not a number
-    append_asterisks(out, w);
+    put_repeated(out, w, '*');
     return;
   }
   const std::size_t point = number.find('.');
@@ -76,14 +104,21 @@ void edit_fixed(std::string& out, float value, int w, int d) {
     --length;
   }
   if (length > w) {
-    append_asterisks(out, w);
+    put_repeated(out, w, '*');
     return;
   }
-  append_blanks(out, w - length);
-  if (negative) out.push_back('-');
-  out.append(whole);
-  out.push_back('.');
-  out.append(fraction);
+  out = put_repeated(out, w - length, ' ');
+  if (negative) *out++ = '-';
+  out = std::copy(whole.begin(), whole.end(), out);
+  *out++ = '.';
+  std::copy(fraction.begin(), fraction.end(), out);
+}
+
+void edit_fixed(std::string& out, float value, int w, int d) {
+  if (w <= 0) return;
+  const std::size_t at = out.size();
+  out.resize(at + static_cast<std::size_t>(w));
+  put_fixed(out.data() + at, value, w, d);
 }
 
 void FixedRecord::settle_skip() {

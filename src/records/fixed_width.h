@@ -35,6 +35,11 @@ class FixedRecord {
 void edit_integer(std::string& out, int value, int w, int m = 0);
 void edit_fixed(std::string& out, float value, int w, int d);
 
+// The same edits written over exactly w characters at out, for records laid
+// out in a fixed buffer.
+void put_integer(char* out, int value, int w, int m = 0);
+void put_fixed(char* out, float value, int w, int d);
+
 enum class BlankMode { ignored, zeros };
 enum class FieldStatus { ok, conversion_error };
 

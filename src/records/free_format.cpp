@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t kRecordLimit = FreeFormatWriter::record_limit;
 constexpr std::size_t kTextPiece = kRecordLimit - 1;
 constexpr int kIntegerWidth = 12;
-constexpr int kRealWidth = 15;
+constexpr int kRealWidth = static_cast<int>(free_real_width);
 constexpr int kFixedWidth = 11;  // the fixed-point form, then 4 blanks
 
 // Appends text right-aligned in width columns (longer text as it is).
@@ -23,6 +23,12 @@ void append_right(std::string& out, std::string_view text, int width) {
   const int blanks = width - static_cast<int>(text.size());
   if (blanks > 0) out.append(static_cast<std::size_t>(blanks), ' ');
   out.append(text);
+}
+
+// Writes text right-aligned over width columns; the text is never longer.
+void put_right(char* out, std::string_view text, int width) {
+  const int blanks = width - static_cast<int>(text.size());
+  std::copy(text.begin(), text.end(), std::fill_n(out, blanks, ' '));
 }
 
 // The power of ten of a magnitude's leading digit, for magnitudes from 0.1f
@@ -44,9 +50,7 @@ int significant_digits(const char* first, const char* last) {
 
 }  // namespace
 
-std::string edit_free_real(float value) {
-  std::string out;
-  out.reserve(kRealWidth);
+void put_free_real(char* out, float value) {
   if (value == 0.0f) value = 0.0f;  // no sign on a negative zero
   char text[64];
   const float magnitude = std::fabs(value);
@@ -58,15 +62,20 @@ std::string edit_free_real(float value) {
     char* end = fixed_point_text(text, text + sizeof text, value, decimals);
     if (significant_digits(text, end) > 7) end = fixed_point_text(text, text + sizeof text, value, --decimals);
     if (decimals == 0) *end++ = '.';  // the point is always written
-    append_right(out, std::string_view(text, static_cast<std::size_t>(end - text)), kFixedWidth);
-    out.append(kRealWidth - kFixedWidth, ' ');
-    return out;
+    put_right(out, std::string_view(text, static_cast<std::size_t>(end - text)), kFixedWidth);
+    std::fill_n(out + kFixedWidth, kRealWidth - kFixedWidth, ' ');
+    return;
   }
   auto sci = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 7);
   for (char* c = text; c != sci.ptr; ++c) {
     if (*c == 'e') *c = 'E';
   }
-  append_right(out, std::string_view(text, static_cast<std::size_t>(sci.ptr - text)), kRealWidth);
+  put_right(out, std::string_view(text, static_cast<std::size_t>(sci.ptr - text)), kRealWidth);
+}
+
+std::string edit_free_real(float value) {
+  std::string out(free_real_width, ' ');
+  put_free_real(out.data(), value);
   return out;
 }
 

@@ -52,7 +52,10 @@ class FreeFormatWriter {
 };
 
 // The 15-column edit of a real item ("   1.500000    ", "  0.0000000E+00").
+constexpr std::size_t free_real_width = 15;
 std::string edit_free_real(float value);
+// The same edit written over the 15 characters at out.
+void put_free_real(char* out, float value);
 
 // One item of a free-format read: where the value goes and how it is read.
 class ListItem {
@@ -96,8 +99,13 @@ class ListReader {
   // value is a conversion error.
   void set_accept_logicals(bool accept) { accept_logicals_ = accept; }
 
+  // Whether records of plain values take the fast path (the default); off,
+  // every record goes through the general rules. Both give the same results.
+  void set_plain_fast_path(bool use) { plain_fast_path_ = use; }
+
  private:
   bool next_record();
+  bool read_plain_records(const ListItem* items, std::size_t count, std::size_t& index, ListStatus& status);
   bool read_quoted(std::string_view& text);
   RecordSource* source_ = nullptr;
   std::string_view line_;
@@ -105,6 +113,7 @@ class ListReader {
   std::string_view record_;
   std::size_t pos_ = 0;
   bool accept_logicals_ = true;
+  bool plain_fast_path_ = true;
   std::string quoted_;  // a quoted value whose text is not a plain part of one record
 };
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "records/decimal_text.h"
+#include "records/plain_values.h"
 
 namespace obs {
 
@@ -96,8 +97,12 @@ bool assign(const ListItem& item, const ListValue& value, bool accept_logicals) 
         target = static_cast<float>(logical);
         return true;
       }
-      DecimalScanner scanner;
       float real = 0.0f;
+      if (read_plain_decimal(value.text, real)) {
+        target = real;
+        return true;
+      }
+      DecimalScanner scanner;
       if (!scan_number(value.text, scanner) || !scanner.to_float(0, real)) return false;
       target = real;
       return true;
@@ -127,12 +132,46 @@ ListStatus ListReader::read(std::initializer_list<ListItem> items) {
   return read(items.begin(), items.size());
 }
 
+// Fast path: a record of plain values (see split_plain_values) gives its
+// values to the items in order, as the general loop would; a record that is
+// not plain is left, from its beginning, to the general loop.
+bool ListReader::read_plain_records(const ListItem* items, std::size_t count, std::size_t& index,
+                                    ListStatus& status) {
+  constexpr std::size_t batch = 32;  // values taken from one record at a time
+  std::string_view values[batch];
+  for (;;) {
+    std::size_t taken = 0;
+    const std::size_t wanted = count - index < batch ? count - index : batch;
+    if (!split_plain_values(record_, values, wanted, taken)) return false;
+    if (taken == batch && index + taken < count) return false;  // a longer record: the general loop
+    for (std::size_t k = 0; k < taken; ++k, ++index) {
+      if (!assign(items[index], ListValue{values[k], false}, accept_logicals_)) {
+        status = ListStatus::conversion_error;
+        return true;
+      }
+    }
+    if (index == count) {
+      status = ListStatus::ok;
+      return true;
+    }
+    if (!next_record()) {
+      status = ListStatus::end_of_data;
+      return true;
+    }
+  }
+}
+
 ListStatus ListReader::read(const ListItem* items, std::size_t count) {
   line_used_ = false;  // a line in memory is read from its beginning each time
   if (!next_record()) return ListStatus::end_of_data;
 
   std::size_t index = 0;
-  bool separator_has_comma = true;  // a comma before the first value gives a null
+  if (plain_fast_path_) {
+    ListStatus status = ListStatus::ok;
+    if (read_plain_records(items, count, index, status)) return status;
+  }
+  // After plain values, a comma is a separator; before any, it gives a null.
+  bool separator_has_comma = index == 0;
   while (index < count) {
     // Blanks, tabs and record ends between values.
     while (pos_ < record_.size() && is_blank(record_[pos_])) ++pos_;

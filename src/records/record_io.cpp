@@ -53,7 +53,10 @@ FileSink::FileSink(std::string path) : name_(std::move(path)) {
   errno = 0;
   file_ = std::fopen(name_.c_str(), "wb");
   if (file_ == nullptr) throw WriteFailure(name_, system_reason());
-  std::setvbuf(file_, nullptr, _IOFBF, kBufferSize);
+  // The buffer is the sink's own: given none, the C library would pick a
+  // small one of its own and write the file in many small pieces.
+  buffer_ = std::make_unique<char[]>(kBufferSize);
+  std::setvbuf(file_, buffer_.get(), _IOFBF, kBufferSize);
 }
 
 FileSink::~FileSink() {

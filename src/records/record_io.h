@@ -35,6 +35,7 @@ class FileSink final : public RecordSink {
 
  private:
   std::string name_;
+  std::unique_ptr<char[]> buffer_;  // the stream's buffer; outlives the stream
   std::FILE* file_ = nullptr;
 };
 

@@ -395,14 +395,20 @@ TEST(FullDisk, FileSizeLimitReachedInMidRun) {
   const int raw = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(WEXITSTATUS(raw), 2);
+  // The first file to reach the limit is named (the intermediate file, the
+  // largest, unless buffering changes); it ends exactly at the limit.
   const std::string err = read_file(dir / ".stderr");
-  EXPECT_EQ(err, "obs2samson: cannot write HOURMILL.TMP: File too large\n");
-  const std::string intermediate = read_file(dir / "HOURMILL.TMP");
-  EXPECT_EQ(intermediate.size(), limit);
-  EXPECT_EQ(intermediate, reference.at("HOURMILL.TMP").substr(0, limit));
-  const std::string unfilled = read_file(dir / "out1.sam");
-  EXPECT_FALSE(unfilled.empty());
-  EXPECT_TRUE(starts_with(reference.at("out1.sam"), unfilled));
+  const std::string head = "obs2samson: cannot write ", tail = ": File too large\n";
+  ASSERT_TRUE(starts_with(err, head) && err.size() > head.size() + tail.size() &&
+              err.compare(err.size() - tail.size(), tail.size(), tail) == 0)
+      << err;
+  const std::string full = err.substr(head.size(), err.size() - head.size() - tail.size());
+  ASSERT_TRUE(reference.count(full)) << full;
+  EXPECT_EQ(read_file(dir / full), reference.at(full).substr(0, limit));
+  for (const auto& [name, content] : files_of(dir.path())) {
+    EXPECT_TRUE(starts_with(reference.at(name), content)) << name;
+  }
+  EXPECT_FALSE(read_file(dir / "out1.sam").empty());
 }
 
 }  // namespace

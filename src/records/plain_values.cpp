@@ -1,0 +1,79 @@
+// Splitting of plain free-format records: values between blanks and tabs, and
+// the characters that send a record to the general reading instead.
+#include "records/plain_values.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace obs {
+
+namespace {
+
+// What a character means to the splitter.
+enum class Kind : unsigned char { other, blank, digit, asterisk, special };
+
+struct KindTable {
+  Kind kind[256];
+  constexpr KindTable() : kind() {
+    for (Kind& k : kind) k = Kind::other;
+    kind[static_cast<unsigned char>(' ')] = Kind::blank;
+    kind[static_cast<unsigned char>('\t')] = Kind::blank;
+    for (char c = '0'; c <= '9'; ++c) kind[static_cast<unsigned char>(c)] = Kind::digit;
+    kind[static_cast<unsigned char>('*')] = Kind::asterisk;
+    kind[static_cast<unsigned char>(',')] = Kind::special;
+    kind[static_cast<unsigned char>('/')] = Kind::special;
+  }
+};
+
+constexpr KindTable kinds;
+
+Kind kind_of(char c) { return kinds.kind[static_cast<unsigned char>(c)]; }
+
+// Skips whole runs of eight blanks, as the fixed layouts hold many.
+std::size_t skip_blank_runs(const char* data, std::size_t pos, std::size_t size) {
+  constexpr std::uint64_t eight_blanks = 0x2020202020202020u;
+  while (size - pos >= 8) {
+    std::uint64_t chunk;
+    std::memcpy(&chunk, data + pos, 8);
+    if (chunk != eight_blanks) break;
+    pos += 8;
+  }
+  return pos;
+}
+
+bool is_quote(char c) { return c == '\'' || c == '"'; }
+
+}  // namespace
+
+bool split_plain_values(std::string_view record, std::string_view* values, std::size_t capacity,
+                        std::size_t& count) {
+  const char* const data = record.data();
+  const std::size_t size = record.size();
+  std::size_t pos = 0;
+  count = 0;
+  while (count < capacity) {
+    pos = skip_blank_runs(data, pos, size);
+    while (pos < size && kind_of(data[pos]) == Kind::blank) ++pos;
+    if (pos == size) return true;
+    if (is_quote(data[pos])) return false;
+    const std::size_t start = pos;
+    bool digits_only = true;  // the value so far could be a repeat count
+    for (; pos < size; ++pos) {
+      const Kind kind = kind_of(data[pos]);
+      if (kind == Kind::other) {
+        digits_only = false;
+      } else if (kind == Kind::blank) {
+        break;
+      } else if (kind == Kind::special) {
+        return false;  // a comma or slash: separators, nulls or the end of the read
+      } else if (kind == Kind::asterisk) {
+        if (digits_only && pos > start) return false;  // a repeat count
+        digits_only = false;
+      }
+    }
+    values[count++] = std::string_view(data + start, pos - start);
+  }
+  return true;
+}
+
+}  // namespace obs
