@@ -19,13 +19,12 @@ RunSettings read_run_settings(RecordSource& control);
 // The input list that follows the state record.
 class InputList {
  public:
-  explicit InputList(RecordSource& control) : control_(control), reader_(control) {}
+  explicit InputList(RecordSource& control) : reader_(control) {}
   // The next file name (trailing blanks dropped); false when the list has ended
   // (end of file, or a line that cannot be read as a name).
   bool next(std::string& name);
 
  private:
-  RecordSource& control_;
   ListReader reader_;
   std::string value_ = std::string(130, ' ');
 };

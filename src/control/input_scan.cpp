@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "control/late_minute_message.h"
 #include "control/minute_rules.h"
 #include "parsers/column_locator.h"
 #include "parsers/comma_fields.h"
@@ -185,9 +186,7 @@ bool take_abbreviated_line(const RecordSource& input, const RunSettings& setting
 void apply_late_minute(Observation& observation, const MessageSinks& messages) {
   if (observation.minute < 30) return;
   observation.hour += 1;
-  FreeFormatWriter message;
-  message.text(" Processing day, hour: ").integer(observation.day).integer(observation.hour);
-  message.write(messages.run_report);
+  write_late_minute_message(messages.run_report, observation.day, observation.hour);
 }
 
 void hand_over(HourSequencer& sequencer, const Observation& observation, const RecordSource& input) {

@@ -19,13 +19,13 @@ bool month_in_table(int month) { return month >= 1 && month <= 12; }
 // Writes year (4 columns, right-aligned), month, day, hour and minute (two
 // digits with leading zeros) back into the timestamp.
 void write_timestamp(std::string& timestamp, int year, int month, int day, int hour, int minute) {
-  std::string text;  // 12 characters: held without allocation
-  edit_integer(text, year, 4);
-  edit_integer(text, month, 2, 2);
-  edit_integer(text, day, 2, 2);
-  edit_integer(text, hour, 2, 2);
-  edit_integer(text, minute, 2, 2);
-  timestamp = text;
+  char text[12];
+  put_integer(text, year, 4);
+  put_integer(text + 4, month, 2, 2);
+  put_integer(text + 6, day, 2, 2);
+  put_integer(text + 8, hour, 2, 2);
+  put_integer(text + 10, minute, 2, 2);
+  timestamp.assign(text, sizeof text);
 }
 
 MinuteVerdict whole_hours_only(const std::string& timestamp, std::string_view previous) {

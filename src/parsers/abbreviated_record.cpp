@@ -9,13 +9,16 @@
 
 #include "parsers/parser_text.h"
 #include "records/fixed_width.h"
+#include "records/decimal_text.h"
 #include "records/free_format.h"
+#include "records/plain_values.h"
 
 namespace obs {
 namespace {
 
 constexpr std::size_t token_count = 22;
-using Tokens = std::array<std::string, token_count>;
+using Tokens = std::array<std::string, token_count>;        // values read by the free-format rules
+using TokenTexts = std::array<std::string_view, token_count>;  // the texts that are decoded
 
 // Characters kept of each token; a longer value keeps its leftmost ones.
 constexpr std::array<int, token_count> token_width = {
@@ -39,7 +42,7 @@ ListStatus read_tokens(ListReader& reader, Tokens& tokens, std::index_sequence<I
   return reader.read({ListItem::text(tokens[I], token_width[I])...});
 }
 
-const std::string& token(const Tokens& tokens, std::size_t number) { return tokens[number - 1]; }
+std::string_view token(const TokenTexts& tokens, std::size_t number) { return tokens[number - 1]; }
 
 // A missing-value marker: a run of `stars` asterisks.
 bool is_marker(std::string_view text, std::size_t stars) {
@@ -52,9 +55,17 @@ bool all_asterisks(std::string_view text) {
   return !value.empty() && value.find_first_not_of('*') == std::string_view::npos;
 }
 
-// The numbers inside tokens follow the free-format reading rules.
+// The numbers inside tokens follow the free-format reading rules. A token that
+// is a plain integer or decimal, as nearly all are, is converted directly, as
+// the free-format reader would convert it; any other goes through the reader.
 template <class T>
 bool read_number(std::string_view text, T& value) {
+  const std::string_view plain = trim_right(text);
+  if constexpr (std::is_same_v<T, int>) {
+    if (read_plain_integer(plain, value)) return true;
+  } else {
+    if (read_plain_decimal(plain, 0, value)) return true;
+  }
   ListReader reader(text);
   if constexpr (std::is_same_v<T, int>) {
     return reader.read({ListItem::integer(value)}) == ListStatus::ok;
@@ -70,7 +81,7 @@ struct LayoutTexts {
   std::string_view pressure;
 };
 
-LayoutTexts layout_texts(const Tokens& tokens, AbbreviatedLayout layout, bool sea_level_switch) {
+LayoutTexts layout_texts(const TokenTexts& tokens, AbbreviatedLayout layout, bool sea_level_switch) {
   if (layout == AbbreviatedLayout::a) {
     return {token(tokens, 17), token(tokens, 18), token(tokens, sea_level_switch ? 19 : 21)};
   }
@@ -142,6 +153,13 @@ int sky_cover_of(std::string_view code) {
   return -1;
 }
 
+// The ceiling token as the free-format reader holds it: blank-padded to its 3 characters.
+std::array<char, 3> padded_ceiling(std::string_view text) {
+  std::array<char, 3> padded = {' ', ' ', ' '};
+  for (std::size_t k = 0; k < text.size() && k < padded.size(); ++k) padded[k] = text[k];
+  return padded;
+}
+
 std::string_view ceiling_of(std::string_view text) {
   if (text == "***") return "   ";  // missing
   if (text == "722") return "---";  // no ceiling
@@ -156,14 +174,14 @@ bool decode_time(std::string_view stamp, Observation& obs) {
          two_digits(9, obs.hour) && two_digits(11, obs.minute);
 }
 
-bool decode_wind(const Tokens& tokens, Observation& obs) {
-  const std::string& direction = token(tokens, wind_direction_token);
+bool decode_wind(const TokenTexts& tokens, Observation& obs) {
+  const std::string_view direction = token(tokens, wind_direction_token);
   if (is_marker(direction, 3)) {
     obs.wind_direction = 999;
   } else if (!read_number(direction, obs.wind_direction)) {
     return false;
   }
-  const std::string& speed = token(tokens, wind_speed_token);
+  const std::string_view speed = token(tokens, wind_speed_token);
   if (all_asterisks(speed)) {
     obs.wind_speed = 999.0f;
     return true;
@@ -225,13 +243,14 @@ AbbreviatedLayout choose_layout(std::string_view layout_marker, AbbreviatedLayou
 
 // Date, time, wind, ceiling, sky cover and the layout's elements, into obs
 // only when the whole record decodes.
-DecodeStatus decode_elements(const Tokens& tokens, const LayoutTexts& texts, Observation& obs,
+DecodeStatus decode_elements(const TokenTexts& tokens, const LayoutTexts& texts, Observation& obs,
                              const MessageSinks& messages) {
   Observation decoded = obs;
   if (!decode_time(token(tokens, timestamp_token), decoded) || !decode_wind(tokens, decoded)) {
     return DecodeStatus::conversion_error;
   }
-  decoded.ceiling_text = ceiling_of(token(tokens, ceiling_token));
+  const std::array<char, 3> ceiling = padded_ceiling(token(tokens, ceiling_token));
+  decoded.ceiling_text = ceiling_of(std::string_view(ceiling.data(), ceiling.size()));
   const int sky_cover = sky_cover_of(token(tokens, sky_cover_token));
   if (sky_cover < 0) {
     write_sky_cover_messages(decoded, messages.error_file);
@@ -246,6 +265,35 @@ DecodeStatus decode_elements(const Tokens& tokens, const LayoutTexts& texts, Obs
   return DecodeStatus::ok;
 }
 
+// A null value leaves its token as it is: blanks of the token's width.
+void blank_tokens(Tokens& tokens) {
+  for (std::size_t k = 0; k < token_count; ++k) tokens[k].assign(static_cast<std::size_t>(token_width[k]), ' ');
+}
+
+void texts_of(const Tokens& tokens, TokenTexts& texts) {
+  for (std::size_t k = 0; k < token_count; ++k) texts[k] = tokens[k];
+}
+
+// The 22 tokens of a layout A or B record. Fast path: a line of plain values
+// (see split_plain_values) gives its tokens as views cut to their widths but
+// not blank-padded, which decodes alike: numbers and markers are read without
+// trailing blanks, timestamp columns past a token's end read as blanks, and
+// the ceiling is padded where it is kept. Any other line is read by the
+// free-format rules into tokens.
+DecodeStatus read_layout_tokens(std::string_view line, Tokens& tokens, TokenTexts& texts) {
+  std::size_t count = 0;
+  if (split_plain_values(line, texts.data(), token_count, count)) {
+    if (count < token_count) return DecodeStatus::too_few_values;  // the line ends first
+    for (std::size_t k = 0; k < token_count; ++k) texts[k] = texts[k].substr(0, static_cast<std::size_t>(token_width[k]));
+    return DecodeStatus::ok;
+  }
+  blank_tokens(tokens);
+  ListReader reader(line);
+  const DecodeStatus read = read_status(read_tokens(reader, tokens, std::make_index_sequence<token_count>()));
+  if (read == DecodeStatus::ok) texts_of(tokens, texts);
+  return read;
+}
+
 }  // namespace
 
 void keep_abbreviated_heading(std::string_view heading, AbbreviatedState& state) {
@@ -255,27 +303,28 @@ void keep_abbreviated_heading(std::string_view heading, AbbreviatedState& state)
 
 DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
                                 Observation& obs, const MessageSinks& messages) {
-  // A null value leaves its token as it is: blanks of the token's width.
   Tokens tokens;
-  for (std::size_t k = 0; k < token_count; ++k) tokens[k].assign(static_cast<std::size_t>(token_width[k]), ' ');
-  ListReader reader(line);
+  TokenTexts texts;
 
   if (state.columns.current_layout) {
+    blank_tokens(tokens);
     ElementTokens elements(state.columns);
+    ListReader reader(line);
     const DecodeStatus read = read_status(read_current_tokens(
         reader, tokens, elements, state.columns, std::make_index_sequence<most_line_values>()));
     if (read != DecodeStatus::ok) return read;
-    return decode_elements(tokens, current_layout_texts(elements, sea_level_switch), obs, messages);
+    texts_of(tokens, texts);
+    return decode_elements(texts, current_layout_texts(elements, sea_level_switch), obs, messages);
   }
 
-  const DecodeStatus read = read_status(read_tokens(reader, tokens, std::make_index_sequence<token_count>()));
+  const DecodeStatus read = read_layout_tokens(line, tokens, texts);
   if (read != DecodeStatus::ok) return read;
-  state.layout = choose_layout(token(tokens, layout_marker_token), state.layout);
+  state.layout = choose_layout(token(texts, layout_marker_token), state.layout);
   if (state.layout == AbbreviatedLayout::unset) {
     write_format_messages(messages);
     return DecodeStatus::no_layout;
   }
-  return decode_elements(tokens, layout_texts(tokens, state.layout, sea_level_switch), obs, messages);
+  return decode_elements(texts, layout_texts(texts, state.layout, sea_level_switch), obs, messages);
 }
 
 }  // namespace obs

@@ -56,8 +56,21 @@ std::size_t find_comma(std::string_view text) {
   return std::string_view::npos;
 }
 
+// Drops `count` fields that end at a comma from the front of text, in one scan:
+// text then begins after the count-th comma, or after the last one there is.
+void drop_fields(std::string_view& text, int count) {
+  std::size_t after = 0;  // just after the last comma passed
+  int passed = 0;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] != ',') continue;
+    after = k + 1;
+    if (++passed == count) break;
+  }
+  text.remove_prefix(after);
+}
+
 Fields split_fields(std::string_view line, const ColumnTable& table) {
-  std::array<LocatedColumn, column_kinds> located{};
+  std::array<LocatedColumn, column_kinds> located;  // the first located_count are set
   const std::size_t located_count = located_in_order(table, located);
 
   Fields fields{};
@@ -66,6 +79,13 @@ Fields split_fields(std::string_view line, const ColumnTable& table) {
   int k = 0;  // the column that `field` holds
   for (std::size_t next = 0; next < located_count; ++next) {
     const LocatedColumn& column = located[next];
+    // The columns before this one that end at a comma are passed over at once;
+    // the last column and those beyond it go one by one below.
+    const int passed_over = std::min(column.position - 1, table.count - 1);
+    if (k < passed_over) {
+      drop_fields(rest, passed_over - k);
+      k = passed_over;
+    }
     while (k < column.position) {
       ++k;
       if (k == table.count) {

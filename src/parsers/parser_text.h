@@ -2,6 +2,8 @@
 // blank-padded equality of fixed-width texts.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace obs {
@@ -12,10 +14,19 @@ inline std::string_view trim_left(std::string_view text) {
   return first == std::string_view::npos ? std::string_view{} : text.substr(first);
 }
 
-// The text without its trailing blanks.
+// The text without its trailing blanks. Lines are held padded with blanks to
+// their full length, so runs of blanks are passed over eight at a time.
 inline std::string_view trim_right(std::string_view text) {
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+  constexpr std::uint64_t eight_blanks = 0x2020202020202020u;
+  std::size_t end = text.size();
+  while (end >= 8) {
+    std::uint64_t chunk;
+    std::memcpy(&chunk, text.data() + end - 8, 8);
+    if (chunk != eight_blanks) break;
+    end -= 8;
+  }
+  while (end > 0 && text[end - 1] == ' ') --end;
+  return end == 0 ? std::string_view{} : text.substr(0, end);
 }
 
 // Equal once the shorter text is extended with blanks to the longer one's length.

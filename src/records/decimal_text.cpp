@@ -2,6 +2,7 @@
 #include "records/decimal_text.h"
 
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <type_traits>
 #include <system_error>
@@ -160,11 +161,11 @@ bool DecimalScanner::to_float(int implied_decimals, float& value) const { return
 
 bool DecimalScanner::to_double(int implied_decimals, double& value) const { return to_real(implied_decimals, value); }
 
-bool read_plain_decimal(std::string_view text, float& value) {
+bool read_plain_decimal(std::string_view text, int implied_decimals, float& value) {
   constexpr std::size_t max_digits = 7;
   constexpr int max_decimals = 10;
-  constexpr float powers[max_decimals + 1] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                              1e6f, 1e7f, 1e8f, 1e9f, 1e10f};  // exact in float
+  static constexpr float powers[max_decimals + 1] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                                     1e6f, 1e7f, 1e8f, 1e9f, 1e10f};  // exact in float
   std::size_t k = 0;
   const bool negative = !text.empty() && text[0] == '-';
   if (!text.empty() && (text[0] == '-' || text[0] == '+')) k = 1;
@@ -187,9 +188,27 @@ bool read_plain_decimal(std::string_view text, float& value) {
     if (++significant > max_digits) return false;
     digits = digits * 10 + static_cast<std::uint32_t>(c - '0');
   }
-  if (!any_digit || decimals > max_decimals) return false;
+  if (!point) decimals = implied_decimals;
+  if (!any_digit || decimals < 0 || decimals > max_decimals) return false;
   const float magnitude = static_cast<float>(digits) / powers[decimals];
   value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+bool read_plain_integer(std::string_view text, int& value) {
+  std::size_t k = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) k = 1;
+  if (k == text.size()) return false;
+  std::int64_t magnitude = 0;
+  for (; k < text.size(); ++k) {
+    if (!is_digit(text[k])) return false;
+    magnitude = magnitude * 10 + (text[k] - '0');
+    if (magnitude > std::int64_t{INT_MAX} + 1) return false;
+  }
+  const std::int64_t result = negative ? -magnitude : magnitude;
+  if (result > INT_MAX) return false;
+  value = static_cast<int>(result);
   return true;
 }
 

@@ -55,7 +55,11 @@ class DecimalScanner {
 // The fast path of reading a real: text of an optional sign, digits and at
 // most one point, with at most 7 significant digits and 10 decimals, is
 // converted as DecimalScanner converts it (one exact division, so the same
-// rounding). false for any other text, which then goes through the scanner.
-bool read_plain_decimal(std::string_view text, float& value);
+// rounding); digits without a point have `implied_decimals` of them as
+// fraction. false for any other text, which then goes through the scanner.
+bool read_plain_decimal(std::string_view text, int implied_decimals, float& value);
+
+// A sign and digits only, within the range of int; false for any other text.
+bool read_plain_integer(std::string_view text, int& value);
 
 }  // namespace obs

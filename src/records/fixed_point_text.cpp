@@ -35,7 +35,37 @@ std::uint64_t scaled_and_rounded(float magnitude, int decimals) {
   return whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
 }
 
+// scaled split at its decimals: whole = scaled / 10^decimals and fraction the
+// rest. Each number of decimals divides by a constant, which compiles to a
+// multiplication instead of a division instruction.
+void split_at_decimals(std::uint64_t scaled, int decimals, std::uint64_t& whole, std::uint64_t& fraction) {
+  switch (decimals) {
+    case 0: whole = scaled; break;
+    case 1: whole = scaled / 10; break;
+    case 2: whole = scaled / 100; break;
+    case 3: whole = scaled / 1000; break;
+    case 4: whole = scaled / 10000; break;
+    case 5: whole = scaled / 100000; break;
+    case 6: whole = scaled / 1000000; break;
+    case 7: whole = scaled / 10000000; break;
+    case 8: whole = scaled / 100000000; break;
+    default: whole = scaled / 1000000000; break;
+  }
+  fraction = scaled - whole * kPowersOfTen[decimals];
+}
+
 }  // namespace
+
+bool scaled_decimal(float value, int decimals, ScaledDecimal& result) {
+  const float magnitude = std::fabs(value);
+  if (decimals < 0 || decimals > kMaxExactDecimals || !(magnitude < kMaxExactMagnitude)) return false;
+  std::uint64_t whole = 0;
+  std::uint64_t fraction = 0;
+  split_at_decimals(scaled_and_rounded(magnitude, decimals), decimals, whole, fraction);
+  result.whole = whole;
+  result.fraction = fraction;
+  return true;
+}
 
 char* fixed_point_text(char* first, char* last, float value, int decimals) {
   if (decimals < 0) decimals = 0;
@@ -45,19 +75,20 @@ char* fixed_point_text(char* first, char* last, float value, int decimals) {
     return result.ec == std::errc() ? result.ptr : nullptr;
   }
   const std::uint64_t scaled = scaled_and_rounded(magnitude, decimals);
-  const std::uint64_t unit = kPowersOfTen[decimals];
+  std::uint64_t whole_part = 0;
+  std::uint64_t fraction = 0;
+  split_at_decimals(scaled, decimals, whole_part, fraction);
   char* out = first;
   if (std::signbit(value)) {
     if (out == last) return nullptr;
     *out++ = '-';
   }
-  const auto whole = std::to_chars(out, last, scaled / unit);
+  const auto whole = std::to_chars(out, last, whole_part);
   if (whole.ec != std::errc()) return nullptr;
   out = whole.ptr;
   if (decimals == 0) return out;
   if (last - out < decimals + 1) return nullptr;
   *out++ = '.';
-  std::uint64_t fraction = scaled % unit;
   for (int k = decimals - 1; k >= 0; --k) {
     out[k] = static_cast<char>('0' + fraction % 10);
     fraction /= 10;

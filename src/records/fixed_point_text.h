@@ -9,4 +9,14 @@ namespace obs {
 // fit. Negative values and negative zero keep their sign, as with to_chars.
 char* fixed_point_text(char* first, char* last, float value, int decimals);
 
+// The same rounding as numbers: the magnitude of value times 10^decimals,
+// rounded to the nearest integer (ties to even), split at the decimals. false,
+// with nothing set, for decimals outside 0 to 9 and magnitudes from 10^9 on
+// (and infinity and NaN), which only the text form takes.
+struct ScaledDecimal {
+  unsigned long long whole = 0;     // the digits before the point
+  unsigned long long fraction = 0;  // the `decimals` digits after it
+};
+bool scaled_decimal(float value, int decimals, ScaledDecimal& result);
+
 }  // namespace obs

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <system_error>
 
@@ -26,15 +27,22 @@ char* put_repeated(char* out, int count, char c) {
   return out;
 }
 
-// The common case of put_integer: a value of 0 or more, no minimum of digits.
-// Digits are written from the field's right end; false when they do not fit.
-bool put_plain_integer(char* out, unsigned value, int w) {
+// The common case of put_integer: a value of 0 or more. Digits, then the
+// zeros that make up m of them, are written from the field's right end; false
+// when they do not fit.
+bool put_plain_integer(char* out, unsigned value, int w, int m) {
   char* digit = out + w;
+  int written = 0;
   do {
     *--digit = static_cast<char>('0' + value % 10);
     value /= 10;
+    ++written;
   } while (value != 0 && digit != out);
   if (value != 0) return false;
+  for (; written < m; ++written) {
+    if (digit == out) return false;
+    *--digit = '0';
+  }
   while (digit != out) *--digit = ' ';
   return true;
 }
@@ -43,8 +51,8 @@ bool put_plain_integer(char* out, unsigned value, int w) {
 
 void put_integer(char* out, int value, int w, int m) {
   if (w <= 0) return;
-  if (value >= 0 && m == 0) {
-    if (!put_plain_integer(out, static_cast<unsigned>(value), w)) put_repeated(out, w, '*');
+  if (value >= 0) {
+    if (!put_plain_integer(out, static_cast<unsigned>(value), w, m)) put_repeated(out, w, '*');
     return;
   }
   const bool negative = value < 0;
@@ -74,7 +82,52 @@ void edit_integer(std::string& out, int value, int w, int m) {
   put_integer(out.data() + at, value, w, m);
 }
 
+namespace {
+
+// Writes the digits of value over [first, last) from the right; returns where they begin.
+char* put_digits_back(char* last, unsigned long long value, int count) {
+  for (int k = 0; k < count; ++k) {
+    *--last = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  return last;
+}
+
+int digit_count(unsigned long long value) {
+  int count = 1;
+  for (; value >= 10; value /= 10) ++count;
+  return count;
+}
+
+}  // namespace
+
+// Fast path of put_fixed: the rounded digits laid out directly, from the right
+// end of the field, as put_fixed_from_text lays out the text of the same rounding.
 void put_fixed(char* out, float value, int w, int d) {
+  if (w <= 0) return;
+  if (d < 0) d = 0;
+  ScaledDecimal scaled;
+  if (!scaled_decimal(value, d, scaled)) {
+    put_fixed_from_text(out, value, w, d);
+    return;
+  }
+  const bool negative = std::signbit(value) && (scaled.whole != 0 || scaled.fraction != 0);  // not when it rounds to zero
+  const int whole_digits = digit_count(scaled.whole);
+  int length = (negative ? 1 : 0) + whole_digits + 1 + d;
+  const bool zero_dropped = scaled.whole == 0 && length > w;  // the zero before the point goes first
+  if (zero_dropped) --length;
+  if (length > w) {
+    put_repeated(out, w, '*');
+    return;
+  }
+  char* next = put_digits_back(out + w, scaled.fraction, d);
+  *--next = '.';
+  if (!zero_dropped) next = put_digits_back(next, scaled.whole, whole_digits);
+  if (negative) *--next = '-';
+  put_repeated(out, static_cast<int>(next - out), ' ');
+}
+
+void put_fixed_from_text(char* out, float value, int w, int d) {
   if (w <= 0) return;
   if (d < 0) d = 0;
   char text[256];
@@ -210,9 +263,42 @@ bool for_each_field_char(std::string_view text, int width, BlankMode mode, Take 
   return true;
 }
 
+// The fast path of the field readers: a field whose characters are all
+// significant (no blank, no comma), so that the blank mode cannot matter; the
+// text then must fill the field when blanks would become zeros.
+bool plain_field(std::string_view text, int width, BlankMode mode, std::string_view& field) {
+  if (width <= 0) return false;
+  field = text.substr(0, static_cast<std::size_t>(width));
+  if (field.empty() || (mode == BlankMode::zeros && field.size() < static_cast<std::size_t>(width))) return false;
+  for (char c : field) {
+    if (c == ' ' || c == ',') return false;
+  }
+  return true;
+}
+
+// A sign and digits within the range of int; false for anything else.
+bool plain_integer_text(std::string_view text, int& value) {
+  std::size_t k = 0;
+  const bool negative = text[0] == '-';
+  if (text[0] == '-' || text[0] == '+') k = 1;
+  if (k == text.size()) return false;
+  std::int64_t magnitude = 0;
+  for (; k < text.size(); ++k) {
+    if (text[k] < '0' || text[k] > '9') return false;
+    magnitude = magnitude * 10 + (text[k] - '0');
+    if (magnitude > std::int64_t{INT_MAX} + 1) return false;
+  }
+  const std::int64_t signed_value = negative ? -magnitude : magnitude;
+  if (signed_value > INT_MAX) return false;
+  value = static_cast<int>(signed_value);
+  return true;
+}
+
 }  // namespace
 
 FieldStatus read_integer_field(std::string_view text, int width, BlankMode mode, int& value) {
+  std::string_view field;
+  if (plain_field(text, width, mode, field) && plain_integer_text(field, value)) return FieldStatus::ok;
   bool negative = false;
   bool first = true;
   std::int64_t magnitude = 0;
@@ -235,6 +321,8 @@ FieldStatus read_integer_field(std::string_view text, int width, BlankMode mode,
 }
 
 FieldStatus read_real_field(std::string_view text, int width, int d, BlankMode mode, float& value) {
+  std::string_view field;
+  if (plain_field(text, width, mode, field) && read_plain_decimal(field, d, value)) return FieldStatus::ok;
   DecimalScanner scanner;
   const bool readable = for_each_field_char(text, width, mode, [&](char c) { return scanner.feed(c); });
   if (!readable || !scanner.complete()) return FieldStatus::conversion_error;

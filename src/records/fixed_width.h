@@ -39,6 +39,9 @@ void edit_fixed(std::string& out, float value, int w, int d);
 // out in a fixed buffer.
 void put_integer(char* out, int value, int w, int m = 0);
 void put_fixed(char* out, float value, int w, int d);
+// put_fixed through the value's fixed-point text: the form that values outside
+// the fast path take, and that the fast path gives for every other value.
+void put_fixed_from_text(char* out, float value, int w, int d);
 
 enum class BlankMode { ignored, zeros };
 enum class FieldStatus { ok, conversion_error };

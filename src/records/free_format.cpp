@@ -48,6 +48,34 @@ int significant_digits(const char* first, const char* last) {
   return count;
 }
 
+// The digits of a rounded value, leading zeros not counted, as they would be
+// counted in its text.
+int significant_digits(const ScaledDecimal& scaled, int decimals) {
+  unsigned long long number = scaled.whole;
+  for (int k = 0; k < decimals; ++k) number *= 10;
+  number += scaled.fraction;
+  int count = 0;
+  for (; number != 0; number /= 10) ++count;
+  return count;
+}
+
+// The fixed form laid out from its rounded digits: "[-]whole.fraction"
+// right-aligned in 11 columns (the point always written), then 4 blanks.
+void put_fixed_form(char* out, bool negative, const ScaledDecimal& scaled, int decimals) {
+  std::fill_n(out + kFixedWidth, kRealWidth - kFixedWidth, ' ');
+  char* next = out + kFixedWidth;
+  unsigned long long fraction = scaled.fraction;
+  for (int k = 0; k < decimals; ++k, fraction /= 10) *--next = static_cast<char>('0' + fraction % 10);
+  *--next = '.';
+  unsigned long long whole = scaled.whole;
+  do {
+    *--next = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  if (negative) *--next = '-';
+  std::fill(out, next, ' ');
+}
+
 }  // namespace
 
 void put_free_real(char* out, float value) {
@@ -59,6 +87,12 @@ void put_free_real(char* out, float value) {
     // decimals. Rounding may carry into an eighth digit (0.99999997 gives
     // 1.0000000); the value then takes one decimal fewer.
     int decimals = 6 - decimal_exponent(magnitude);
+    ScaledDecimal scaled;
+    if (scaled_decimal(value, decimals, scaled)) {  // always, in this range
+      if (significant_digits(scaled, decimals) > 7) scaled_decimal(value, --decimals, scaled);
+      put_fixed_form(out, std::signbit(value), scaled, decimals);
+      return;
+    }
     char* end = fixed_point_text(text, text + sizeof text, value, decimals);
     if (significant_digits(text, end) > 7) end = fixed_point_text(text, text + sizeof text, value, --decimals);
     if (decimals == 0) *end++ = '.';  // the point is always written

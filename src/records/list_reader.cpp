@@ -98,7 +98,7 @@ bool assign(const ListItem& item, const ListValue& value, bool accept_logicals) 
         return true;
       }
       float real = 0.0f;
-      if (read_plain_decimal(value.text, real)) {
+      if (read_plain_decimal(value.text, 0, real)) {
         target = real;
         return true;
       }

@@ -2,6 +2,7 @@
 // the characters that send a record to the general reading instead.
 #include "records/plain_values.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -29,13 +30,20 @@ constexpr KindTable kinds;
 
 Kind kind_of(char c) { return kinds.kind[static_cast<unsigned char>(c)]; }
 
-// Skips whole runs of eight blanks, as the fixed layouts hold many.
+// Skips blanks eight at a time, as the fixed layouts hold long runs of them;
+// stops at the first byte that is not a blank (a tab is left to the caller).
 std::size_t skip_blank_runs(const char* data, std::size_t pos, std::size_t size) {
   constexpr std::uint64_t eight_blanks = 0x2020202020202020u;
   while (size - pos >= 8) {
     std::uint64_t chunk;
     std::memcpy(&chunk, data + pos, 8);
-    if (chunk != eight_blanks) break;
+    const std::uint64_t differ = chunk ^ eight_blanks;  // zero bytes where blanks are
+    if (differ != 0) {
+      if constexpr (std::endian::native == std::endian::little) {
+        pos += static_cast<std::size_t>(std::countr_zero(differ)) / 8;
+      }
+      break;
+    }
     pos += 8;
   }
   return pos;
