@@ -2,6 +2,7 @@
 // hour 0 and hours beyond 24 moved to the neighbouring day, repeated hours,
 // header lines once, and the same hours in both pass-1 files.
 #include <gtest/gtest.h>
+#include "example_station.h"
 
 #include <string>
 #include <vector>
@@ -23,23 +24,7 @@ const std::string missing_tail =
     " 0    0    0    0 ?0    0 ?0    0 ?0 99 99 9999. 9999. 999 9999 999  99.9  99999 999999 099999999 9999 99999."
     " 9999 999 000000";
 
-RunSettings test_settings() {
-  RunSettings settings;
-  settings.unfilled_name = "out1.sam";
-  settings.filled_name = "out2.sam";
-  settings.station_number = 12345;
-  settings.time_zone = -6;
-  settings.latitude_hemisphere = "N";
-  settings.latitude_degrees = 35;
-  settings.latitude_minutes = 5;
-  settings.longitude_hemisphere = "W";
-  settings.longitude_degrees = 97;
-  settings.longitude_minutes = 30;
-  settings.elevation = 366;
-  settings.city = "ANYTOWN               ";
-  settings.state = "ZZ";
-  return settings;
-}
+RunSettings test_settings() { return test::example_station(); }
 
 struct Hour {
   int year, month, day, hour;

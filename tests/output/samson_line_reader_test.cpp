@@ -3,6 +3,7 @@
 #include "output/samson_line_reader.h"
 
 #include <gtest/gtest.h>
+#include "example_station.h"
 
 #include <string>
 #include <vector>
@@ -146,18 +147,7 @@ TEST(SamsonLineReader, RefusesALineThatBreaksTheLayout) {
 }
 
 TEST(SamsonLineReader, ReadsTheStationHeaderTheWriterWrote) {
-  RunSettings settings;
-  settings.station_number = 12345;
-  settings.city = "ANYTOWN";
-  settings.state = "ZZ";
-  settings.time_zone = -6;
-  settings.latitude_hemisphere = "N";
-  settings.latitude_degrees = 35;
-  settings.latitude_minutes = 5;
-  settings.longitude_hemisphere = "W";
-  settings.longitude_degrees = 97;
-  settings.longitude_minutes = 30;
-  settings.elevation = 366;
+  RunSettings settings = test::example_station();
   StringSink sink;
   write_station_header(sink, settings);
   EXPECT_EQ(sink.text(), "~12345 ANYTOWN                ZZ  -6  N35 05  W097 30   366\r\n");

@@ -2,6 +2,7 @@
 #include "output/samson_writer.h"
 
 #include <gtest/gtest.h>
+#include "example_station.h"
 
 #include <string>
 
@@ -212,21 +213,7 @@ TEST(SamsonRecord, FormatLineAppliesNeitherRule) {
   EXPECT_EQ(cols(line, 132, 137), "099999");
 }
 
-RunSettings example_station() {
-  RunSettings settings;
-  settings.station_number = 12345;
-  settings.city = "ANYTOWN               ";
-  settings.state = "ZZ";
-  settings.time_zone = -6;
-  settings.latitude_hemisphere = "N";
-  settings.latitude_degrees = 35;
-  settings.latitude_minutes = 5;
-  settings.longitude_hemisphere = "W";
-  settings.longitude_degrees = 97;
-  settings.longitude_minutes = 30;
-  settings.elevation = 366;
-  return settings;
-}
+using test::example_station;
 
 std::string station_header(const RunSettings& settings) {
   StringSink sink;
