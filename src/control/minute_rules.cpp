@@ -38,11 +38,32 @@ MinuteVerdict whole_hours_only(const std::string& timestamp, std::string_view pr
   return MinuteVerdict::keep;
 }
 
+// The number of count digit characters at text; false when any is not a digit.
+bool digits_at(std::string_view text, std::size_t first, std::size_t count, int& value) {
+  int number = 0;
+  for (std::size_t k = first; k < first + count; ++k) {
+    if (text[k] < '0' || text[k] > '9') return false;
+    number = number * 10 + (text[k] - '0');
+  }
+  value = number;
+  return true;
+}
+
+// The parts of the timestamp. Fast path: twelve digits, whose fields read as
+// their plain values in either blank mode; any other timestamp is read field by field.
+bool read_parts(std::string_view timestamp, int& year, int& month, int& day, int& hour, int& minute) {
+  if (digits_at(timestamp, 0, 4, year) && digits_at(timestamp, 4, 2, month) && digits_at(timestamp, 6, 2, day) &&
+      digits_at(timestamp, 8, 2, hour) && digits_at(timestamp, 10, 2, minute)) {
+    return true;
+  }
+  return read_part(timestamp, 1, 4, BlankMode::ignored, year) && read_part(timestamp, 5, 2, BlankMode::ignored, month) &&
+         read_part(timestamp, 7, 2, BlankMode::ignored, day) && read_part(timestamp, 9, 2, BlankMode::ignored, hour) &&
+         read_part(timestamp, 11, 2, BlankMode::ignored, minute);
+}
+
 MinuteVerdict to_whole_hour(std::string& timestamp, int cutoff, std::string_view previous) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0;
-  if (!read_part(timestamp, 1, 4, BlankMode::ignored, year) || !read_part(timestamp, 5, 2, BlankMode::ignored, month) ||
-      !read_part(timestamp, 7, 2, BlankMode::ignored, day) || !read_part(timestamp, 9, 2, BlankMode::ignored, hour) ||
-      !read_part(timestamp, 11, 2, BlankMode::ignored, minute) || !month_in_table(month)) {
+  if (!read_parts(timestamp, year, month, day, hour, minute) || !month_in_table(month)) {
     return MinuteVerdict::unreadable;
   }
   if (minute > 0 && minute < cutoff) return MinuteVerdict::drop;

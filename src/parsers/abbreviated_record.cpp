@@ -166,7 +166,24 @@ std::string_view ceiling_of(std::string_view text) {
   return text;
 }
 
+// Fast path of decode_time: a full timestamp whose ten last characters are
+// digits, each pair of which reads as its plain value in either blank mode.
+bool decode_digit_time(std::string_view stamp, Observation& obs) {
+  if (stamp.size() != 12) return false;
+  for (std::size_t k = 2; k < 12; ++k) {
+    if (stamp[k] < '0' || stamp[k] > '9') return false;
+  }
+  auto pair = [stamp](std::size_t first) { return (stamp[first] - '0') * 10 + (stamp[first + 1] - '0'); };
+  obs.year = pair(2);
+  obs.month = pair(4);
+  obs.day = pair(6);
+  obs.hour = pair(8);
+  obs.minute = pair(10);
+  return true;
+}
+
 bool decode_time(std::string_view stamp, Observation& obs) {
+  if (decode_digit_time(stamp, obs)) return true;
   auto two_digits = [stamp](int first, int& value) {
     return read_integer_field(columns(stamp, first, 2), 2, BlankMode::zeros, value) == FieldStatus::ok;
   };

@@ -41,8 +41,13 @@ std::size_t located_in_order(const ColumnTable& table, std::array<LocatedColumn,
   for (std::size_t kind = 0; kind < column_kinds; ++kind) {
     if (table.position[kind] > 0) located[n++] = {table.position[kind], kind};
   }
-  std::sort(located.begin(), located.begin() + n,
-            [](const LocatedColumn& a, const LocatedColumn& b) { return a.position < b.position; });
+  // Insertion sort: at most fourteen entries, and positions are distinct.
+  for (std::size_t i = 1; i < n; ++i) {
+    const LocatedColumn entry = located[i];
+    std::size_t j = i;
+    for (; j > 0 && located[j - 1].position > entry.position; --j) located[j] = located[j - 1];
+    located[j] = entry;
+  }
   return n;
 }
 

@@ -32,14 +32,22 @@ char* put_repeated(char* out, int count, char c) {
 // when they do not fit.
 bool put_plain_integer(char* out, unsigned value, int w, int m) {
   char* digit = out + w;
-  int written = 0;
-  do {
-    *--digit = static_cast<char>('0' + value % 10);
-    value /= 10;
-    ++written;
-  } while (value != 0 && digit != out);
-  if (value != 0) return false;
-  for (; written < m; ++written) {
+  const auto put_pair = [&digit](unsigned pair) {
+    *--digit = static_cast<char>('0' + pair % 10);
+    *--digit = static_cast<char>('0' + pair / 10);
+  };
+  while (value >= 100 && digit - out >= 2) {  // two digits at a time
+    put_pair(value % 100);
+    value /= 100;
+  }
+  if (value >= 10) {
+    if (digit - out < 2) return false;
+    put_pair(value);
+  } else {
+    if (digit == out) return false;
+    *--digit = static_cast<char>('0' + value);
+  }
+  for (int written = static_cast<int>(out + w - digit); written < m; ++written) {
     if (digit == out) return false;
     *--digit = '0';
   }
