@@ -28,8 +28,15 @@ struct HourRecord {
 // Appends one record; the pressure is written as the integer it holds.
 void write_intermediate_record(RecordSink& out, const HourRecord& record);
 
+// How a record is read: records in the layout that write_intermediate_record
+// gives are taken directly (any other text by the free-format rules), or
+// every record by the free-format rules. Both give the same results.
+enum class IntermediateRead { layout_first, general };
+
 // Reads the next fifteen values, starting on a new line and across line
-// breaks. ok, end_of_data (also for a record cut short) or conversion_error.
-ListStatus read_intermediate_record(ListReader& in, HourRecord& record);
+// breaks. ok, end_of_data (also for a record cut short) or conversion_error;
+// the record is changed only on ok.
+ListStatus read_intermediate_record(ListReader& in, HourRecord& record,
+                                    IntermediateRead how = IntermediateRead::layout_first);
 
 }  // namespace obs

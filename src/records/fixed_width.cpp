@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 
 #include "records/decimal_text.h"
@@ -25,6 +26,18 @@ void append_blanks(std::string& out, int count) {
 char* put_repeated(char* out, int count, char c) {
   for (int k = 0; k < count; ++k) *out++ = c;
   return out;
+}
+
+// Blanks over [out, out + count). Eight to sixteen of them, the leading
+// blanks of a wide field, are two overlapping words instead of a loop.
+void put_blanks(char* out, std::ptrdiff_t count) {
+  static constexpr char eight_blanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  if (count >= 8 && count <= 16) {
+    std::memcpy(out, eight_blanks, 8);
+    std::memcpy(out + count - 8, eight_blanks, 8);
+    return;
+  }
+  while (count > 0) out[--count] = ' ';
 }
 
 // The common case of put_integer: a value of 0 or more. Digits, then the
@@ -51,7 +64,7 @@ bool put_plain_integer(char* out, unsigned value, int w, int m) {
     if (digit == out) return false;
     *--digit = '0';
   }
-  while (digit != out) *--digit = ' ';
+  put_blanks(out, digit - out);
   return true;
 }
 

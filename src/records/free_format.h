@@ -91,6 +91,16 @@ class ListReader {
   ListStatus read(std::initializer_list<ListItem> items);
   ListStatus read(const ListItem* items, std::size_t count);
 
+  // For readers that recognise a layout of their own and read it themselves:
+  // start_read begins a read as read() does and gives its first record;
+  // read_next_record gives the next record of the same read (false at the end of
+  // the data). continue_read then reads items[index, count) by the rules
+  // above from the beginning of the record last given, as if items[0, index)
+  // had been read from the records before it.
+  bool start_read(std::string_view& record);
+  bool read_next_record(std::string_view& record);
+  ListStatus continue_read(const ListItem* items, std::size_t count, std::size_t index);
+
   // Line number of the record last used (for diagnostics); 1 for a line in memory.
   long line_number() const;
 

@@ -164,8 +164,24 @@ bool ListReader::read_plain_records(const ListItem* items, std::size_t count, st
 ListStatus ListReader::read(const ListItem* items, std::size_t count) {
   line_used_ = false;  // a line in memory is read from its beginning each time
   if (!next_record()) return ListStatus::end_of_data;
+  return continue_read(items, count, 0);
+}
 
-  std::size_t index = 0;
+bool ListReader::start_read(std::string_view& record) {
+  line_used_ = false;
+  if (!next_record()) return false;
+  record = record_;
+  return true;
+}
+
+bool ListReader::read_next_record(std::string_view& record) {
+  if (!next_record()) return false;
+  record = record_;
+  return true;
+}
+
+ListStatus ListReader::continue_read(const ListItem* items, std::size_t count, std::size_t index) {
+  pos_ = 0;
   if (plain_fast_path_) {
     ListStatus status = ListStatus::ok;
     if (read_plain_records(items, count, index, status)) return status;

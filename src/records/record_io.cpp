@@ -53,36 +53,59 @@ FileSink::FileSink(std::string path) : name_(std::move(path)) {
   errno = 0;
   file_ = std::fopen(name_.c_str(), "wb");
   if (file_ == nullptr) throw WriteFailure(name_, system_reason());
-  // The buffer is the sink's own: given none, the C library would pick a
-  // small one of its own and write the file in many small pieces.
-  buffer_ = std::make_unique<char[]>(kBufferSize);
-  std::setvbuf(file_, buffer_.get(), _IOFBF, kBufferSize);
+  // The sink gathers whole blocks itself; the stream then needs no buffer of
+  // its own (given none, the C library would write in many small pieces).
+  buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+  std::setvbuf(file_, nullptr, _IONBF, 0);
 }
 
 FileSink::~FileSink() {
-  if (file_ != nullptr) std::fclose(file_);
+  if (file_ == nullptr) return;
+  write_buffer();
+  std::fclose(file_);
+}
+
+bool FileSink::write_buffer() {
+  const std::size_t count = std::exchange(used_, 0);
+  errno = 0;
+  return put(file_, buffer_.get(), count);
 }
 
 void FileSink::write_record(std::string_view text) {
   if (file_ == nullptr) throw WriteFailure(name_, "file is closed");
-  put_record(file_, text, name_);
+  const std::size_t size = text.size() + sizeof kLineEnd;
+  if (size > kBufferSize - used_) {
+    if (!write_buffer()) throw WriteFailure(name_, system_reason());
+    if (size > kBufferSize) {  // a record longer than the buffer goes to the stream directly
+      put_record(file_, text, name_);
+      return;
+    }
+  }
+  char* const at = buffer_.get() + used_;
+  std::memcpy(at, text.data(), text.size());
+  std::memcpy(at + text.size(), kLineEnd, sizeof kLineEnd);
+  used_ += size;
 }
 
 void FileSink::flush() {
-  if (file_ != nullptr) flush_stream(file_, name_);
+  if (file_ == nullptr) return;
+  if (!write_buffer()) throw WriteFailure(name_, system_reason());
+  flush_stream(file_, name_);
 }
 
 void FileSink::close() {
   if (file_ == nullptr) return;
   std::FILE* file = file_;
+  const bool written = write_buffer();
   file_ = nullptr;
+  std::string reason = written ? std::string() : system_reason();
   errno = 0;
   const bool flushed = std::fflush(file) == 0;
-  std::string reason = flushed ? std::string() : system_reason();
+  if (written && !flushed) reason = system_reason();
   errno = 0;
   const bool closed = std::fclose(file) == 0;
-  if (flushed && !closed) reason = system_reason();
-  if (!flushed || !closed) throw WriteFailure(name_, reason);
+  if (written && flushed && !closed) reason = system_reason();
+  if (!written || !flushed || !closed) throw WriteFailure(name_, reason);
 }
 
 // ---- StreamSink and StringSink ----
@@ -112,6 +135,7 @@ RecordSource RecordSource::from_text(std::string name, std::string text) {
   RecordSource source;
   source.name_ = std::move(name);
   source.buffer_ = std::move(text);
+  source.end_ = source.buffer_.size();
   source.at_end_ = true;
   return source;
 }
@@ -121,6 +145,7 @@ RecordSource::RecordSource(RecordSource&& other) noexcept
       file_(std::exchange(other.file_, nullptr)),
       buffer_(std::move(other.buffer_)),
       pos_(std::exchange(other.pos_, 0)),
+      end_(std::exchange(other.end_, 0)),
       at_end_(std::exchange(other.at_end_, true)),
       line_(std::move(other.line_)),
       line_number_(std::exchange(other.line_number_, 0)) {}
@@ -132,6 +157,7 @@ RecordSource& RecordSource::operator=(RecordSource&& other) noexcept {
     file_ = std::exchange(other.file_, nullptr);
     buffer_ = std::move(other.buffer_);
     pos_ = std::exchange(other.pos_, 0);
+    end_ = std::exchange(other.end_, 0);
     at_end_ = std::exchange(other.at_end_, true);
     line_ = std::move(other.line_);
     line_number_ = std::exchange(other.line_number_, 0);
@@ -144,17 +170,18 @@ RecordSource::~RecordSource() {
 }
 
 // Replaces the buffer's content with the next block of the file; false when
-// the file holds no more bytes.
+// the file holds no more bytes. The buffer is sized once and then only
+// overwritten, not cleared and zero-filled again for every block.
 bool RecordSource::fill() {
   pos_ = 0;
+  end_ = 0;
   if (at_end_ || file_ == nullptr) {
-    buffer_.clear();
     at_end_ = true;
     return false;
   }
-  buffer_.resize(kBufferSize);
+  if (buffer_.size() != kBufferSize) buffer_.resize(kBufferSize);
   const std::size_t count = std::fread(buffer_.data(), 1, kBufferSize, file_);
-  buffer_.resize(count);
+  end_ = count;
   if (count < kBufferSize) {
     if (std::ferror(file_)) throw ReadFailure(ReadErrorKind::io_error, name_);
     at_end_ = true;
@@ -166,7 +193,7 @@ bool RecordSource::next(std::string_view& record) {
   line_.clear();
   bool carried = false;  // part of the record is held in line_
   for (;;) {
-    const std::size_t available = buffer_.size() - pos_;
+    const std::size_t available = end_ - pos_;
     const char* start = buffer_.data() + pos_;
     const void* found = available > 0 ? std::memchr(start, '\n', available) : nullptr;
     if (found != nullptr) {
@@ -183,7 +210,7 @@ bool RecordSource::next(std::string_view& record) {
     if (available > 0) {
       line_.append(start, available);
       carried = true;
-      pos_ = buffer_.size();
+      pos_ = end_;
     }
     if (!fill()) {
       if (!carried) return false;

@@ -19,7 +19,8 @@ class RecordSink {
   virtual const std::string& name() const = 0;
 };
 
-// An output file, created or emptied when it is opened. Buffered; every
+// An output file, created or emptied when it is opened. Records are gathered
+// in the sink's own buffer and handed to the system a buffer at a time; every
 // failure of the system (open, write, flush, close) throws WriteFailure.
 class FileSink final : public RecordSink {
  public:
@@ -34,9 +35,12 @@ class FileSink final : public RecordSink {
   const std::string& name() const override { return name_; }
 
  private:
+  bool write_buffer();  // hands the buffered bytes to the stream; false on failure
+
   std::string name_;
-  std::unique_ptr<char[]> buffer_;  // the stream's buffer; outlives the stream
-  std::FILE* file_ = nullptr;
+  std::unique_ptr<char[]> buffer_;  // records not yet handed to the stream
+  std::size_t used_ = 0;
+  std::FILE* file_ = nullptr;       // unbuffered: the buffer above is its only one
 };
 
 // A stream the program does not own (standard output, standard error).
@@ -93,8 +97,9 @@ class RecordSource {
 
   std::string name_;
   std::FILE* file_ = nullptr;
-  std::string buffer_;       // bytes read and not yet returned start at pos_
+  std::string buffer_;       // bytes [pos_, end_) are read and not yet returned
   std::size_t pos_ = 0;
+  std::size_t end_ = 0;
   bool at_end_ = false;      // the file has no more bytes to read
   std::string line_;         // holds a record that crossed a buffer boundary
   long line_number_ = 0;

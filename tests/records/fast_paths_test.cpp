@@ -221,7 +221,7 @@ TEST(PutInteger, WritesWhatTheIntegerEditDefines) {
   const int values[] = {0, 1, 9, 10, 99, 100, 999, 9999, 99999, 999999, 77777, -1, -9, -10, -99, -999,
                         12345678, INT_MAX, INT_MIN, INT_MIN + 1};
   for (const int value : values) {
-    for (int w = 1; w <= 12; ++w) {
+    for (int w = 1; w <= 20; ++w) {  // up to leading blanks of every count the edit treats apart
       for (int m = 0; m <= w; ++m) {
         std::string out(static_cast<std::size_t>(w), '?');
         put_integer(out.data(), value, w, m);

@@ -110,6 +110,29 @@ TEST(RecordSink, FileSinkEmptiesTheFileAndEndsRecordsWithCrLf) {
   EXPECT_THROW(FileSink((dir / "no-such-folder" / "X").string()), WriteFailure);
 }
 
+TEST(RecordSink, FileSinkHoldsWhatAStringSinkHoldsAcrossItsBuffer) {
+  // Records of many lengths fill the sink's buffer at every offset; the
+  // longest exceeds the whole buffer; flush() in between changes nothing.
+  test::TempDir dir;
+  const std::string path = (dir / "OUT.TXT").string();
+  StringSink want;
+  {
+    FileSink sink(path);
+    for (std::size_t k = 0; k < 20000; ++k) {
+      const std::size_t length = k == 7000 ? std::size_t{600000} : (k * 37) % 301;
+      const std::string record(length, static_cast<char>('a' + k % 26));
+      sink.write_record(record);
+      want.write_record(record);
+      if (k == 12345) {
+        sink.flush();
+        EXPECT_EQ(test::read_file(path), want.text());
+      }
+    }
+    sink.close();
+  }
+  EXPECT_EQ(test::read_file(path), want.text());
+}
+
 TEST(RecordSink, FullDiskIsAWriteFailure) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   FileSink sink("/dev/full");
