@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "control/late_minute_message.h"
+#include "control/leading_tokens.h"
 #include "control/minute_rules.h"
 #include "parsers/column_locator.h"
 #include "parsers/comma_fields.h"
@@ -107,15 +108,26 @@ void read_heading(RecordSource& input, const RunSettings& settings, ScanState& s
   throw ErrorStop();
 }
 
-// A comma-delimited line: column names rebuild the table; an observation is
-// kept when its report type is "AA".
-bool take_comma_line(const RecordSource& input, const RunSettings& settings, ScanState& state, LineWork& work) {
-  if (static_cast<unsigned char>(work.line[0]) >= 64) {
+// Holds the line in the 700-character blank-padded buffer.
+void pad_line(std::string_view record, LineWork& work) {
+  work.line.assign(record);
+  work.line.resize(line_length, ' ');
+}
+
+// A comma-delimited line (already cut to 700 characters and not empty):
+// column names rebuild the table; an observation is kept when its report
+// type is "AA". The parser reads the record itself, unpadded: its fields
+// lose their trailing blanks, and blank padding holds no commas, so the
+// padded buffer would give the same fields.
+bool take_comma_line(std::string_view record, const RecordSource& input, const RunSettings& settings,
+                     ScanState& state, LineWork& work) {
+  if (static_cast<unsigned char>(record[0]) >= 64) {
+    pad_line(record, work);
     state.columns = locate_columns(work.line, state.name_set);
     return false;
   }
   Observation& observation = state.observation;
-  if (parse_comma_line(work.line, state.columns, state.name_set, settings.sea_level_switch, observation,
+  if (parse_comma_line(record, state.columns, state.name_set, settings.sea_level_switch, observation,
                        work.report_type) != ParseStatus::ok) {
     fail(ReadErrorKind::conversion_error, input);
   }
@@ -143,9 +155,7 @@ void rebuild_line(LineWork& work) {
 // the minute rules, the decoder and the ish hour shift.
 bool take_abbreviated_line(const RecordSource& input, const RunSettings& settings, ScanState& state,
                            LineWork& work, const MessageSinks& messages) {
-  ListReader tokens{std::string_view(work.line)};
-  const ListStatus status =
-      tokens.read({ListItem::text(work.station, 6), ListItem::text(work.second, 4), ListItem::text(work.timestamp, 12)});
+  const ListStatus status = read_leading_tokens(work.line, {work.station, work.second, work.timestamp});
   if (status == ListStatus::end_of_data) fail(ReadErrorKind::end_of_file, input);
   if (status == ListStatus::conversion_error) fail(ReadErrorKind::conversion_error, input);
   work.timestamp.resize(12, ' ');
@@ -209,12 +219,11 @@ void scan_input_file(RecordSource& input, const RunSettings& settings, ScanState
   while (input.next(record)) {
     record = record.substr(0, std::min(record.size(), line_length));
     if (trimmed_length(record) < shortest_line) continue;
-    work.line.assign(record);
-    work.line.resize(line_length, ' ');
 
     if (settings.comma_input) {
-      if (!take_comma_line(input, settings, state, work)) continue;
+      if (!take_comma_line(record, input, settings, state, work)) continue;
     } else if (settings.abbreviated_input) {
+      pad_line(record, work);
       if (!take_abbreviated_line(input, settings, state, work, messages)) continue;
     }
     apply_late_minute(state.observation, messages);

@@ -92,6 +92,16 @@ constexpr Table humidity_table = {{
     {5, {{{4, miss}, {3, ok}}}, {0, 0, 1, 0, 0}, 1},
 }};
 
+constexpr bool every_row_needs_a_usable_value(const Table& table) {
+  for (const Row& row : table) {
+    bool needs = false;
+    for (const Condition& condition : row.conditions) needs = needs || (condition.position != 0 && condition.test == Test::ok);
+    if (!needs) return false;
+  }
+  return true;
+}
+static_assert(every_row_needs_a_usable_value(real_table), "the all-missing shortcut of the real table needs this");
+
 bool real_passes(float value, Test test) {
   // The temperature table never asks for "below 900".
   return test == Test::ok ? value < missing_real_from : test == Test::miss && value >= missing_real_from;
@@ -153,6 +163,11 @@ std::optional<float> fill_from_real_table(const Window& window, int target, floa
                                           const Row** used_row) {
   const std::array<float, 5> p = values_at(window, member);
   if (p[target - 1] < missing_real_from) return std::nullopt;
+  // Every row asks for a usable value somewhere (see every_row_needs_a_usable_value),
+  // so a window without one, such as pressure that an input never gives, holds no row.
+  bool any_usable = false;
+  for (const float value : p) any_usable = any_usable || value < missing_real_from;
+  if (!any_usable) return std::nullopt;
   const Row* row = first_row_holding(real_table, p, target, real_passes);
   if (row == nullptr) return std::nullopt;
   *used_row = row;

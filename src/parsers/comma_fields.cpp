@@ -3,10 +3,7 @@
 // its located column.
 #include "parsers/comma_fields.h"
 
-#include <algorithm>
-#include <array>
-
-#include "parsers/parser_text.h"
+#include "parsers/comma_split.h"
 #include "parsers/sky_condition.h"
 #include "records/fixed_width.h"
 
@@ -19,93 +16,6 @@ constexpr float missing_pressure = 9999.0f;
 constexpr int missing_humidity = 999;
 constexpr int missing_direction = 999;
 constexpr float precipitation_cap = 999.99f;
-
-// The field of each located column, left-adjusted and without trailing blanks;
-// empty when the field is blank, a missing-value marker or not located.
-using Fields = std::array<std::string_view, column_kinds>;
-
-std::string_view clean_field(std::string_view raw) {
-  const std::string_view field = trim_right(trim_left(raw));
-  if (field == "null" || field == "M" || field == "-") return {};
-  return field;
-}
-
-// The located elements in the order of their columns.
-struct LocatedColumn {
-  int position;
-  std::size_t kind;
-};
-
-std::size_t located_in_order(const ColumnTable& table, std::array<LocatedColumn, column_kinds>& located) {
-  std::size_t n = 0;
-  for (std::size_t kind = 0; kind < column_kinds; ++kind) {
-    if (table.position[kind] > 0) located[n++] = {table.position[kind], kind};
-  }
-  // Insertion sort: at most fourteen entries, and positions are distinct.
-  for (std::size_t i = 1; i < n; ++i) {
-    const LocatedColumn entry = located[i];
-    std::size_t j = i;
-    for (; j > 0 && located[j - 1].position > entry.position; --j) located[j] = located[j - 1];
-    located[j] = entry;
-  }
-  return n;
-}
-
-// Fields 1 to count - 1 end at the next comma (empty once no comma remains);
-// the last field is all the text that remains.
-// The first comma of text; fields are short, and a plain scan beats a library search.
-std::size_t find_comma(std::string_view text) {
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    if (text[k] == ',') return k;
-  }
-  return std::string_view::npos;
-}
-
-// Drops `count` fields that end at a comma from the front of text, in one scan:
-// text then begins after the count-th comma, or after the last one there is.
-void drop_fields(std::string_view& text, int count) {
-  std::size_t after = 0;  // just after the last comma passed
-  int passed = 0;
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    if (text[k] != ',') continue;
-    after = k + 1;
-    if (++passed == count) break;
-  }
-  text.remove_prefix(after);
-}
-
-Fields split_fields(std::string_view line, const ColumnTable& table) {
-  std::array<LocatedColumn, column_kinds> located;  // the first located_count are set
-  const std::size_t located_count = located_in_order(table, located);
-
-  Fields fields{};
-  std::string_view rest = line;
-  std::string_view field;
-  int k = 0;  // the column that `field` holds
-  for (std::size_t next = 0; next < located_count; ++next) {
-    const LocatedColumn& column = located[next];
-    // The columns before this one that end at a comma are passed over at once;
-    // the last column and those beyond it go one by one below.
-    const int passed_over = std::min(column.position - 1, table.count - 1);
-    if (k < passed_over) {
-      drop_fields(rest, passed_over - k);
-      k = passed_over;
-    }
-    while (k < column.position) {
-      ++k;
-      if (k == table.count) {
-        field = rest;
-      } else if (const auto comma = find_comma(rest); comma != std::string_view::npos) {
-        field = rest.substr(0, comma);
-        rest.remove_prefix(comma + 1);
-      } else {
-        field = {};
-      }
-    }
-    fields[column.kind] = clean_field(field);
-  }
-  return fields;
-}
 
 // Reads numbers out of fields, giving each blank field its value for a blank
 // field and remembering whether any read failed.
@@ -164,7 +74,7 @@ float precipitation(FieldReader& reader, std::string_view field) {
 
 ParseStatus parse_comma_line(std::string_view line, const ColumnTable& table, NameSet names,
                              bool sea_level_switch, Observation& obs, std::string& report_type) {
-  const Fields fields = split_fields(line, table);
+  const CommaFields fields = split_comma_fields(line, table);
   auto field = [&fields](Column c) { return fields[static_cast<std::size_t>(c)]; };
   FieldReader reader;
 

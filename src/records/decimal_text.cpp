@@ -162,34 +162,41 @@ bool DecimalScanner::to_float(int implied_decimals, float& value) const { return
 bool DecimalScanner::to_double(int implied_decimals, double& value) const { return to_real(implied_decimals, value); }
 
 bool read_plain_decimal(std::string_view text, int implied_decimals, float& value) {
-  constexpr std::size_t max_digits = 7;
-  constexpr int max_decimals = 10;
+  constexpr std::ptrdiff_t max_digits = 7;
+  constexpr std::ptrdiff_t max_decimals = 10;
   static constexpr float powers[max_decimals + 1] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                                      1e6f, 1e7f, 1e8f, 1e9f, 1e10f};  // exact in float
-  std::size_t k = 0;
-  const bool negative = !text.empty() && text[0] == '-';
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) k = 1;
-  std::uint32_t digits = 0;
-  std::size_t significant = 0;  // digits from the first that is not zero
-  bool any_digit = false;
-  bool point = false;
-  int decimals = 0;
-  for (; k < text.size(); ++k) {
-    const char c = text[k];
-    if (c == '.') {
-      if (point) return false;
-      point = true;
-      continue;
-    }
-    if (!is_digit(c)) return false;
-    any_digit = true;
-    if (point) ++decimals;
-    if (significant == 0 && c == '0') continue;
-    if (++significant > max_digits) return false;
-    digits = digits * 10 + static_cast<std::uint32_t>(c - '0');
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  if (p != end && (*p == '-' || *p == '+')) ++p;
+  // The text is [sign] integer digits [point fraction digits], nothing else.
+  const char* const whole = p;
+  while (p != end && is_digit(*p)) ++p;
+  const char* const whole_end = p;
+  const char* fraction = p;
+  const bool point = p != end && *p == '.';
+  if (point) {
+    fraction = ++p;
+    while (p != end && is_digit(*p)) ++p;
   }
-  if (!point) decimals = implied_decimals;
-  if (!any_digit || decimals < 0 || decimals > max_decimals) return false;
+  const char* const fraction_end = p;
+  if (p != end) return false;
+  if (whole == whole_end && fraction == fraction_end) return false;  // no digit
+  const std::ptrdiff_t decimals = point ? fraction_end - fraction : implied_decimals;
+  if (decimals < 0 || decimals > max_decimals) return false;
+
+  // Significant digits run from the first that is not zero, across the point.
+  const char* first = whole;
+  while (first != whole_end && *first == '0') ++first;
+  const char* first_fraction = fraction;
+  if (first == whole_end) {
+    while (first_fraction != fraction_end && *first_fraction == '0') ++first_fraction;
+  }
+  if ((whole_end - first) + (fraction_end - first_fraction) > max_digits) return false;
+  std::uint32_t digits = 0;
+  for (const char* d = first; d != whole_end; ++d) digits = digits * 10 + static_cast<std::uint32_t>(*d - '0');
+  for (const char* d = first_fraction; d != fraction_end; ++d) digits = digits * 10 + static_cast<std::uint32_t>(*d - '0');
   const float magnitude = static_cast<float>(digits) / powers[decimals];
   value = negative ? -magnitude : magnitude;
   return true;

@@ -30,6 +30,7 @@ char* put_repeated(char* out, int count, char c) {
 
 // Blanks over [out, out + count). Eight to sixteen of them, the leading
 // blanks of a wide field, are two overlapping words instead of a loop.
+// Fewer than eight are two overlapping stores of four, two or one.
 void put_blanks(char* out, std::ptrdiff_t count) {
   static constexpr char eight_blanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
   if (count >= 8 && count <= 16) {
@@ -37,8 +38,30 @@ void put_blanks(char* out, std::ptrdiff_t count) {
     std::memcpy(out + count - 8, eight_blanks, 8);
     return;
   }
+  if (count >= 4 && count < 8) {
+    std::memcpy(out, eight_blanks, 4);
+    std::memcpy(out + count - 4, eight_blanks, 4);
+    return;
+  }
+  if (count >= 2 && count < 4) {
+    std::memcpy(out, eight_blanks, 2);
+    std::memcpy(out + count - 2, eight_blanks, 2);
+    return;
+  }
   while (count > 0) out[--count] = ' ';
 }
+
+// The two digits of every number from 00 to 99, so that a pair is one copy.
+struct DigitPairs {
+  char text[200];
+  constexpr DigitPairs() : text() {
+    for (int k = 0; k < 100; ++k) {
+      text[2 * k] = static_cast<char>('0' + k / 10);
+      text[2 * k + 1] = static_cast<char>('0' + k % 10);
+    }
+  }
+};
+constexpr DigitPairs digit_pairs;
 
 // The common case of put_integer: a value of 0 or more. Digits, then the
 // zeros that make up m of them, are written from the field's right end; false
@@ -46,8 +69,8 @@ void put_blanks(char* out, std::ptrdiff_t count) {
 bool put_plain_integer(char* out, unsigned value, int w, int m) {
   char* digit = out + w;
   const auto put_pair = [&digit](unsigned pair) {
-    *--digit = static_cast<char>('0' + pair % 10);
-    *--digit = static_cast<char>('0' + pair / 10);
+    digit -= 2;
+    std::memcpy(digit, digit_pairs.text + 2 * pair, 2);
   };
   while (value >= 100 && digit - out >= 2) {  // two digits at a time
     put_pair(value % 100);

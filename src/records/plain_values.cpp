@@ -10,8 +10,10 @@ namespace obs {
 
 namespace {
 
-// What a character means to the splitter.
-enum class Kind : unsigned char { other, blank, digit, asterisk, special };
+// What a character means to the splitter. The kinds that never end a value
+// nor send a record to the general rules come first, so that one comparison
+// passes over them.
+enum class Kind : unsigned char { other, digit, blank, asterisk, special };
 
 struct KindTable {
   Kind kind[256];
@@ -49,6 +51,13 @@ std::size_t skip_blank_runs(const char* data, std::size_t pos, std::size_t size)
   return pos;
 }
 
+bool all_digits(const char* text, std::size_t length) {
+  for (std::size_t k = 0; k < length; ++k) {
+    if (kind_of(text[k]) != Kind::digit) return false;
+  }
+  return true;
+}
+
 bool is_quote(char c) { return c == '\'' || c == '"'; }
 
 }  // namespace
@@ -65,18 +74,18 @@ bool split_plain_values(std::string_view record, std::string_view* values, std::
     if (pos == size) return true;
     if (is_quote(data[pos])) return false;
     const std::size_t start = pos;
-    bool digits_only = true;  // the value so far could be a repeat count
-    for (; pos < size; ++pos) {
-      const Kind kind = kind_of(data[pos]);
-      if (kind == Kind::other) {
-        digits_only = false;
-      } else if (kind == Kind::blank) {
-        break;
-      } else if (kind == Kind::special) {
-        return false;  // a comma or slash: separators, nulls or the end of the read
-      } else if (kind == Kind::asterisk) {
-        if (digits_only && pos > start) return false;  // a repeat count
-        digits_only = false;
+    // Letters, digits and signs run on; the first other character decides.
+    while (pos < size && kind_of(data[pos]) <= Kind::digit) ++pos;
+    if (pos < size && kind_of(data[pos]) == Kind::special) return false;  // a comma or slash
+    if (pos < size && kind_of(data[pos]) == Kind::asterisk) {
+      // Digits and then an asterisk at the value's start make a repeat count.
+      if (pos > start && all_digits(data + start, pos - start)) return false;
+      // Past this asterisk no repeat count can begin: only a blank, a comma
+      // or slash, or the record's end stops the value.
+      for (++pos; pos < size; ++pos) {
+        const Kind kind = kind_of(data[pos]);
+        if (kind == Kind::blank) break;
+        if (kind == Kind::special) return false;
       }
     }
     values[count++] = std::string_view(data + start, pos - start);

@@ -97,6 +97,32 @@ TEST(FillDryBulb, FollowsTheTableOfEachPosition) {
   }
 }
 
+// Windows with no usable value, or only one at a single position, against
+// every target: the shortcut for windows without any usable value must give
+// what the table gives.
+TEST(FillDryBulbAndPressure, WindowsWithoutOrWithOneUsableValue) {
+  const float M = T_MISS;
+  struct Case {
+    int usable_at;  // 0: none
+    int target;
+    std::optional<float> expected;
+  };
+  const std::vector<Case> cases = {
+      {0, 1, std::nullopt}, {0, 2, std::nullopt}, {0, 3, std::nullopt}, {0, 4, std::nullopt},
+      {0, 5, std::nullopt}, {2, 1, 7.0f},         {3, 1, 7.0f},         {3, 2, 7.0f},
+      {1, 2, std::nullopt}, {4, 3, std::nullopt}, {3, 4, 7.0f},         {4, 5, 7.0f},
+      {3, 5, 7.0f},         {5, 4, std::nullopt},   {1, 3, std::nullopt}, {5, 1, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::array<float, 5> p = {M, M, M, M, M};
+    if (c.usable_at != 0) p[c.usable_at - 1] = 7.0f;
+    EXPECT_EQ(fill_dry_bulb(window_with(&HourRecord::dry_bulb, p), c.target), c.expected)
+        << "usable at " << c.usable_at << ", target " << c.target;
+    EXPECT_EQ(fill_pressure(window_with(&HourRecord::pressure, p), c.target), c.expected)
+        << "usable at " << c.usable_at << ", target " << c.target;
+  }
+}
+
 TEST(FillDryBulb, KeepsTheInterpolatedValueUnrounded) {
   const Window window = window_with(&HourRecord::dry_bulb, {0.0f, 10.0f, T_MISS, T_MISS, 10.1f});
   const std::optional<float> got = fill_dry_bulb(window, 3);

@@ -54,6 +54,60 @@ TEST(SplitPlainValues, TakesTextWithAsterisksAndQuotesInsideAsPlain) {
   }
 }
 
+// The splitter's rules character by character: the reference for its scan.
+bool reference_split(std::string_view record, std::vector<std::string>& values, std::size_t capacity) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t pos = 0;
+  values.clear();
+  while (values.size() < capacity) {
+    while (pos < record.size() && blank(record[pos])) ++pos;
+    if (pos == record.size()) return true;
+    if (record[pos] == '\'' || record[pos] == '"') return false;
+    const std::size_t start = pos;
+    bool digits_only = true;
+    for (; pos < record.size() && !blank(record[pos]); ++pos) {
+      const char c = record[pos];
+      if (c == ',' || c == '/') return false;
+      if (c == '*' && digits_only && pos > start) return false;
+      if (!digit(c)) digits_only = false;
+    }
+    values.emplace_back(record.substr(start, pos - start));
+  }
+  return true;
+}
+
+TEST(SplitPlainValues, AgreesWithTheRulesCharacterByCharacter) {
+  std::vector<std::string> records = {
+      "12* A", "A 1*", "1**", "*1*2", "-1*2", "12a*", "A*,B", "A*/", "12 34*5", "0*", "9 ***  ** ",
+      "A \tB*  \t", "x'y \"z", "1.5* 2", "***,", "ABC/", "  12  ", "1 2 3 4 5 6 7 8 9",
+  };
+  // Random records of the characters that matter, of lengths up to 24.
+  const std::string alphabet = " \t09*,/'\"A-.";
+  std::uint32_t state = 12345u;
+  for (int n = 0; n < 20000; ++n) {
+    state = state * 1664525u + 1013904223u;
+    std::string record(state % 25, ' ');
+    for (char& c : record) {
+      state = state * 1664525u + 1013904223u;
+      c = alphabet[(state >> 16) % alphabet.size()];
+    }
+    records.push_back(record);
+  }
+  for (const std::string& record : records) {
+    for (const std::size_t capacity : {std::size_t{2}, std::size_t{8}}) {
+      std::vector<std::string> expected;
+      const bool plain = reference_split(record, expected, capacity);
+      std::string_view values[8];
+      std::size_t count = 0;
+      ASSERT_EQ(split_plain_values(record, values, capacity, count), plain) << "[" << record << "]";
+      if (!plain) continue;
+      ASSERT_EQ(count, expected.size()) << "[" << record << "]";
+      for (std::size_t k = 0; k < count; ++k) EXPECT_EQ(values[k], expected[k]) << "[" << record << "]";
+    }
+  }
+}
+
 TEST(SplitPlainValues, LooksNoFurtherThanTheValuesTaken) {
   EXPECT_TRUE(splits_plain("A B ,C/ 'D", 2));
   EXPECT_FALSE(splits_plain("A B ,C/ 'D", 3));
@@ -151,6 +205,68 @@ TEST(ReadPlainDecimal, AgreesWithTheScannerOnEveryTextItTakes) {
   }
 }
 
+// The plain decimal's rules character by character: the reference for its loops.
+bool reference_plain_decimal(std::string_view text, int implied_decimals, float& value) {
+  static constexpr float powers[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  std::size_t k = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) k = 1;
+  std::uint32_t digits = 0;
+  std::size_t significant = 0;
+  bool any_digit = false;
+  bool point = false;
+  int decimals = 0;
+  for (; k < text.size(); ++k) {
+    const char c = text[k];
+    if (c == '.') {
+      if (point) return false;
+      point = true;
+      continue;
+    }
+    if (c < '0' || c > '9') return false;
+    any_digit = true;
+    if (point) ++decimals;
+    if (significant == 0 && c == '0') continue;
+    if (++significant > 7) return false;
+    digits = digits * 10 + static_cast<std::uint32_t>(c - '0');
+  }
+  if (!point) decimals = implied_decimals;
+  if (!any_digit || decimals < 0 || decimals > 10) return false;
+  const float magnitude = static_cast<float>(digits) / powers[decimals];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+TEST(ReadPlainDecimal, AgreesWithItsRulesCharacterByCharacter) {
+  std::vector<std::string> texts = {
+      "0", "-0", "+", "-", ".", "-.", "+.5", "0.0000001", "00000001234567", "12345678", "1234567.",
+      ".1234567", ".12345678", "0.00000000001", "9999999", "1.2.3", "12e3", " 1", "1 ", "000.000",
+      "-4.444445", "99.90000", "1234.5670", "1234.56700", "0000000.0000000",
+  };
+  // Random texts of digits, zeros, points and signs, of lengths up to 14.
+  const std::string alphabet = "0001234567899..-+ e";
+  std::uint32_t state = 2024u;
+  for (int n = 0; n < 30000; ++n) {
+    state = state * 1664525u + 1013904223u;
+    std::string text(state % 15, '0');
+    for (char& c : text) {
+      state = state * 1664525u + 1013904223u;
+      c = alphabet[(state >> 16) % alphabet.size()];
+    }
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    for (const int implied : {-1, 0, 2, 10, 11}) {
+      float expected = -1.0f;
+      float fast = -1.0f;
+      const bool taken = reference_plain_decimal(text, implied, expected);
+      ASSERT_EQ(read_plain_decimal(text, implied, fast), taken) << "[" << text << "] " << implied;
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(fast), std::bit_cast<std::uint32_t>(expected))
+          << "[" << text << "] " << implied;
+    }
+  }
+}
+
 TEST(ReadPlainDecimal, LeavesOtherTextsToTheScanner) {
   const char* texts[] = {"", "+", "-", ".", "1e5", "1E5", "1+2", "1.2.3", "12345678", "0.00000000001",
                          "1,5", " 1", "1 ", "T", ".T", "0x10", "--1"};
@@ -223,6 +339,16 @@ TEST(PutInteger, WritesWhatTheIntegerEditDefines) {
   for (const int value : values) {
     for (int w = 1; w <= 20; ++w) {  // up to leading blanks of every count the edit treats apart
       for (int m = 0; m <= w; ++m) {
+        std::string out(static_cast<std::size_t>(w), '?');
+        put_integer(out.data(), value, w, m);
+        ASSERT_EQ(out, reference_integer(value, w, m)) << value << " I" << w << "." << m;
+      }
+    }
+  }
+  // Every value of up to four digits in the narrow fields of the data lines.
+  for (int value = -10000; value <= 10000; ++value) {
+    for (int w = 1; w <= 8; ++w) {
+      for (const int m : {0, 2}) {
         std::string out(static_cast<std::size_t>(w), '?');
         put_integer(out.data(), value, w, m);
         ASSERT_EQ(out, reference_integer(value, w, m)) << value << " I" << w << "." << m;
