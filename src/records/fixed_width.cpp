@@ -320,29 +320,11 @@ bool plain_field(std::string_view text, int width, BlankMode mode, std::string_v
   return true;
 }
 
-// A sign and digits within the range of int; false for anything else.
-bool plain_integer_text(std::string_view text, int& value) {
-  std::size_t k = 0;
-  const bool negative = text[0] == '-';
-  if (text[0] == '-' || text[0] == '+') k = 1;
-  if (k == text.size()) return false;
-  std::int64_t magnitude = 0;
-  for (; k < text.size(); ++k) {
-    if (text[k] < '0' || text[k] > '9') return false;
-    magnitude = magnitude * 10 + (text[k] - '0');
-    if (magnitude > std::int64_t{INT_MAX} + 1) return false;
-  }
-  const std::int64_t signed_value = negative ? -magnitude : magnitude;
-  if (signed_value > INT_MAX) return false;
-  value = static_cast<int>(signed_value);
-  return true;
-}
-
 }  // namespace
 
 FieldStatus read_integer_field(std::string_view text, int width, BlankMode mode, int& value) {
   std::string_view field;
-  if (plain_field(text, width, mode, field) && plain_integer_text(field, value)) return FieldStatus::ok;
+  if (plain_field(text, width, mode, field) && read_plain_integer(field, value)) return FieldStatus::ok;
   bool negative = false;
   bool first = true;
   std::int64_t magnitude = 0;

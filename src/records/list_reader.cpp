@@ -31,24 +31,6 @@ bool logical_value(std::string_view text, int& value) {
   }
 }
 
-// A sign and digits only, within the range of int.
-bool plain_integer(std::string_view text, int& value) {
-  std::size_t k = 0;
-  const bool negative = !text.empty() && text[0] == '-';
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) k = 1;
-  if (k == text.size()) return false;
-  std::int64_t magnitude = 0;
-  for (; k < text.size(); ++k) {
-    if (!is_digit(text[k])) return false;
-    magnitude = magnitude * 10 + (text[k] - '0');
-    if (magnitude > std::int64_t{INT_MAX} + 1) return false;
-  }
-  const std::int64_t result = negative ? -magnitude : magnitude;
-  if (result > INT_MAX) return false;
-  value = static_cast<int>(result);
-  return true;
-}
-
 // A numeric value: a sign, digits, a point, an exponent; at least one digit.
 bool scan_number(std::string_view text, DecimalScanner& scanner) {
   return scanner.feed(text) && scanner.complete() && scanner.has_digits();
@@ -73,7 +55,7 @@ bool assign(const ListItem& item, const ListValue& value, bool accept_logicals) 
     case ListItem::Kind::integer: {
       if (value.quoted) return false;
       int& target = *static_cast<int*>(item.target());
-      if (plain_integer(value.text, target)) return true;
+      if (read_plain_integer(value.text, target)) return true;
       int logical = 0;
       if (logical_value(value.text, logical)) {
         if (!accept_logicals) return false;
