@@ -13,6 +13,7 @@
 
 #include "records/decimal_text.h"
 #include "records/fixed_width.h"
+#include "records/laid_real.h"
 
 namespace obs {
 
@@ -23,6 +24,7 @@ namespace {
 // always break at the same items. The records are built in place in that layout.
 constexpr std::size_t integer_width = 12;
 constexpr std::size_t real_width = free_real_width;
+constexpr std::size_t real_trailing_blanks = 4;  // after the fixed-point form of a real
 
 // One record under construction.
 template <std::size_t Length>
@@ -131,6 +133,9 @@ bool layout_integer(const char* field, std::size_t width, int& value) {
 // pressure, written as an integer, is read as a real); false when the field
 // is not laid out as above.
 bool layout_real(const char* field, std::size_t width, float& value) {
+  // The fixed-point edit of a real (4 trailing blanks) or the pressure's
+  // integer edit in one pass; the exponent form and the zero edit below.
+  if (read_laid_real(field, width, width == real_width ? real_trailing_blanks : 0, value)) return true;
   if (!is_blank(field[0])) return false;
   const std::size_t start = skip_blanks(field, 1, width);
   std::size_t end = start;

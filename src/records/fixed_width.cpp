@@ -48,6 +48,10 @@ void put_blanks(char* out, std::ptrdiff_t count) {
     std::memcpy(out + count - 2, eight_blanks, 2);
     return;
   }
+  if (count == 1) {  // a store, not the library call the loop below compiles to
+    *out = ' ';
+    return;
+  }
   while (count > 0) out[--count] = ' ';
 }
 
@@ -168,7 +172,7 @@ void put_fixed(char* out, float value, int w, int d) {
   *--next = '.';
   if (!zero_dropped) next = put_digits_back(next, scaled.whole, whole_digits);
   if (negative) *--next = '-';
-  put_repeated(out, static_cast<int>(next - out), ' ');
+  put_blanks(out, next - out);
 }
 
 void put_fixed_from_text(char* out, float value, int w, int d) {

@@ -48,21 +48,20 @@ int significant_digits(const char* first, const char* last) {
   return count;
 }
 
-// The digits of a rounded value, leading zeros not counted, as they would be
-// counted in its text.
-int significant_digits(const ScaledDecimal& scaled, int decimals) {
+// Whether a rounded value has more than 7 digits, leading zeros not counted,
+// as they would be counted in its text: its digits as one integer reach 10^7.
+// The value is below 10^7 and has at most 7 decimals, so nothing overflows.
+bool over_seven_digits(const ScaledDecimal& scaled, int decimals) {
   unsigned long long number = scaled.whole;
   for (int k = 0; k < decimals; ++k) number *= 10;
-  number += scaled.fraction;
-  int count = 0;
-  for (; number != 0; number /= 10) ++count;
-  return count;
+  return number + scaled.fraction >= 10'000'000u;
 }
 
 // The fixed form laid out from its rounded digits: "[-]whole.fraction"
 // right-aligned in 11 columns (the point always written), then 4 blanks.
 void put_fixed_form(char* out, bool negative, const ScaledDecimal& scaled, int decimals) {
-  std::fill_n(out + kFixedWidth, kRealWidth - kFixedWidth, ' ');
+  static constexpr char blanks[kRealWidth + 1] = "               ";
+  std::copy_n(blanks, kRealWidth, out);  // one copy; the digits go over it
   char* next = out + kFixedWidth;
   unsigned long long fraction = scaled.fraction;
   for (int k = 0; k < decimals; ++k, fraction /= 10) *--next = static_cast<char>('0' + fraction % 10);
@@ -73,7 +72,6 @@ void put_fixed_form(char* out, bool negative, const ScaledDecimal& scaled, int d
     whole /= 10;
   } while (whole != 0);
   if (negative) *--next = '-';
-  std::fill(out, next, ' ');
 }
 
 }  // namespace
@@ -89,7 +87,7 @@ void put_free_real(char* out, float value) {
     int decimals = 6 - decimal_exponent(magnitude);
     ScaledDecimal scaled;
     if (scaled_decimal(value, decimals, scaled)) {  // always, in this range
-      if (significant_digits(scaled, decimals) > 7) scaled_decimal(value, --decimals, scaled);
+      if (over_seven_digits(scaled, decimals)) scaled_decimal(value, --decimals, scaled);
       put_fixed_form(out, std::signbit(value), scaled, decimals);
       return;
     }
