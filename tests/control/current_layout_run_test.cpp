@@ -8,22 +8,14 @@
 
 #include "control/input_scan.h"
 #include "records/failures.h"
+#include "scan_rig.h"
 #include "test_support.h"
 
 namespace obs {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
+using test::lines_of;
 
 // The data line of the unfilled output file that starts with `date` (" YY MM DD HH").
 std::string line_of_hour(const std::vector<std::string>& lines, const std::string& date) {
@@ -101,30 +93,13 @@ TEST(CurrentLayoutRun, HelsinkiMalmiConvertsWithStationPressure) {
 
 // ---------------------------------------------------------------- scan over several files
 
-struct Scan {
-  RunSettings settings;
-  StringSink console{"console"};
-  StringSink report{"HOURMILL.RPT"};
-  StringSink errors{"ERRORFIL.ERR"};
-  StringSink unfilled{"out1.sam"};
-  StringSink filled{"out2.sam"};
-  StringSink intermediate{"HOURMILL.TMP"};
-  MessageSinks messages{console, report, errors};
-  ScanState state;
-  HourSequencer sequencer{settings, Pass1Files{unfilled, filled, intermediate}};
-
+// Abbreviated input; the dry-bulb temperature (columns 56-60) of each data line.
+struct Scan : test::ScanRig {
   Scan() { settings.abbreviated_input = true; }
 
-  void run(const std::string& name, const std::string& text) {
-    RecordSource source = RecordSource::from_text(name, text);
-    scan_input_file(source, settings, state, sequencer, messages);
-  }
-
-  // Dry-bulb temperature (columns 56-60) of each data line.
   std::vector<std::string> temperatures() const {
     std::vector<std::string> result;
-    const std::vector<std::string> lines = lines_of(unfilled.text());
-    for (std::size_t k = 2; k < lines.size(); ++k) result.push_back(lines[k].substr(55, 5));
+    for (const std::string& line : data_lines()) result.push_back(line.substr(55, 5));
     return result;
   }
 };

@@ -3,6 +3,7 @@
 // header lines once, and the same hours in both pass-1 files.
 #include <gtest/gtest.h>
 #include "example_station.h"
+#include "scan_rig.h"
 
 #include <string>
 #include <vector>
@@ -26,14 +27,7 @@ const std::string missing_tail =
 
 RunSettings test_settings() { return test::example_station(); }
 
-struct Hour {
-  int year, month, day, hour;
-  bool operator==(const Hour&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Hour& h) {
-  return out << h.year << "-" << h.month << "-" << h.day << " " << h.hour;
-}
+using test::Hour;
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;

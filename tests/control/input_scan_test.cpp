@@ -8,60 +8,14 @@
 
 #include "control/input_scan.h"
 #include "records/failures.h"
+#include "scan_rig.h"
 
 namespace obs {
 namespace {
 
-struct Hour {
-  int year, month, day, hour;
-  bool operator==(const Hour&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Hour& h) {
-  return out << h.year << "-" << h.month << "-" << h.day << " " << h.hour;
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
-
-struct Scan {
-  RunSettings settings;
-  StringSink console{"console"};
-  StringSink report{"HOURMILL.RPT"};
-  StringSink errors{"ERRORFIL.ERR"};
-  StringSink unfilled{"out1.sam"};
-  StringSink filled{"out2.sam"};
-  StringSink intermediate{"HOURMILL.TMP"};
-  MessageSinks messages{console, report, errors};
-  ScanState state;
-  HourSequencer sequencer{settings, Pass1Files{unfilled, filled, intermediate}};
-
-  void run(const std::string& name, const std::string& text) {
-    RecordSource source = RecordSource::from_text(name, text);
-    scan_input_file(source, settings, state, sequencer, messages);
-  }
-
-  std::vector<std::string> data_lines() const {
-    std::vector<std::string> lines = lines_of(unfilled.text());
-    return lines.size() <= 2 ? std::vector<std::string>{} : std::vector<std::string>(lines.begin() + 2, lines.end());
-  }
-
-  std::vector<Hour> hours() const {
-    std::vector<Hour> result;
-    for (const std::string& line : data_lines()) {
-      result.push_back({std::stoi(line.substr(1, 2)), std::stoi(line.substr(4, 2)), std::stoi(line.substr(7, 2)),
-                        std::stoi(line.substr(10, 2))});
-    }
-    return result;
-  }
-};
+using test::Hour;
+using test::lines_of;
+using Scan = test::ScanRig;
 
 const std::string comma_columns =
     "WBAN,Date,Time,StationType,SkyCondition,DryBulbFarenheit,DewPointFarenheit,RelativeHumidity,WindSpeed,"
