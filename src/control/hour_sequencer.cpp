@@ -88,7 +88,7 @@ void HourSequencer::emit(const Observation& record_values) {
   last_written_hour_ = hour;
   if (repeated) return;
 
-  write_samson_record(files_.unfilled, year, month, day, hour, values.sky_cover, values.dry_bulb, values.dew_point,
+  unfilled_lines_.write(files_.unfilled, year, month, day, hour, values.sky_cover, values.dry_bulb, values.dew_point,
                       values.relative_humidity, values.pressure, values.wind_direction, values.wind_speed,
                       values.ceiling_height, values.precipitation);
   HourRecord record;
@@ -107,7 +107,7 @@ void HourSequencer::emit(const Observation& record_values) {
   record.pressure = static_cast<float>(values.pressure);
   record.precipitation = values.precipitation;
   record.relative_humidity = values.relative_humidity;
-  write_intermediate_record(files_.intermediate, record);
+  intermediate_records_.write(files_.intermediate, record);
   headers_pending_ = false;
   ++records_written_;
 }

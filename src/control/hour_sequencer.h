@@ -3,7 +3,9 @@
 // hour written to the unfilled output file and the intermediate hourly file.
 #pragma once
 
+#include "control/intermediate_record.h"
 #include "control/run_settings.h"
+#include "output/samson_writer.h"
 #include "parsers/observation.h"
 #include "records/record_io.h"
 
@@ -42,6 +44,8 @@ class HourSequencer {
   int last_written_hour_ = 0;
   bool headers_pending_ = true;
   long records_written_ = 0;
+  SamsonLineWriter unfilled_lines_;
+  IntermediateWriter intermediate_records_;
 };
 
 }  // namespace obs

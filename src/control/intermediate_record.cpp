@@ -7,9 +7,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <string_view>
+#include <type_traits>
 
 #include "records/decimal_text.h"
 #include "records/fixed_width.h"
@@ -26,59 +28,96 @@ constexpr std::size_t integer_width = 12;
 constexpr std::size_t real_width = free_real_width;
 constexpr std::size_t real_trailing_blanks = 4;  // after the fixed-point form of a real
 
-// One record under construction.
-template <std::size_t Length>
-class LaidRecord {
- public:
-  LaidRecord& integer(int value) {
-    put_integer(chars_.data() + size_, value, static_cast<int>(integer_width));
-    size_ += integer_width;
-    return *this;
-  }
-  LaidRecord& real(float value) {
-    put_free_real(chars_.data() + size_, value);
-    size_ += real_width;
-    return *this;
-  }
-  void write(RecordSink& out) const { out.write_record(std::string_view(chars_.data(), size_)); }
-
- private:
-  std::array<char, Length> chars_;
-  std::size_t size_ = 0;
-};
-
 // Six integers; a real, two integers and two reals; a real and three integers.
 constexpr std::size_t first_length = 6 * integer_width;
 constexpr std::size_t second_length = 3 * real_width + 2 * integer_width;
 constexpr std::size_t third_length = real_width + 3 * integer_width;
 static_assert(first_length <= FreeFormatWriter::record_limit && first_length + real_width > FreeFormatWriter::record_limit);
 static_assert(second_length <= FreeFormatWriter::record_limit && second_length + real_width > FreeFormatWriter::record_limit);
+static_assert(first_length + second_length + third_length == intermediate_text_length);
+
+// How a value is laid out: an integer edit, a real edit, or (the pressure) a
+// real written as the integer nearest to it and read back as a real.
+enum class Laid { integer, real, rounded };
+
+// One of the fifteen values: where HourRecord holds it, and its columns in
+// the three records laid end to end.
+struct LaidField {
+  std::size_t member;
+  std::size_t column;
+  std::size_t width;
+  Laid how;
+};
+
+constexpr std::size_t I = integer_width;
+constexpr std::size_t R = real_width;
+constexpr LaidField laid_fields[intermediate_values] = {
+    {offsetof(HourRecord, station), 0, I, Laid::integer},
+    {offsetof(HourRecord, year), I, I, Laid::integer},
+    {offsetof(HourRecord, month), 2 * I, I, Laid::integer},
+    {offsetof(HourRecord, day), 3 * I, I, Laid::integer},
+    {offsetof(HourRecord, hour), 4 * I, I, Laid::integer},
+    {offsetof(HourRecord, wind_direction), 5 * I, I, Laid::integer},
+    {offsetof(HourRecord, wind_speed), 6 * I, R, Laid::real},
+    {offsetof(HourRecord, ceiling_code), 6 * I + R, I, Laid::integer},
+    {offsetof(HourRecord, sky_cover), 7 * I + R, I, Laid::integer},
+    {offsetof(HourRecord, reserved), 8 * I + R, R, Laid::real},
+    {offsetof(HourRecord, dry_bulb), 8 * I + 2 * R, R, Laid::real},
+    {offsetof(HourRecord, dew_point), 8 * I + 3 * R, R, Laid::real},
+    {offsetof(HourRecord, pressure), 8 * I + 4 * R, I, Laid::rounded},
+    {offsetof(HourRecord, precipitation), 9 * I + 4 * R, I, Laid::integer},
+    {offsetof(HourRecord, relative_humidity), 10 * I + 4 * R, I, Laid::integer},
+};
+static_assert(laid_fields[14].column + I == intermediate_text_length);
+
+// The first value of each of the three records, and where each record begins.
+constexpr std::size_t record_starts[4] = {0, 6, 11, 15};
+constexpr std::size_t record_columns[4] = {0, first_length, first_length + second_length, intermediate_text_length};
+
+// The 32 bits of a value, and a value from them.
+std::uint32_t bits_at(const HourRecord& record, const LaidField& field) {
+  std::uint32_t bits;
+  std::memcpy(&bits, reinterpret_cast<const char*>(&record) + field.member, sizeof bits);
+  return bits;
+}
+void put_bits(HourRecord& record, const LaidField& field, std::uint32_t bits) {
+  std::memcpy(reinterpret_cast<char*>(&record) + field.member, &bits, sizeof bits);
+}
+static_assert(sizeof(int) == 4 && sizeof(float) == 4 && std::is_standard_layout_v<HourRecord>);
 
 }  // namespace
 
-void write_intermediate_record(RecordSink& out, const HourRecord& record) {
-  LaidRecord<first_length>()
-      .integer(record.station)
-      .integer(record.year)
-      .integer(record.month)
-      .integer(record.day)
-      .integer(record.hour)
-      .integer(record.wind_direction)
-      .write(out);
-  LaidRecord<second_length>()
-      .real(record.wind_speed)
-      .integer(record.ceiling_code)
-      .integer(record.sky_cover)
-      .real(record.reserved)
-      .real(record.dry_bulb)
-      .write(out);
-  LaidRecord<third_length>()
-      .real(record.dew_point)
-      .integer(static_cast<int>(std::lround(record.pressure)))
-      .integer(record.precipitation)
-      .integer(record.relative_humidity)
-      .write(out);
+bool IntermediateWriter::changed(std::size_t field, std::uint32_t bits) {
+  if (primed_ && edited_[field] == bits) return false;
+  edited_[field] = bits;
+  return true;
 }
+
+void IntermediateWriter::write(RecordSink& out, const HourRecord& record) {
+  for (std::size_t i = 0; i < intermediate_values; ++i) {
+    const LaidField& field = laid_fields[i];
+    const std::uint32_t bits = bits_at(record, field);
+    if (!changed(i, bits)) continue;
+    char* columns = text_.data() + field.column;
+    switch (field.how) {
+      case Laid::integer:
+        put_integer(columns, std::bit_cast<int>(bits), static_cast<int>(integer_width));
+        break;
+      case Laid::real:
+        put_free_real(columns, std::bit_cast<float>(bits));
+        break;
+      case Laid::rounded:
+        put_integer(columns, static_cast<int>(std::lround(std::bit_cast<float>(bits))), static_cast<int>(integer_width));
+        break;
+    }
+  }
+  primed_ = true;
+  for (std::size_t r = 0; r < 3; ++r) {
+    out.write_record(std::string_view(text_.data() + record_columns[r], record_columns[r + 1] - record_columns[r]));
+  }
+}
+
+void write_intermediate_record(RecordSink& out, const HourRecord& record) { IntermediateWriter().write(out, record); }
 
 namespace {
 
@@ -152,35 +191,37 @@ bool layout_real(const char* field, std::size_t width, float& value) {
   return read_plain_decimal(text, 0, value);
 }
 
-// The columns of the fifteen values as write_intermediate_record lays them
-// out, and the first value of each of its three records.
-constexpr std::size_t I = integer_width;
-constexpr std::size_t R = real_width;
-constexpr std::size_t field_widths[15] = {I, I, I, I, I, I, R, I, I, R, R, R, I, I, I};
-constexpr std::size_t record_starts[4] = {0, 6, 11, 15};
-constexpr std::size_t record_lengths[3] = {first_length, second_length, third_length};
+// Whether two fields of 12 or 15 columns hold the same text: two words each,
+// overlapping in the middle.
+bool same_text(const char* a, const char* b, std::size_t width) {
+  std::uint64_t a_head, b_head, a_tail, b_tail;
+  std::memcpy(&a_head, a, 8);
+  std::memcpy(&b_head, b, 8);
+  std::memcpy(&a_tail, a + width - 8, 8);
+  std::memcpy(&b_tail, b + width - 8, 8);
+  return ((a_head ^ b_head) | (a_tail ^ b_tail)) == 0;
+}
 
-// Takes the values of the layout's record r into items when record has its
-// layout; false (with some of those items possibly changed, to be read
-// again) when not.
-bool read_layout_record(std::string_view record, std::size_t r, const ListItem* items) {
-  if (record.size() != record_lengths[r]) return false;
-  const char* field = record.data();
-  for (std::size_t i = record_starts[r]; i < record_starts[r + 1]; ++i) {
-    const ListItem& item = items[i];
-    const bool taken = item.kind() == ListItem::Kind::integer
-                           ? layout_integer(field, field_widths[i], *static_cast<int*>(item.target()))
-                           : layout_real(field, field_widths[i], *static_cast<float*>(item.target()));
-    if (!taken) return false;
-    field += field_widths[i];
+// The value of a field in the layout, as bits; false when the field is not
+// laid out as above.
+bool read_laid_field(const char* text, const LaidField& field, std::uint32_t& bits) {
+  if (field.how == Laid::integer) {
+    int value;
+    if (!layout_integer(text, field.width, value)) return false;
+    bits = std::bit_cast<std::uint32_t>(value);
+  } else {
+    float value;
+    if (!layout_real(text, field.width, value)) return false;
+    bits = std::bit_cast<std::uint32_t>(value);
   }
   return true;
 }
 
-}  // namespace
+// Where a read by the free-format rules begins: a new read, or the read that
+// start_read began, from value `first` on.
+enum class GeneralRead { whole, rest };
 
-ListStatus read_intermediate_record(ListReader& in, HourRecord& record, IntermediateRead how) {
-  HourRecord next = record;
+ListStatus read_general(ListReader& in, HourRecord& next, GeneralRead what, std::size_t first = 0) {
   const ListItem items[] = {
       ListItem::integer(next.station),
       ListItem::integer(next.year),
@@ -198,21 +239,58 @@ ListStatus read_intermediate_record(ListReader& in, HourRecord& record, Intermed
       ListItem::integer(next.precipitation),
       ListItem::integer(next.relative_humidity),
   };
-  constexpr std::size_t count = sizeof items / sizeof items[0];
-  ListStatus status = ListStatus::ok;
-  if (how == IntermediateRead::general) {
-    status = in.read(items, count);
-  } else {
-    std::string_view line;
-    if (!in.start_read(line)) return ListStatus::end_of_data;
-    for (std::size_t r = 0; r < std::size(record_lengths); ++r) {
-      if (r > 0 && !in.read_next_record(line)) return ListStatus::end_of_data;
-      if (!read_layout_record(line, r, items)) {
-        status = in.continue_read(items, count, record_starts[r]);
-        break;
-      }
+  static_assert(std::size(items) == intermediate_values);
+  return what == GeneralRead::whole ? in.read(items, intermediate_values)
+                                    : in.continue_read(items, intermediate_values, first);
+}
+
+}  // namespace
+
+// Takes the values of the layout's record r into next when line has its
+// layout; false (with some of those values possibly changed, to be read
+// again) when not.
+bool IntermediateReader::read_layout_record(std::string_view line, std::size_t r, HourRecord& next) {
+  const std::size_t first_column = record_columns[r];
+  if (line.size() != record_columns[r + 1] - first_column) return false;
+  for (std::size_t i = record_starts[r]; i < record_starts[r + 1]; ++i) {
+    const LaidField& field = laid_fields[i];
+    const char* text = line.data() + (field.column - first_column);
+    char* kept = text_.data() + field.column;
+    const std::uint32_t known = std::uint32_t{1} << i;
+    if ((known_ & known) != 0 && same_text(text, kept, field.width)) {
+      put_bits(next, field, values_[i]);
+      continue;
+    }
+    std::uint32_t bits;
+    if (!read_laid_field(text, field, bits)) return false;
+    std::memcpy(kept, text, field.width);
+    values_[i] = bits;
+    known_ |= known;
+    put_bits(next, field, bits);
+  }
+  return true;
+}
+
+ListStatus IntermediateReader::read(ListReader& in, HourRecord& record) {
+  HourRecord next = record;
+  std::string_view line;
+  if (!in.start_read(line)) return ListStatus::end_of_data;
+  for (std::size_t r = 0; r < 3; ++r) {
+    if (r > 0 && !in.read_next_record(line)) return ListStatus::end_of_data;
+    if (!read_layout_record(line, r, next)) {
+      const ListStatus status = read_general(in, next, GeneralRead::rest, record_starts[r]);
+      if (status == ListStatus::ok) record = next;
+      return status;
     }
   }
+  record = next;
+  return ListStatus::ok;
+}
+
+ListStatus read_intermediate_record(ListReader& in, HourRecord& record, IntermediateRead how) {
+  if (how == IntermediateRead::layout_first) return IntermediateReader().read(in, record);
+  HourRecord next = record;
+  const ListStatus status = read_general(in, next, GeneralRead::whole);
   if (status == ListStatus::ok) record = next;
   return status;
 }

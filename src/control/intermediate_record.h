@@ -2,6 +2,9 @@
 // values per hour, written by pass 1 and read back by pass 2.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "records/free_format.h"
 #include "records/record_io.h"
 
@@ -28,6 +31,28 @@ struct HourRecord {
 // Appends one record; the pressure is written as the integer it holds.
 void write_intermediate_record(RecordSink& out, const HourRecord& record);
 
+// The fifteen values of a record, in their order, and the characters the
+// writer lays them out in: 6 integers (72), a real, two integers and two
+// reals (69), a real and three integers (51).
+inline constexpr std::size_t intermediate_values = 15;
+inline constexpr std::size_t intermediate_text_length = 72 + 69 + 51;
+
+// Writes the records of one intermediate file, as write_intermediate_record
+// does. The record before is kept with the value each field was edited from;
+// a field whose value is the same again is not edited a second time, since
+// its columns already hold its text.
+class IntermediateWriter {
+ public:
+  void write(RecordSink& out, const HourRecord& record);
+
+ private:
+  bool changed(std::size_t field, std::uint32_t bits);
+
+  std::array<char, intermediate_text_length> text_;
+  std::array<std::uint32_t, intermediate_values> edited_{};
+  bool primed_ = false;  // whether edited_ describes text_
+};
+
 // How a record is read: records in the layout that write_intermediate_record
 // gives are taken directly (any other text by the free-format rules), or
 // every record by the free-format rules. Both give the same results.
@@ -38,5 +63,21 @@ enum class IntermediateRead { layout_first, general };
 // the record is changed only on ok.
 ListStatus read_intermediate_record(ListReader& in, HourRecord& record,
                                     IntermediateRead how = IntermediateRead::layout_first);
+
+// Reads the records of one intermediate file as read_intermediate_record does
+// with layout_first. A field in the writer's layout whose text is the same as
+// in the last record read that way has the value read from that text then
+// (a field's value is a function of its text alone).
+class IntermediateReader {
+ public:
+  ListStatus read(ListReader& in, HourRecord& record);
+
+ private:
+  bool read_layout_record(std::string_view line, std::size_t r, HourRecord& next);
+
+  std::array<char, intermediate_text_length> text_{};     // the fields' last texts
+  std::array<std::uint32_t, intermediate_values> values_{};  // and the values read from them
+  std::uint32_t known_ = 0;                                  // bit i: field i's are kept
+};
 
 }  // namespace obs

@@ -23,7 +23,12 @@ std::string columns_text(int first, int last) {
   throw SamsonLayoutError(std::string(name) + ", " + columns_text(first, last) + ": " + problem, first);
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+  std::string out(1, '"');
+  out.append(text);
+  out.push_back('"');
+  return out;
+}
 
 bool all_asterisks(std::string_view text) { return text.find_first_not_of('*') == std::string_view::npos; }
 

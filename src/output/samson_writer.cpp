@@ -3,6 +3,8 @@
 #include "output/samson_writer.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
 #include "records/fixed_width.h"
@@ -61,48 +63,87 @@ static_assert(solar_fields.size() == 37 && visibility_field.size() == 8 && prese
 
 char* at(DataLine& line, int column) { return line.data() + (column - 1); }
 
-void build_data_line(DataLine& line, int year, int month, int day, int hour, int sky_cover,
-                     float dry_bulb, float dew_point, int relative_humidity, int pressure,
-                     int wind_direction, float wind_speed, int ceiling_height, int precipitation) {
-  line = data_line_blank;
-  put_integer(at(line, year_column), year, 2);
-  put_integer(at(line, month_column), month, 2);
-  put_integer(at(line, day_column), day, 2);
-  put_integer(at(line, hour_column), hour, 2);
-  put_integer(at(line, sky_cover_column), sky_cover, 2);
-  put_integer(at(line, opaque_cover_column), sky_cover, 2);
-  put_fixed(at(line, dry_bulb_column), dry_bulb, 5, temperature_decimals(dry_bulb));
-  put_fixed(at(line, dew_point_column), dew_point, 5, temperature_decimals(dew_point));
-  put_integer(at(line, humidity_column), relative_humidity, 3);
-  put_integer(at(line, pressure_column), pressure, 4);
-  put_integer(at(line, direction_column), wind_direction, 3);
-  put_fixed(at(line, speed_column), wind_speed, 5, 1);
-  put_integer(at(line, ceiling_column), ceiling_height, 6);
-  put_integer(at(line, precipitation_column), precipitation, 5, 5);
-}
-
 std::string_view text_of(const DataLine& line) { return {line.data(), line.size()}; }
 
+std::uint32_t bits_of(int value) { return static_cast<std::uint32_t>(value); }
+std::uint32_t bits_of(float value) { return std::bit_cast<std::uint32_t>(value); }  // -0.0 differs from 0.0
+
+// The fields a writer keeps the edited values of.
+enum Slot : std::size_t {
+  year_slot, month_slot, day_slot, hour_slot, sky_cover_slot, dry_bulb_slot, dew_point_slot,
+  humidity_slot, pressure_slot, direction_slot, speed_slot, ceiling_slot, precipitation_slot, slot_count,
+};
+
 }  // namespace
+
+static_assert(SamsonLineWriter::line_length == data_line_length);
+static_assert(SamsonLineWriter::edited_fields == slot_count);
+
+SamsonLineWriter::SamsonLineWriter() : line_(data_line_blank) {}
+
+bool SamsonLineWriter::changed(std::size_t slot, std::uint32_t bits) {
+  if (primed_ && edited_[slot] == bits) return false;
+  edited_[slot] = bits;
+  return true;
+}
+
+std::string_view SamsonLineWriter::lay_out(int year, int month, int day, int hour, int sky_cover, float dry_bulb,
+                                           float dew_point, int relative_humidity, int pressure,
+                                           int wind_direction, float wind_speed, int ceiling_height,
+                                           int precipitation) {
+  DataLine& line = line_;
+  if (changed(year_slot, bits_of(year))) put_integer(at(line, year_column), year, 2);
+  if (changed(month_slot, bits_of(month))) put_integer(at(line, month_column), month, 2);
+  if (changed(day_slot, bits_of(day))) put_integer(at(line, day_column), day, 2);
+  if (changed(hour_slot, bits_of(hour))) put_integer(at(line, hour_column), hour, 2);
+  if (changed(sky_cover_slot, bits_of(sky_cover))) {
+    put_integer(at(line, sky_cover_column), sky_cover, 2);
+    put_integer(at(line, opaque_cover_column), sky_cover, 2);
+  }
+  if (changed(dry_bulb_slot, bits_of(dry_bulb))) {
+    put_fixed(at(line, dry_bulb_column), dry_bulb, 5, temperature_decimals(dry_bulb));
+  }
+  if (changed(dew_point_slot, bits_of(dew_point))) {
+    put_fixed(at(line, dew_point_column), dew_point, 5, temperature_decimals(dew_point));
+  }
+  if (changed(humidity_slot, bits_of(relative_humidity))) {
+    put_integer(at(line, humidity_column), relative_humidity, 3);
+  }
+  if (changed(pressure_slot, bits_of(pressure))) put_integer(at(line, pressure_column), pressure, 4);
+  if (changed(direction_slot, bits_of(wind_direction))) {
+    put_integer(at(line, direction_column), wind_direction, 3);
+  }
+  if (changed(speed_slot, bits_of(wind_speed))) put_fixed(at(line, speed_column), wind_speed, 5, 1);
+  if (changed(ceiling_slot, bits_of(ceiling_height))) put_integer(at(line, ceiling_column), ceiling_height, 6);
+  if (changed(precipitation_slot, bits_of(precipitation))) {
+    put_integer(at(line, precipitation_column), precipitation, 5, 5);
+  }
+  primed_ = true;
+  return text_of(line);
+}
+
+void SamsonLineWriter::write(RecordSink& out, int year, int month, int day, int hour, int sky_cover,
+                             float dry_bulb, float dew_point, int relative_humidity, int pressure,
+                             int& wind_direction, float wind_speed, int ceiling_height, int& precipitation) {
+  if (wind_speed >= 0.0f && wind_speed < calm_below) wind_direction = 0;
+  if (precipitation == precipitation_missing) precipitation = 0;
+  out.write_record(lay_out(year, month, day, hour, sky_cover, dry_bulb, dew_point, relative_humidity, pressure,
+                           wind_direction, wind_speed, ceiling_height, precipitation));
+}
 
 void write_samson_record(RecordSink& out, int year, int month, int day, int hour, int sky_cover,
                          float dry_bulb, float dew_point, int relative_humidity, int pressure,
                          int& wind_direction, float wind_speed, int ceiling_height, int& precipitation) {
-  if (wind_speed >= 0.0f && wind_speed < calm_below) wind_direction = 0;
-  if (precipitation == precipitation_missing) precipitation = 0;
-  DataLine line;
-  build_data_line(line, year, month, day, hour, sky_cover, dry_bulb, dew_point, relative_humidity,
-                  pressure, wind_direction, wind_speed, ceiling_height, precipitation);
-  out.write_record(text_of(line));
+  SamsonLineWriter().write(out, year, month, day, hour, sky_cover, dry_bulb, dew_point, relative_humidity,
+                           pressure, wind_direction, wind_speed, ceiling_height, precipitation);
 }
 
 std::string format_samson_line(int year, int month, int day, int hour, int sky_cover, float dry_bulb,
                                float dew_point, int relative_humidity, int pressure, int wind_direction,
                                float wind_speed, int ceiling_height, int precipitation) {
-  DataLine line;
-  build_data_line(line, year, month, day, hour, sky_cover, dry_bulb, dew_point, relative_humidity,
-                  pressure, wind_direction, wind_speed, ceiling_height, precipitation);
-  return std::string(text_of(line));
+  return std::string(SamsonLineWriter().lay_out(year, month, day, hour, sky_cover, dry_bulb, dew_point,
+                                                relative_humidity, pressure, wind_direction, wind_speed,
+                                                ceiling_height, precipitation));
 }
 
 void write_station_header(RecordSink& out, const RunSettings& settings) {

@@ -2,14 +2,50 @@
 // station header line and the fixed 138-character column header line.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "control/run_settings.h"
 #include "records/record_io.h"
 
 namespace obs {
 
-// Appends one data line. Changes the caller's wind direction to 0 when the
+// Writes the data lines of one output file. The line of the hour before is
+// kept together with the value each field was edited from; a field whose
+// value is the same again is not edited a second time, since its columns
+// already hold its text (every edit is a function of its value alone).
+class SamsonLineWriter {
+ public:
+  static constexpr std::size_t line_length = 137;
+  static constexpr std::size_t edited_fields = 13;  // the opaque cover repeats the total cover
+
+  SamsonLineWriter();
+
+  // As write_samson_record below.
+  void write(RecordSink& out, int year, int month, int day, int hour, int sky_cover, float dry_bulb,
+             float dew_point, int relative_humidity, int pressure, int& wind_direction, float wind_speed,
+             int ceiling_height, int& precipitation);
+
+  // The data line's text without applying the calm and precipitation rules;
+  // valid until the next call.
+  std::string_view lay_out(int year, int month, int day, int hour, int sky_cover, float dry_bulb,
+                           float dew_point, int relative_humidity, int pressure, int wind_direction,
+                           float wind_speed, int ceiling_height, int precipitation);
+
+ private:
+  // Whether the field in `slot` must be edited for a value of these bits; it
+  // then counts as holding them.
+  bool changed(std::size_t slot, std::uint32_t bits);
+
+  std::array<char, line_length> line_;
+  std::array<std::uint32_t, edited_fields> edited_{};
+  bool primed_ = false;  // whether edited_ describes line_
+};
+
+// Appends one data line (through a writer of its own, which keeps nothing
+// from earlier lines). Changes the caller's wind direction to 0 when the
 // speed is 0 or more and below 0.05 (calm), and its precipitation 99999 to 0.
 void write_samson_record(RecordSink& out, int year, int month, int day, int hour, int sky_cover,
                          float dry_bulb, float dew_point, int relative_humidity, int pressure,

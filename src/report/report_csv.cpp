@@ -12,7 +12,10 @@ using Row = std::vector<std::string>;
 
 void write_row(RecordSink& out, const Row& row) {
   std::string line;
-  for (std::size_t i = 0; i < row.size(); ++i) line += (i > 0 ? "," : "") + csv_field(row[i]);
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    if (i > 0) line.push_back(',');
+    line.append(csv_field(row[i]));
+  }
   out.write_record(line);
 }
 

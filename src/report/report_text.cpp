@@ -133,9 +133,12 @@ void write_hours_of_day(RecordSink& out, const CompletenessReport& report) {
     long total = 0;
     for (long count : counts) total += count;
     std::string most;
-    for (int hour : most_often_missing(counts, 3))
-      most += (most.empty() ? "" : ", ") + std::to_string(hour) + ": " +
-              std::to_string(counts[static_cast<std::size_t>(hour - 1)]);
+    for (int hour : most_often_missing(counts, 3)) {
+      if (!most.empty()) most.append(", ");
+      most.append(std::to_string(hour));
+      most.append(": ");
+      most.append(std::to_string(counts[static_cast<std::size_t>(hour - 1)]));
+    }
     table.add_row({std::string(info.label), std::to_string(total), most.empty() ? "-" : most});
   }
   table.write(out);

@@ -46,14 +46,25 @@ HourRecord previous_hour() {
   return r;
 }
 
-Outcome read_all(const std::string& text, IntermediateRead how, bool plain_fast_path) {
+// The ways of reading compared: the free-format rules, the layout with a
+// fresh reader for every record, and the layout with one reader that keeps
+// the fields of the records before.
+enum class Reading { general, layout_fresh, layout_kept };
+
+Outcome read_all(const std::string& text, Reading how, bool plain_fast_path) {
   RecordSource source = RecordSource::from_text("HOURMILL.TMP", text);
   ListReader reader(source);
   reader.set_plain_fast_path(plain_fast_path);
+  IntermediateReader kept;
   Outcome outcome;
   HourRecord record = previous_hour();  // values a read may leave in place
-  for (int guard = 0; guard < 100; ++guard) {
-    const ListStatus status = read_intermediate_record(reader, record, how);
+  for (int guard = 0; guard < 10000; ++guard) {
+    ListStatus status = ListStatus::ok;
+    switch (how) {
+      case Reading::general: status = read_intermediate_record(reader, record, IntermediateRead::general); break;
+      case Reading::layout_fresh: status = read_intermediate_record(reader, record); break;
+      case Reading::layout_kept: status = kept.read(reader, record); break;
+    }
     static_assert(sizeof(HourRecord) == 15 * 4, "compared as bytes: no padding");
     outcome.statuses.push_back(status);
     outcome.records.emplace_back(reinterpret_cast<const char*>(&record), sizeof record);
@@ -64,15 +75,24 @@ Outcome read_all(const std::string& text, IntermediateRead how, bool plain_fast_
 }
 
 void expect_alike(const std::string& text) {
-  const Outcome general = read_all(text, IntermediateRead::general, false);
-  EXPECT_EQ(read_all(text, IntermediateRead::layout_first, true), general) << text;
-  EXPECT_EQ(read_all(text, IntermediateRead::layout_first, false), general) << text;
-  EXPECT_EQ(read_all(text, IntermediateRead::general, true), general) << text;
+  const Outcome general = read_all(text, Reading::general, false);
+  EXPECT_EQ(read_all(text, Reading::layout_fresh, true), general) << text;
+  EXPECT_EQ(read_all(text, Reading::layout_fresh, false), general) << text;
+  EXPECT_EQ(read_all(text, Reading::layout_kept, true), general) << text;
+  EXPECT_EQ(read_all(text, Reading::general, true), general) << text;
 }
 
 std::string written(const HourRecord& r) {
   StringSink sink;
   write_intermediate_record(sink, r);
+  return sink.text();
+}
+
+// The records as one writer that keeps its fields writes them.
+std::string written_by_one_writer(const std::vector<HourRecord>& records) {
+  StringSink sink;
+  IntermediateWriter writer;
+  for (const HourRecord& r : records) writer.write(sink, r);
   return sink.text();
 }
 
@@ -174,6 +194,54 @@ TEST(IntermediateLayoutRead, CutAndBrokenFilesReadAlike) {
       one + "12345 95 1 2 M 270\r\n",                         // not a number
   };
   for (const std::string& text : texts) expect_alike(text);
+}
+
+// Hours whose values come from small sets, so that fields repeat, change and
+// come back as they do from hour to hour; the sign of zero counts.
+std::vector<HourRecord> hours_with_repeats(int count) {
+  const float reals[] = {0.0f, -0.0f, 4.11552f, 99.9f, 9999.0f, -4.444445f, 1.0e7f};
+  const int integers[] = {0, 1, 24, 998, 999, -5};
+  std::vector<HourRecord> hours;
+  unsigned state = 12345;
+  auto pick = [&state](unsigned n) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % n;
+  };
+  for (int k = 0; k < count; ++k) {
+    HourRecord r = observed();
+    r.hour = integers[pick(6)];
+    r.wind_direction = integers[pick(6)];
+    r.wind_speed = reals[pick(7)];
+    r.sky_cover = integers[pick(6)];
+    r.dry_bulb = reals[pick(7)];
+    r.dew_point = reals[pick(7)];
+    r.pressure = reals[pick(7)];
+    r.relative_humidity = integers[pick(6)];
+    hours.push_back(r);
+  }
+  return hours;
+}
+
+TEST(IntermediateKeptFields, OneWriterWritesWhatFreshWritersWrite) {
+  const std::vector<HourRecord> hours = hours_with_repeats(500);
+  std::string fresh;
+  for (const HourRecord& r : hours) fresh += written(r);
+  EXPECT_EQ(written_by_one_writer(hours), fresh);
+}
+
+TEST(IntermediateKeptFields, AReaderThatKeepsFieldsReadsAlikeAcrossRecordsOutOfTheLayout) {
+  const std::vector<HourRecord> hours = hours_with_repeats(300);
+  std::string text;
+  for (std::size_t k = 0; k < hours.size(); ++k) {
+    std::string record = written(hours[k]);
+    // Now and then a record the general rules read: a field with no blank
+    // before it, or a value in another form, each with texts the layout's
+    // records before and after hold too.
+    if (k % 7 == 3) record.replace(0, 12, "14707       ");
+    if (k % 11 == 5) record.replace(record.find("\r\n") + 2, 15, "  0.1000000E+02");
+    text += record;
+  }
+  expect_alike(text);
 }
 
 }  // namespace

@@ -221,6 +221,43 @@ std::string station_header(const RunSettings& settings) {
   return sink.text();
 }
 
+TEST(SamsonRecord, OneWriterWritesWhatFreshWritersWrite) {
+  // Values from small sets, so that fields repeat, change and come back as
+  // they do from hour to hour; the sign of zero, a value too wide for its
+  // field and the two temperature layouts among them.
+  const float reals[] = {0.0f, -0.0f, 0.04f, -5.6f, 9999.0f, 123456.0f, 99.9f};
+  const int integers[] = {0, 1, 24, 99, 999, 99999, -5, 1234567};
+  unsigned state = 4321;
+  auto pick = [&state](unsigned n) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % n;
+  };
+  StringSink kept_sink;
+  SamsonLineWriter kept;
+  std::string fresh;
+  for (int k = 0; k < 600; ++k) {
+    Hour h;
+    h.day = integers[pick(8)];
+    h.hour = integers[pick(8)];
+    h.sky_cover = integers[pick(8)];
+    h.dry_bulb = reals[pick(7)];
+    h.dew_point = reals[pick(7)];
+    h.relative_humidity = integers[pick(8)];
+    h.pressure = integers[pick(8)];
+    h.wind_direction = integers[pick(8)];
+    h.wind_speed = reals[pick(7)];
+    h.ceiling_height = integers[pick(8)];
+    h.precipitation = integers[pick(8)];
+    Hour same = h;
+    fresh += write(same);
+    kept.write(kept_sink, h.year, h.month, h.day, h.hour, h.sky_cover, h.dry_bulb, h.dew_point,
+               h.relative_humidity, h.pressure, h.wind_direction, h.wind_speed, h.ceiling_height, h.precipitation);
+    EXPECT_EQ(h.wind_direction, same.wind_direction);
+    EXPECT_EQ(h.precipitation, same.precipitation);
+  }
+  EXPECT_EQ(kept_sink.text(), fresh);
+}
+
 TEST(StationHeader, WritesTheStationDescription) {
   EXPECT_EQ(station_header(example_station()),
             "~12345 ANYTOWN                ZZ  -6  N35 05  W097 30   366\r\n");
