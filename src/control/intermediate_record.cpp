@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "records/decimal_text.h"
 #include "records/fixed_width.h"
@@ -202,10 +203,22 @@ bool same_text(const char* a, const char* b, std::size_t width) {
   return ((a_head ^ b_head) | (a_tail ^ b_tail)) == 0;
 }
 
-// The value of a field in the layout, as bits; false when the field is not
-// laid out as above.
-bool read_laid_field(const char* text, const LaidField& field, std::uint32_t& bits) {
-  if (field.how == Laid::integer) {
+// The value of field I of a record in the layout into next, from the text
+// kept for it when the field holds that text again; false when the field is
+// not laid out as above.
+template <std::size_t I>
+bool take_field(const char* record_text, IntermediateReader::KeptFields& kept, HourRecord& next) {
+  constexpr LaidField field = laid_fields[I];
+  constexpr std::size_t record = I < record_starts[1] ? 0 : I < record_starts[2] ? 1 : 2;
+  const char* text = record_text + (field.column - record_columns[record]);
+  char* kept_text = kept.text.data() + field.column;
+  constexpr std::uint32_t known = std::uint32_t{1} << I;
+  if ((kept.known & known) != 0 && same_text(text, kept_text, field.width)) {
+    put_bits(next, field, kept.values[I]);
+    return true;
+  }
+  std::uint32_t bits;
+  if constexpr (field.how == Laid::integer) {
     int value;
     if (!layout_integer(text, field.width, value)) return false;
     bits = std::bit_cast<std::uint32_t>(value);
@@ -214,7 +227,22 @@ bool read_laid_field(const char* text, const LaidField& field, std::uint32_t& bi
     if (!layout_real(text, field.width, value)) return false;
     bits = std::bit_cast<std::uint32_t>(value);
   }
+  std::memcpy(kept_text, text, field.width);
+  kept.values[I] = bits;
+  kept.known |= known;
+  put_bits(next, field, bits);
   return true;
+}
+
+// Takes the values of the layout's record R into next when line has its
+// layout; false (with some of those values possibly changed, to be read
+// again) when not.
+template <std::size_t R>
+bool read_layout_record(std::string_view line, IntermediateReader::KeptFields& kept, HourRecord& next) {
+  if (line.size() != record_columns[R + 1] - record_columns[R]) return false;
+  return [&]<std::size_t... K>(std::index_sequence<K...>) {
+    return (take_field<record_starts[R] + K>(line.data(), kept, next) && ...);
+  }(std::make_index_sequence<record_starts[R + 1] - record_starts[R]>());
 }
 
 // Where a read by the free-format rules begins: a new read, or the read that
@@ -246,38 +274,15 @@ ListStatus read_general(ListReader& in, HourRecord& next, GeneralRead what, std:
 
 }  // namespace
 
-// Takes the values of the layout's record r into next when line has its
-// layout; false (with some of those values possibly changed, to be read
-// again) when not.
-bool IntermediateReader::read_layout_record(std::string_view line, std::size_t r, HourRecord& next) {
-  const std::size_t first_column = record_columns[r];
-  if (line.size() != record_columns[r + 1] - first_column) return false;
-  for (std::size_t i = record_starts[r]; i < record_starts[r + 1]; ++i) {
-    const LaidField& field = laid_fields[i];
-    const char* text = line.data() + (field.column - first_column);
-    char* kept = text_.data() + field.column;
-    const std::uint32_t known = std::uint32_t{1} << i;
-    if ((known_ & known) != 0 && same_text(text, kept, field.width)) {
-      put_bits(next, field, values_[i]);
-      continue;
-    }
-    std::uint32_t bits;
-    if (!read_laid_field(text, field, bits)) return false;
-    std::memcpy(kept, text, field.width);
-    values_[i] = bits;
-    known_ |= known;
-    put_bits(next, field, bits);
-  }
-  return true;
-}
-
 ListStatus IntermediateReader::read(ListReader& in, HourRecord& record) {
+  constexpr bool (*read_record[3])(std::string_view, KeptFields&, HourRecord&) = {
+      &read_layout_record<0>, &read_layout_record<1>, &read_layout_record<2>};
   HourRecord next = record;
   std::string_view line;
   if (!in.start_read(line)) return ListStatus::end_of_data;
   for (std::size_t r = 0; r < 3; ++r) {
     if (r > 0 && !in.read_next_record(line)) return ListStatus::end_of_data;
-    if (!read_layout_record(line, r, next)) {
+    if (!read_record[r](line, kept_, next)) {
       const ListStatus status = read_general(in, next, GeneralRead::rest, record_starts[r]);
       if (status == ListStatus::ok) record = next;
       return status;

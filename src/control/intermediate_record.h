@@ -72,12 +72,16 @@ class IntermediateReader {
  public:
   ListStatus read(ListReader& in, HourRecord& record);
 
- private:
-  bool read_layout_record(std::string_view line, std::size_t r, HourRecord& next);
+  // The fields' last texts and the values read from them; bit i of known
+  // tells whether field i's are kept.
+  struct KeptFields {
+    std::array<char, intermediate_text_length> text{};
+    std::array<std::uint32_t, intermediate_values> values{};
+    std::uint32_t known = 0;
+  };
 
-  std::array<char, intermediate_text_length> text_{};     // the fields' last texts
-  std::array<std::uint32_t, intermediate_values> values_{};  // and the values read from them
-  std::uint32_t known_ = 0;                                  // bit i: field i's are kept
+ private:
+  KeptFields kept_;
 };
 
 }  // namespace obs
