@@ -105,7 +105,7 @@ void IntermediateWriter::write(RecordSink& out, const HourRecord& record) {
         put_integer(columns, std::bit_cast<int>(bits), static_cast<int>(integer_width));
         break;
       case Laid::real:
-        put_free_real(columns, std::bit_cast<float>(bits));
+        real_edits_.put(columns, bits, [bits](char* out) { put_free_real(out, std::bit_cast<float>(bits)); });
         break;
       case Laid::rounded:
         put_integer(columns, static_cast<int>(std::lround(std::bit_cast<float>(bits))), static_cast<int>(integer_width));
@@ -223,9 +223,17 @@ bool take_field(const char* record_text, IntermediateReader::KeptFields& kept, H
     if (!layout_integer(text, field.width, value)) return false;
     bits = std::bit_cast<std::uint32_t>(value);
   } else {
-    float value;
-    if (!layout_real(text, field.width, value)) return false;
-    bits = std::bit_cast<std::uint32_t>(value);
+    const auto read_real = [](const char* real_text, std::uint32_t& real_bits) {
+      float value;
+      if (!layout_real(real_text, field.width, value)) return false;
+      real_bits = std::bit_cast<std::uint32_t>(value);
+      return true;
+    };
+    if constexpr (field.width == real_width) {
+      if (!kept.real_reads.get(text, bits, read_real)) return false;
+    } else if (!read_real(text, bits)) {
+      return false;
+    }
   }
   std::memcpy(kept_text, text, field.width);
   kept.values[I] = bits;

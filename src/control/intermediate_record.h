@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "records/edit_cache.h"
 #include "records/free_format.h"
 #include "records/record_io.h"
 
@@ -51,6 +52,7 @@ class IntermediateWriter {
   std::array<char, intermediate_text_length> text_;
   std::array<std::uint32_t, intermediate_values> edited_{};
   bool primed_ = false;  // whether edited_ describes text_
+  EditCache<free_real_width> real_edits_;  // the texts of recent reals
 };
 
 // How a record is read: records in the layout that write_intermediate_record
@@ -72,12 +74,13 @@ class IntermediateReader {
  public:
   ListStatus read(ListReader& in, HourRecord& record);
 
-  // The fields' last texts and the values read from them; bit i of known
-  // tells whether field i's are kept.
+  // The fields' last texts and the values read from them (bit i of known
+  // tells whether field i's are kept), and the values of recent real texts.
   struct KeptFields {
     std::array<char, intermediate_text_length> text{};
     std::array<std::uint32_t, intermediate_values> values{};
     std::uint32_t known = 0;
+    ReadCache<free_real_width> real_reads;
   };
 
  private:

@@ -100,11 +100,14 @@ std::string_view SamsonLineWriter::lay_out(int year, int month, int day, int hou
     put_integer(at(line, sky_cover_column), sky_cover, 2);
     put_integer(at(line, opaque_cover_column), sky_cover, 2);
   }
+  const auto put_temperature = [](float celsius) {
+    return [celsius](char* out) { put_fixed(out, celsius, 5, temperature_decimals(celsius)); };
+  };
   if (changed(dry_bulb_slot, bits_of(dry_bulb))) {
-    put_fixed(at(line, dry_bulb_column), dry_bulb, 5, temperature_decimals(dry_bulb));
+    temperature_edits_.put(at(line, dry_bulb_column), bits_of(dry_bulb), put_temperature(dry_bulb));
   }
   if (changed(dew_point_slot, bits_of(dew_point))) {
-    put_fixed(at(line, dew_point_column), dew_point, 5, temperature_decimals(dew_point));
+    temperature_edits_.put(at(line, dew_point_column), bits_of(dew_point), put_temperature(dew_point));
   }
   if (changed(humidity_slot, bits_of(relative_humidity))) {
     put_integer(at(line, humidity_column), relative_humidity, 3);
@@ -113,7 +116,10 @@ std::string_view SamsonLineWriter::lay_out(int year, int month, int day, int hou
   if (changed(direction_slot, bits_of(wind_direction))) {
     put_integer(at(line, direction_column), wind_direction, 3);
   }
-  if (changed(speed_slot, bits_of(wind_speed))) put_fixed(at(line, speed_column), wind_speed, 5, 1);
+  if (changed(speed_slot, bits_of(wind_speed))) {
+    speed_edits_.put(at(line, speed_column), bits_of(wind_speed),
+                     [wind_speed](char* out) { put_fixed(out, wind_speed, 5, 1); });
+  }
   if (changed(ceiling_slot, bits_of(ceiling_height))) put_integer(at(line, ceiling_column), ceiling_height, 6);
   if (changed(precipitation_slot, bits_of(precipitation))) {
     put_integer(at(line, precipitation_column), precipitation, 5, 5);

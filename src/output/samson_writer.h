@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "control/run_settings.h"
+#include "records/edit_cache.h"
 #include "records/record_io.h"
 
 namespace obs {
@@ -42,6 +43,8 @@ class SamsonLineWriter {
   std::array<char, line_length> line_;
   std::array<std::uint32_t, edited_fields> edited_{};
   bool primed_ = false;  // whether edited_ describes line_
+  EditCache<5> temperature_edits_;  // the texts of recent temperatures
+  EditCache<5> speed_edits_;        // and wind speeds
 };
 
 // Appends one data line (through a writer of its own, which keeps nothing
