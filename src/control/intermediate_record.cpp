@@ -26,6 +26,7 @@ namespace {
 // 12 columns and reals 15 whatever their values, so the 80-character records
 // always break at the same items. The records are built in place in that layout.
 constexpr std::size_t integer_width = 12;
+constexpr int integer_columns = static_cast<int>(integer_width);
 constexpr std::size_t real_width = free_real_width;
 constexpr std::size_t real_trailing_blanks = 4;  // after the fixed-point form of a real
 
@@ -95,23 +96,23 @@ bool IntermediateWriter::changed(std::size_t field, std::uint32_t bits) {
 }
 
 void IntermediateWriter::write(RecordSink& out, const HourRecord& record) {
-  for (std::size_t i = 0; i < intermediate_values; ++i) {
-    const LaidField& field = laid_fields[i];
+  // Field I edited where its value changed, in code unrolled over the layout.
+  const auto edit = [&]<std::size_t I>(std::integral_constant<std::size_t, I>) {
+    constexpr LaidField field = laid_fields[I];
     const std::uint32_t bits = bits_at(record, field);
-    if (!changed(i, bits)) continue;
+    if (!changed(I, bits)) return;
     char* columns = text_.data() + field.column;
-    switch (field.how) {
-      case Laid::integer:
-        put_integer(columns, std::bit_cast<int>(bits), static_cast<int>(integer_width));
-        break;
-      case Laid::real:
-        real_edits_.put(columns, bits, [bits](char* out) { put_free_real(out, std::bit_cast<float>(bits)); });
-        break;
-      case Laid::rounded:
-        put_integer(columns, static_cast<int>(std::lround(std::bit_cast<float>(bits))), static_cast<int>(integer_width));
-        break;
+    if constexpr (field.how == Laid::integer) {
+      integer_edits_.put(columns, bits, [bits](char* to) { put_integer(to, std::bit_cast<int>(bits), integer_columns); });
+    } else if constexpr (field.how == Laid::real) {
+      real_edits_.put(columns, bits, [bits](char* to) { put_free_real(to, std::bit_cast<float>(bits)); });
+    } else {
+      put_integer(columns, static_cast<int>(std::lround(std::bit_cast<float>(bits))), integer_columns);
     }
-  }
+  };
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (edit(std::integral_constant<std::size_t, I>{}), ...);
+  }(std::make_index_sequence<intermediate_values>());
   primed_ = true;
   for (std::size_t r = 0; r < 3; ++r) {
     out.write_record(std::string_view(text_.data() + record_columns[r], record_columns[r + 1] - record_columns[r]));

@@ -53,6 +53,7 @@ class IntermediateWriter {
   std::array<std::uint32_t, intermediate_values> edited_{};
   bool primed_ = false;  // whether edited_ describes text_
   EditCache<free_real_width> real_edits_;  // the texts of recent reals
+  EditCache<12, 512> integer_edits_;       // and integers
 };
 
 // How a record is read: records in the layout that write_intermediate_record
