@@ -22,22 +22,41 @@ namespace {
 
 constexpr std::size_t line_length = 700;   // the line buffer
 constexpr std::size_t shortest_line = 28;  // shorter lines (trailing blanks dropped) are skipped
+constexpr std::size_t rebuilt_columns = 23;  // station, second token and timestamp with their blanks
+
+// The line buffer: 700 characters, the line and then blanks. Only the columns
+// that the previous line (or its rebuilt leading columns) wrote are blanked again.
+class PaddedLine {
+ public:
+  PaddedLine() : text_(line_length, ' ') {}
+  // The record (already cut to 700 characters) and blanks after it.
+  void set(std::string_view record) {
+    std::copy(record.begin(), record.end(), text_.data());  // at most 700 characters
+    if (used_ > record.size()) std::fill(text_.data() + record.size(), text_.data() + used_, ' ');
+    used_ = record.size();
+  }
+  // Columns from the first on written over; they are blanked again by the next set.
+  char* write_leading(std::size_t length) {
+    used_ = std::max(used_, length);
+    return text_.data();
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+  std::size_t used_ = 0;  // columns from used_ on are blanks
+};
 
 // The per-file working texts, kept from line to line so that no line allocates.
 struct LineWork {
-  std::string line;     // the line buffer, 700 characters
-  std::string rebuilt;  // the abbreviated line rebuilt around its new timestamp
+  PaddedLine line;      // the line buffer, 700 characters
+  std::string padded;   // a column-name line padded for the locator
   std::string station = std::string(6, ' ');
   std::string second = std::string(4, ' ');
   std::string timestamp = std::string(12, ' ');
   std::string report_type = "  ";
   int heading_year = 0;
   int heading_month = 0;
-
-  LineWork() {
-    line.reserve(line_length + 1);
-    rebuilt.reserve(line_length + 32);
-  }
 };
 
 std::size_t trimmed_length(std::string_view text) {
@@ -108,12 +127,6 @@ void read_heading(RecordSource& input, const RunSettings& settings, ScanState& s
   throw ErrorStop();
 }
 
-// Holds the line in the 700-character blank-padded buffer.
-void pad_line(std::string_view record, LineWork& work) {
-  work.line.assign(record);
-  work.line.resize(line_length, ' ');
-}
-
 // A comma-delimited line (already cut to 700 characters and not empty):
 // column names rebuild the table; an observation is kept when its report
 // type is "AA". The parser reads the record itself, unpadded: its fields
@@ -122,8 +135,9 @@ void pad_line(std::string_view record, LineWork& work) {
 bool take_comma_line(std::string_view record, const RecordSource& input, const RunSettings& settings,
                      ScanState& state, LineWork& work) {
   if (static_cast<unsigned char>(record[0]) >= 64) {
-    pad_line(record, work);
-    state.columns = locate_columns(work.line, state.name_set);
+    work.padded.assign(record);
+    work.padded.resize(line_length, ' ');
+    state.columns = locate_columns(work.padded, state.name_set);
     return false;
   }
   Observation& observation = state.observation;
@@ -137,30 +151,34 @@ bool take_comma_line(std::string_view record, const RecordSource& input, const R
 }
 
 // The line as the decoder reads it: station token, second token and the new
-// timestamp, then the line as it was from its character 24 on.
+// timestamp, then the line as it was from its character 24 on. The texts are
+// always 6, 4 and 12 characters long (text items of those lengths, the
+// timestamp resized to 12), so they fill exactly the first 23 characters,
+// which are written over the line in its buffer.
 void rebuild_line(LineWork& work) {
-  std::string& rebuilt = work.rebuilt;
-  rebuilt.resize(line_length);
-  auto next = std::copy(work.station.begin(), work.station.end(), rebuilt.begin());
+  char* next = work.line.write_leading(rebuilt_columns);
+  next = std::copy(work.station.begin(), work.station.end(), next);
   *next++ = ' ';
   next = std::copy(work.second.begin(), work.second.end(), next);
   *next++ = ' ';
-  next = std::copy(work.timestamp.begin(), work.timestamp.end(), next);
-  const auto rest = static_cast<std::ptrdiff_t>(rebuilt.end() - next);  // 676 characters
-  std::copy(work.line.begin() + 23, work.line.begin() + 23 + rest, next);
-  work.line.swap(rebuilt);
+  std::copy(work.timestamp.begin(), work.timestamp.end(), next);
+}
+
+// Day 01, hour 00 of the timestamp.
+bool starts_a_month(const std::string& timestamp) {
+  return timestamp[6] == '0' && timestamp[7] == '1' && timestamp[8] == '0' && timestamp[9] == '0';
 }
 
 // An abbreviated line: the three leading tokens, the day-01-hour-00 message,
 // the minute rules, the decoder and the ish hour shift.
 bool take_abbreviated_line(const RecordSource& input, const RunSettings& settings, ScanState& state,
                            LineWork& work, const MessageSinks& messages) {
-  const ListStatus status = read_leading_tokens(work.line, {work.station, work.second, work.timestamp});
+  const ListStatus status = read_leading_tokens(work.line.text(), {work.station, work.second, work.timestamp});
   if (status == ListStatus::end_of_data) fail(ReadErrorKind::end_of_file, input);
   if (status == ListStatus::conversion_error) fail(ReadErrorKind::conversion_error, input);
   work.timestamp.resize(12, ' ');
 
-  if (work.timestamp.compare(6, 4, "0100") == 0) {
+  if (starts_a_month(work.timestamp)) {
     FreeFormatWriter message;
     message.text(work.station).text("   ").text(work.second).text("  ").text(std::string_view(work.timestamp).substr(0, 6));
     message.write(messages.console);
@@ -170,14 +188,14 @@ bool take_abbreviated_line(const RecordSource& input, const RunSettings& setting
     case MinuteVerdict::drop:
       return false;
     case MinuteVerdict::unreadable:
-      error_stop(work.line, messages);
+      error_stop(work.line.text(), messages);
     case MinuteVerdict::keep:
       break;
   }
   if (settings.minute_cutoff != 0) rebuild_line(work);
-  state.previous_timestamp = work.timestamp;
+  state.previous_timestamp.assign(work.timestamp);
 
-  switch (decode_abbreviated(work.line, settings.sea_level_switch, state.abbreviated, state.observation, messages)) {
+  switch (decode_abbreviated(work.line.text(), settings.sea_level_switch, state.abbreviated, state.observation, messages)) {
     case DecodeStatus::ok:
       break;
     case DecodeStatus::no_layout:
@@ -223,7 +241,7 @@ void scan_input_file(RecordSource& input, const RunSettings& settings, ScanState
     if (settings.comma_input) {
       if (!take_comma_line(record, input, settings, state, work)) continue;
     } else if (settings.abbreviated_input) {
-      pad_line(record, work);
+      work.line.set(record);
       if (!take_abbreviated_line(input, settings, state, work, messages)) continue;
     }
     apply_late_minute(state.observation, messages);

@@ -3,6 +3,10 @@
 // next hour (with day, month and year roll-over) and drops the others.
 #include "control/minute_rules.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "control/calendar.h"
 #include "records/fixed_width.h"
 
@@ -16,20 +20,47 @@ bool read_part(std::string_view timestamp, int first_column, int width, BlankMod
 
 bool month_in_table(int month) { return month >= 1 && month <= 12; }
 
+// Writes a value of 0 to 99 as two digits, the integer edit of two columns
+// with two digits at least.
+void put_two_digits(char* text, int value) {
+  text[0] = static_cast<char>('0' + value / 10);
+  text[1] = static_cast<char>('0' + value % 10);
+}
+
 // Writes year (4 columns, right-aligned), month, day, hour and minute (two
-// digits with leading zeros) back into the timestamp.
+// digits with leading zeros) back into the timestamp. Fast path: a year of
+// four digits and parts of at most two are written as their digits.
 void write_timestamp(std::string& timestamp, int year, int month, int day, int hour, int minute) {
-  char text[12];
+  char* const text = timestamp.data();  // 12 characters
+  const int parts[4] = {month, day, hour, minute};
+  const bool plain = year >= 1000 && year <= 9999 &&
+                     std::all_of(parts, parts + 4, [](int part) { return part >= 0 && part <= 99; });
+  if (plain) {
+    put_two_digits(text, year / 100);
+    put_two_digits(text + 2, year % 100);
+    for (int k = 0; k < 4; ++k) put_two_digits(text + 4 + 2 * k, parts[k]);
+    return;
+  }
   put_integer(text, year, 4);
-  put_integer(text + 4, month, 2, 2);
-  put_integer(text + 6, day, 2, 2);
-  put_integer(text + 8, hour, 2, 2);
-  put_integer(text + 10, minute, 2, 2);
-  timestamp.assign(text, sizeof text);
+  for (int k = 0; k < 4; ++k) put_integer(text + 4 + 2 * k, parts[k], 2, 2);
+}
+
+// The same texts, without a call to the comparison of the library.
+bool same_timestamp(std::string_view timestamp, std::string_view previous) {
+  if (timestamp.size() != 12 || previous.size() != 12) return timestamp == previous;
+  std::uint64_t a = 0;
+  std::uint64_t b = 0;
+  std::uint32_t c = 0;
+  std::uint32_t d = 0;
+  std::memcpy(&a, timestamp.data(), 8);
+  std::memcpy(&b, previous.data(), 8);
+  std::memcpy(&c, timestamp.data() + 8, 4);
+  std::memcpy(&d, previous.data() + 8, 4);
+  return a == b && c == d;
 }
 
 MinuteVerdict whole_hours_only(const std::string& timestamp, std::string_view previous) {
-  if (timestamp.compare(10, 2, "00") != 0 || timestamp == previous) return MinuteVerdict::drop;
+  if (timestamp[10] != '0' || timestamp[11] != '0' || same_timestamp(timestamp, previous)) return MinuteVerdict::drop;
   // The decoder reads the month with blanks as zeros; it must have a table entry.
   int month = 0;
   if (!read_part(timestamp, 5, 2, BlankMode::zeros, month) || !month_in_table(month)) {
@@ -73,7 +104,7 @@ MinuteVerdict to_whole_hour(std::string& timestamp, int cutoff, std::string_view
   }
   roll_hour_over(year, month, day, hour);
   write_timestamp(timestamp, year, month, day, hour, minute);
-  return timestamp == previous ? MinuteVerdict::drop : MinuteVerdict::keep;
+  return same_timestamp(timestamp, previous) ? MinuteVerdict::drop : MinuteVerdict::keep;
 }
 
 }  // namespace

@@ -42,7 +42,10 @@ ListStatus read_tokens(ListReader& reader, Tokens& tokens, std::index_sequence<I
   return reader.read({ListItem::text(tokens[I], token_width[I])...});
 }
 
-std::string_view token(const TokenTexts& tokens, std::size_t number) { return tokens[number - 1]; }
+// Token `number` cut to its width; tokens read by the free-format rules are no wider.
+std::string_view token(const TokenTexts& tokens, std::size_t number) {
+  return tokens[number - 1].substr(0, static_cast<std::size_t>(token_width[number - 1]));
+}
 
 // A missing-value marker: a run of `stars` asterisks.
 bool is_marker(std::string_view text, std::size_t stars) {
@@ -291,24 +294,43 @@ void texts_of(const Tokens& tokens, TokenTexts& texts) {
   for (std::size_t k = 0; k < token_count; ++k) texts[k] = tokens[k];
 }
 
-// The 22 tokens of a layout A or B record. Fast path: a line of plain values
-// (see split_plain_values) gives its tokens as views cut to their widths but
-// not blank-padded, which decodes alike: numbers and markers are read without
-// trailing blanks, timestamp columns past a token's end read as blanks, and
-// the ceiling is padded where it is kept. Any other line is read by the
-// free-format rules into tokens.
-DecodeStatus read_layout_tokens(std::string_view line, Tokens& tokens, TokenTexts& texts) {
-  std::size_t count = 0;
-  if (split_plain_values(line, texts.data(), token_count, count)) {
-    if (count < token_count) return DecodeStatus::too_few_values;  // the line ends first
-    for (std::size_t k = 0; k < token_count; ++k) texts[k] = texts[k].substr(0, static_cast<std::size_t>(token_width[k]));
-    return DecodeStatus::ok;
+// A layout A or B record from its 22 token texts.
+DecodeStatus decode_layout_record(const TokenTexts& texts, bool sea_level_switch, AbbreviatedState& state,
+                                  Observation& obs, const MessageSinks& messages) {
+  state.layout = choose_layout(token(texts, layout_marker_token), state.layout);
+  if (state.layout == AbbreviatedLayout::unset) {
+    write_format_messages(messages);
+    return DecodeStatus::no_layout;
   }
+  return decode_elements(texts, layout_texts(texts, state.layout, sea_level_switch), obs, messages);
+}
+
+// A layout A or B record read by the free-format rules into tokens.
+DecodeStatus decode_general_layout(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
+                                   Observation& obs, const MessageSinks& messages) {
+  Tokens tokens;
   blank_tokens(tokens);
   ListReader reader(line);
   const DecodeStatus read = read_status(read_tokens(reader, tokens, std::make_index_sequence<token_count>()));
-  if (read == DecodeStatus::ok) texts_of(tokens, texts);
-  return read;
+  if (read != DecodeStatus::ok) return read;
+  TokenTexts texts;
+  texts_of(tokens, texts);
+  return decode_layout_record(texts, sea_level_switch, state, obs, messages);
+}
+
+// A current-layout record: the fixed tokens and the element columns its heading names.
+DecodeStatus decode_current_layout(std::string_view line, bool sea_level_switch, const AbbreviatedState& state,
+                                   Observation& obs, const MessageSinks& messages) {
+  Tokens tokens;
+  blank_tokens(tokens);
+  ElementTokens elements(state.columns);
+  ListReader reader(line);
+  const DecodeStatus read = read_status(read_current_tokens(
+      reader, tokens, elements, state.columns, std::make_index_sequence<most_line_values>()));
+  if (read != DecodeStatus::ok) return read;
+  TokenTexts texts;
+  texts_of(tokens, texts);
+  return decode_elements(texts, current_layout_texts(elements, sea_level_switch), obs, messages);
 }
 
 }  // namespace
@@ -318,30 +340,22 @@ void keep_abbreviated_heading(std::string_view heading, AbbreviatedState& state)
   state.columns = read_abbreviated_heading(heading);
 }
 
+// Layouts A and B. Fast path: a line of plain values (see split_plain_values)
+// gives its tokens as views into the line, cut to their widths where they are
+// decoded but not blank-padded, which decodes alike: numbers and markers are
+// read without trailing blanks, timestamp columns past a token's end read as
+// blanks, and the ceiling is padded where it is kept. Any other line is read
+// by the free-format rules into tokens.
 DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
                                 Observation& obs, const MessageSinks& messages) {
-  Tokens tokens;
+  if (state.columns.current_layout) return decode_current_layout(line, sea_level_switch, state, obs, messages);
   TokenTexts texts;
-
-  if (state.columns.current_layout) {
-    blank_tokens(tokens);
-    ElementTokens elements(state.columns);
-    ListReader reader(line);
-    const DecodeStatus read = read_status(read_current_tokens(
-        reader, tokens, elements, state.columns, std::make_index_sequence<most_line_values>()));
-    if (read != DecodeStatus::ok) return read;
-    texts_of(tokens, texts);
-    return decode_elements(texts, current_layout_texts(elements, sea_level_switch), obs, messages);
+  std::size_t count = 0;
+  if (!split_plain_values(line, texts.data(), token_count, count)) {
+    return decode_general_layout(line, sea_level_switch, state, obs, messages);
   }
-
-  const DecodeStatus read = read_layout_tokens(line, tokens, texts);
-  if (read != DecodeStatus::ok) return read;
-  state.layout = choose_layout(token(texts, layout_marker_token), state.layout);
-  if (state.layout == AbbreviatedLayout::unset) {
-    write_format_messages(messages);
-    return DecodeStatus::no_layout;
-  }
-  return decode_elements(texts, layout_texts(texts, state.layout, sea_level_switch), obs, messages);
+  if (count < token_count) return DecodeStatus::too_few_values;  // the line ends first
+  return decode_layout_record(texts, sea_level_switch, state, obs, messages);
 }
 
 }  // namespace obs

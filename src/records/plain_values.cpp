@@ -62,8 +62,8 @@ bool is_quote(char c) { return c == '\'' || c == '"'; }
 
 }  // namespace
 
-bool split_plain_values(std::string_view record, std::string_view* values, std::size_t capacity,
-                        std::size_t& count) {
+bool split_plain_values_portable(std::string_view record, std::string_view* values, std::size_t capacity,
+                                 std::size_t& count) {
   const char* const data = record.data();
   const std::size_t size = record.size();
   std::size_t pos = 0;
@@ -91,6 +91,27 @@ bool split_plain_values(std::string_view record, std::string_view* values, std::
     values[count++] = std::string_view(data + start, pos - start);
   }
   return true;
+}
+
+bool is_plain_value(std::string_view value) {
+  if (is_quote(value[0])) return false;
+  bool digits_only = true;  // the characters before this one
+  for (std::size_t k = 0; k < value.size(); ++k) {
+    const Kind kind = kind_of(value[k]);
+    if (kind == Kind::special) return false;
+    if (kind == Kind::asterisk && digits_only && k > 0) return false;
+    if (kind != Kind::digit) digits_only = false;
+  }
+  return true;
+}
+
+bool split_plain_values(std::string_view record, std::string_view* values, std::size_t capacity,
+                        std::size_t& count) {
+#if defined(__SSE2__)
+  return split_plain_values_sse2(record, values, capacity, count);
+#else
+  return split_plain_values_portable(record, values, capacity, count);
+#endif
 }
 
 }  // namespace obs

@@ -214,6 +214,34 @@ TEST(AbbreviatedScan, TwentySevenAndTwentyEightCharacterLines) {
   }
 }
 
+// The line buffer is blanked again only where the previous line wrote: a line
+// that is a prefix of the one before it must hold nothing more.
+TEST(AbbreviatedScan, ShorterLineAfterALongerOneHoldsNoneOfItsCharacters) {
+  const std::string full = abbreviated_line("200501011000");
+  const std::size_t twenty_one_values = full.find(" ***  73");  // the line up to its 21st value
+  const std::string shorter = abbreviated_line("200501011100").substr(0, twenty_one_values) + "\n";
+  for (const int cutoff : {0, 50}) {
+    Scan scan;
+    scan.settings.abbreviated_input = true;
+    scan.settings.minute_cutoff = cutoff;
+    try {
+      scan.run("ish.txt", abbreviated_heading + full + shorter);
+      FAIL() << "no failure under cutoff " << cutoff;
+    } catch (const ReadFailure& failure) {
+      EXPECT_EQ(failure.kind(), ReadErrorKind::end_of_file) << cutoff;
+      EXPECT_EQ(failure.line(), 3) << cutoff;
+    }
+  }
+  Scan scan;
+  scan.settings.abbreviated_input = true;
+  scan.settings.minute_cutoff = 50;
+  const std::string bad = "488260 99999 2005O1011055 050   5 *** 118 BKN 2 4 8\n";
+  EXPECT_THROW(scan.run("ish.txt", abbreviated_heading + full + bad), ErrorStop);
+  const std::vector<std::string> records = lines_of(scan.errors.text());
+  ASSERT_GE(records.size(), 2u);
+  EXPECT_EQ(records[1], " " + bad.substr(0, bad.size() - 1) + std::string(79 - (bad.size() - 1), ' '));
+}
+
 TEST(AbbreviatedScan, EndOfFileInTheHeadingIsAFailedRead) {
   Scan scan;
   scan.settings.abbreviated_input = true;

@@ -42,6 +42,12 @@ TEST(MinuteRules, KeepDropOrRewrite) {
       {"20050101105X", 50, "000000000000", MinuteVerdict::unreadable, ""},
       {"200500011000", 50, "000000000000", MinuteVerdict::unreadable, ""},
       {"200513011045", 50, "000000000000", MinuteVerdict::unreadable, ""},
+      // Years of other than four digits are written by the integer edit.
+      {"099912312456", 50, "000000000000", MinuteVerdict::keep, "100001010100"},
+      {"000101010055", 50, "000000000000", MinuteVerdict::keep, "   101010100"},
+      {"999912312456", 50, "000000000000", MinuteVerdict::keep, "****01010100"},
+      {"-99901011055", 50, "000000000000", MinuteVerdict::keep, "-99901011100"},
+      {"   501011055", 50, "000000000000", MinuteVerdict::keep, "   501011100"},
       // Cutoff 40: minute 40 already moves.
       {"200501011040", 40, "000000000000", MinuteVerdict::keep, "200501011100"},
       {"200501011039", 40, "000000000000", MinuteVerdict::drop, ""},

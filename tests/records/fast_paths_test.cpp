@@ -98,12 +98,55 @@ TEST(SplitPlainValues, AgreesWithTheRulesCharacterByCharacter) {
     for (const std::size_t capacity : {std::size_t{2}, std::size_t{8}}) {
       std::vector<std::string> expected;
       const bool plain = reference_split(record, expected, capacity);
-      std::string_view values[8];
-      std::size_t count = 0;
-      ASSERT_EQ(split_plain_values(record, values, capacity, count), plain) << "[" << record << "]";
-      if (!plain) continue;
-      ASSERT_EQ(count, expected.size()) << "[" << record << "]";
-      for (std::size_t k = 0; k < count; ++k) EXPECT_EQ(values[k], expected[k]) << "[" << record << "]";
+      for (const auto split : {split_plain_values, split_plain_values_portable}) {
+        std::string_view values[8];
+        std::size_t count = 0;
+        ASSERT_EQ(split(record, values, capacity, count), plain) << "[" << record << "]";
+        if (!plain) continue;
+        ASSERT_EQ(count, expected.size()) << "[" << record << "]";
+        for (std::size_t k = 0; k < count; ++k) EXPECT_EQ(values[k], expected[k]) << "[" << record << "]";
+      }
+    }
+  }
+}
+
+// Records longer than the 64-character blocks of the SSE2 scan: values that
+// cross a block's end, values of 64 characters and more, the record's end in
+// a block. Both paths must take the same views of the record.
+TEST(SplitPlainValues, PathsAgreeAcrossBlocks) {
+  std::vector<std::string> records = {
+      std::string(63, ' ') + "AB C", std::string(64, 'x') + " y", std::string(130, '7') + "*", std::string(64, ' '),
+      std::string(60, ' ') + "1234*5678", std::string(70, ' ') + "'Q", "A " + std::string(62, '*') + "9*",
+  };
+  const std::string alphabet = "      \t0123456789*,/'\"AB-.";
+  std::uint32_t state = 777u;
+  for (int n = 0; n < 20000; ++n) {
+    state = state * 1664525u + 1013904223u;
+    std::string record(state % 300, ' ');
+    state = state * 1664525u + 1013904223u;
+    const std::uint32_t rare = state % 4;  // how often the characters that matter come
+    for (char& c : record) {
+      state = state * 1664525u + 1013904223u;
+      const std::uint32_t pick = (state >> 16) % alphabet.size();
+      c = (pick >= 17 && (state >> 8) % 8 > rare) ? 'A' : alphabet[pick];
+    }
+    records.push_back(record);
+  }
+  std::vector<std::string_view> fast(400);
+  std::vector<std::string_view> portable(400);
+  for (const std::string& record : records) {
+    for (const std::size_t capacity : {std::size_t{3}, std::size_t{22}, std::size_t{400}}) {
+      std::size_t fast_count = 0;
+      std::size_t portable_count = 0;
+      const bool fast_plain = split_plain_values(record, fast.data(), capacity, fast_count);
+      ASSERT_EQ(fast_plain, split_plain_values_portable(record, portable.data(), capacity, portable_count))
+          << "[" << record << "]";
+      if (!fast_plain) continue;
+      ASSERT_EQ(fast_count, portable_count) << "[" << record << "]";
+      for (std::size_t k = 0; k < fast_count; ++k) {
+        ASSERT_EQ(fast[k].data(), portable[k].data()) << "[" << record << "] value " << k;
+        ASSERT_EQ(fast[k].size(), portable[k].size()) << "[" << record << "] value " << k;
+      }
     }
   }
 }
