@@ -134,8 +134,8 @@ RecordSource RecordSource::open_file(const std::string& path) {
 RecordSource RecordSource::from_text(std::string name, std::string text) {
   RecordSource source;
   source.name_ = std::move(name);
-  source.buffer_ = std::move(text);
-  source.end_ = source.buffer_.size();
+  source.text_ = std::move(text);
+  source.end_ = source.text_.size();
   source.at_end_ = true;
   return source;
 }
@@ -143,7 +143,8 @@ RecordSource RecordSource::from_text(std::string name, std::string text) {
 RecordSource::RecordSource(RecordSource&& other) noexcept
     : name_(std::move(other.name_)),
       file_(std::exchange(other.file_, nullptr)),
-      buffer_(std::move(other.buffer_)),
+      block_(std::move(other.block_)),
+      text_(std::move(other.text_)),
       pos_(std::exchange(other.pos_, 0)),
       end_(std::exchange(other.end_, 0)),
       at_end_(std::exchange(other.at_end_, true)),
@@ -155,7 +156,8 @@ RecordSource& RecordSource::operator=(RecordSource&& other) noexcept {
     if (file_ != nullptr) std::fclose(file_);
     name_ = std::move(other.name_);
     file_ = std::exchange(other.file_, nullptr);
-    buffer_ = std::move(other.buffer_);
+    block_ = std::move(other.block_);
+    text_ = std::move(other.text_);
     pos_ = std::exchange(other.pos_, 0);
     end_ = std::exchange(other.end_, 0);
     at_end_ = std::exchange(other.at_end_, true);
@@ -170,8 +172,8 @@ RecordSource::~RecordSource() {
 }
 
 // Replaces the buffer's content with the next block of the file; false when
-// the file holds no more bytes. The buffer is sized once and then only
-// overwritten, not cleared and zero-filled again for every block.
+// the file holds no more bytes. The buffer is allocated once and then only
+// overwritten; it is never zero-filled, as only bytes read are looked at.
 bool RecordSource::fill() {
   pos_ = 0;
   end_ = 0;
@@ -179,8 +181,8 @@ bool RecordSource::fill() {
     at_end_ = true;
     return false;
   }
-  if (buffer_.size() != kBufferSize) buffer_.resize(kBufferSize);
-  const std::size_t count = std::fread(buffer_.data(), 1, kBufferSize, file_);
+  if (!block_) block_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+  const std::size_t count = std::fread(block_.get(), 1, kBufferSize, file_);
   end_ = count;
   if (count < kBufferSize) {
     if (std::ferror(file_)) throw ReadFailure(ReadErrorKind::io_error, name_);
@@ -194,7 +196,7 @@ bool RecordSource::next(std::string_view& record) {
   bool carried = false;  // part of the record is held in line_
   for (;;) {
     const std::size_t available = end_ - pos_;
-    const char* start = buffer_.data() + pos_;
+    const char* start = data() + pos_;
     const void* found = available > 0 ? std::memchr(start, '\n', available) : nullptr;
     if (found != nullptr) {
       const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(found) - start);

@@ -95,9 +95,14 @@ class RecordSource {
   RecordSource() = default;
   bool fill();
 
+  // The bytes read: a block of the file, or the whole text of a source in
+  // memory; bytes [pos_, end_) are read and not yet returned.
+  const char* data() const { return block_ ? block_.get() : text_.data(); }
+
   std::string name_;
   std::FILE* file_ = nullptr;
-  std::string buffer_;       // bytes [pos_, end_) are read and not yet returned
+  std::unique_ptr<char[]> block_;  // of a file, allocated at the first read and not zero-filled
+  std::string text_;               // of a source in memory
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool at_end_ = false;      // the file has no more bytes to read
