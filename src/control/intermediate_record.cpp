@@ -220,9 +220,13 @@ bool take_field(const char* record_text, IntermediateReader::KeptFields& kept, H
   }
   std::uint32_t bits;
   if constexpr (field.how == Laid::integer) {
-    int value;
-    if (!layout_integer(text, field.width, value)) return false;
-    bits = std::bit_cast<std::uint32_t>(value);
+    const auto read_integer = [](const char* integer_text, std::uint32_t& integer_bits) {
+      int value;
+      if (!layout_integer(integer_text, field.width, value)) return false;
+      integer_bits = std::bit_cast<std::uint32_t>(value);
+      return true;
+    };
+    if (!kept.integer_reads.get(text, bits, read_integer)) return false;
   } else {
     const auto read_real = [](const char* real_text, std::uint32_t& real_bits) {
       float value;

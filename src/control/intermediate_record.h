@@ -76,12 +76,13 @@ class IntermediateReader {
   ListStatus read(ListReader& in, HourRecord& record);
 
   // The fields' last texts and the values read from them (bit i of known
-  // tells whether field i's are kept), and the values of recent real texts.
+  // tells whether field i's are kept), and the values of recent texts.
   struct KeptFields {
     std::array<char, intermediate_text_length> text{};
     std::array<std::uint32_t, intermediate_values> values{};
     std::uint32_t known = 0;
     ReadCache<free_real_width> real_reads;
+    ReadCache<12, 512> integer_reads;
   };
 
  private:
