@@ -3,8 +3,11 @@
 // its located column.
 #include "parsers/comma_fields.h"
 
+#include <algorithm>
+
 #include "parsers/comma_split.h"
 #include "parsers/sky_condition.h"
+#include "records/decimal_text.h"
 #include "records/fixed_width.h"
 
 namespace obs {
@@ -17,13 +20,25 @@ constexpr int missing_humidity = 999;
 constexpr int missing_direction = 999;
 constexpr float precipitation_cap = 999.99f;
 
+// Characters first to first + width - 1 of a field (1-based, as columns()
+// gives them); empty when the field ends before them.
+std::string_view field_columns(std::string_view field, int first, int width) {
+  const auto start = static_cast<std::size_t>(first - 1);
+  if (start >= field.size()) return {};
+  return {field.data() + start, std::min(field.size() - start, static_cast<std::size_t>(width))};
+}
+
 // Reads numbers out of fields, giving each blank field its value for a blank
-// field and remembering whether any read failed.
+// field and remembering whether any read failed. A field of plain characters
+// (a sign, digits and a point; no blank or comma) whose blanks could not
+// matter is read in one step, as read_real_field and read_integer_field read
+// it; any other goes to them.
 class FieldReader {
  public:
   float real(std::string_view field, int width, int decimals, float blank_value) {
     if (field.empty()) return blank_value;
     float value = blank_value;
+    if (field.size() <= static_cast<std::size_t>(width) && read_plain_decimal(field, decimals, value)) return value;
     if (read_real_field(columns(field, 1, width), width, decimals, BlankMode::ignored, value) !=
         FieldStatus::ok) {
       failed_ = true;
@@ -31,12 +46,14 @@ class FieldReader {
     return value;
   }
 
+  // first >= 1. Blanks as zeros matter only when the columns run short of the width.
   int integer(std::string_view field, int first, int width, BlankMode mode, int blank_value) {
     if (field.empty()) return blank_value;
     int value = blank_value;
-    if (read_integer_field(columns(field, first, width), width, mode, value) != FieldStatus::ok) {
-      failed_ = true;
-    }
+    const std::string_view text = field_columns(field, first, width);
+    const bool plain = !text.empty() && (mode == BlankMode::ignored || text.size() == static_cast<std::size_t>(width));
+    if (plain && read_plain_integer(text, value)) return value;
+    if (read_integer_field(text, width, mode, value) != FieldStatus::ok) failed_ = true;
     return value;
   }
 
@@ -109,8 +126,10 @@ ParseStatus parse_comma_line(std::string_view line, const ColumnTable& table, Na
   obs.pressure = pressure_value;
   obs.precipitation = precipitation_value;
 
-  report_type.assign(columns(field(Column::report_type), 1, 2));
-  report_type.resize(2, ' ');
+  const std::string_view type = field_columns(field(Column::report_type), 1, 2);
+  char type_text[2] = {' ', ' '};
+  std::copy(type.begin(), type.end(), type_text);
+  report_type.assign(type_text, 2);
   return ParseStatus::ok;
 }
 

@@ -2,23 +2,38 @@
 #include "parsers/comma_split.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
-#include "parsers/parser_text.h"
+#include "parsers/comma_scan.h"
 
 namespace obs {
 namespace {
 
-std::string_view clean_field(std::string_view raw) {
-  std::size_t first = 0;
-  while (first < raw.size() && raw[first] == ' ') ++first;
-  const std::string_view field = trim_right(raw.substr(first));
-  if (field.size() == 1 && (field[0] == 'M' || field[0] == '-')) return {};
-  if (field == "null") return {};
-  return field;
+// Eight blanks end at end.
+bool eight_blanks_before(const char* end) {
+  constexpr std::uint64_t eight_blanks = 0x2020202020202020u;
+  std::uint64_t chunk;
+  std::memcpy(&chunk, end - 8, 8);
+  return chunk == eight_blanks;
 }
+
+// The field [first, end) without its leading and trailing blanks; empty when
+// it is blank or a missing-value marker ("M", "-", "null").
+inline std::string_view clean_field(const char* first, const char* end) {
+  while (first != end && *first == ' ') ++first;
+  if (first == end) return {};
+  // The character at first is not a blank, so the trailing blanks end there.
+  // A field of a padded line may end in hundreds: eight at a time first.
+  while (end - first > 8 && eight_blanks_before(end)) end -= 8;
+  while (end[-1] == ' ') --end;
+  const auto size = static_cast<std::size_t>(end - first);
+  if (size == 1 && (*first == 'M' || *first == '-')) return {};
+  if (size == 4 && std::memcmp(first, "null", 4) == 0) return {};
+  return {first, size};
+}
+
+std::string_view clean_field(std::string_view raw) { return clean_field(raw.data(), raw.data() + raw.size()); }
 
 // ---- general split ----
 
@@ -69,35 +84,6 @@ void drop_fields(std::string_view& text, int count) {
 // most 700 characters, so it cannot) goes to the general split.
 constexpr std::size_t comma_capacity = 704;
 
-// Records the offsets of the first `wanted` commas of text (fewer when the
-// text ends first) and returns how many it found. Eight characters are
-// tested at a time; nothing beyond text's end is read.
-std::size_t find_commas(std::string_view text, std::size_t wanted, std::uint16_t* offsets) {
-  const char* const data = text.data();
-  const std::size_t size = text.size();
-  std::size_t found = 0;
-  std::size_t pos = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t commas = 0x2C2C2C2C2C2C2C2Cu;
-    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Fu;
-    for (; found < wanted && size - pos >= 8; pos += 8) {
-      std::uint64_t chunk;
-      std::memcpy(&chunk, data + pos, 8);
-      const std::uint64_t x = chunk ^ commas;  // zero bytes where commas are
-      // The high bit of each zero byte of x, exactly (no borrow between bytes).
-      std::uint64_t hits = ~(((x & low7) + low7) | x | low7);
-      while (hits != 0 && found < wanted) {
-        offsets[found++] = static_cast<std::uint16_t>(pos + static_cast<std::size_t>(std::countr_zero(hits)) / 8);
-        hits &= hits - 1;
-      }
-    }
-  }
-  for (; found < wanted && pos < size; ++pos) {
-    if (data[pos] == ',') offsets[found++] = static_cast<std::uint16_t>(pos);
-  }
-  return found;
-}
-
 }  // namespace
 
 CommaFields split_comma_fields_general(std::string_view line, const ColumnTable& table) {
@@ -142,21 +128,25 @@ CommaFields split_comma_fields(std::string_view line, const ColumnTable& table) 
   // count - 1, or after the last comma when the line has fewer.
   const std::size_t wanted = static_cast<std::size_t>(std::min(last, table.count - 1));
   if (wanted > comma_capacity) return split_comma_fields_general(line, table);
-  std::array<std::uint16_t, comma_capacity> comma;  // the first `found` are set
-  const std::size_t found = find_commas(line, wanted, comma.data());
+  // comma[k] is the offset of comma k (1-based); comma[0] stands for the
+  // one before the line, so that field j is [comma[j - 1] + 1, comma[j]) for
+  // every j and the offset sums are taken in 16 bits.
+  std::array<std::uint16_t, 1 + comma_capacity + comma_scan_slack> comma;
+  comma[0] = 0xFFFF;
+  const std::size_t found = find_commas(line, wanted, comma.data() + 1);
+  const auto field_start = [&comma](std::size_t j) { return static_cast<std::uint16_t>(comma[j - 1] + 1u); };
 
+  const char* const text = line.data();
   CommaFields fields{};
   for (std::size_t kind = 0; kind < column_kinds; ++kind) {
     const int position = table.position[kind];
     if (position <= 0) continue;
     const auto j = static_cast<std::size_t>(position);
-    if (position == table.count) {
-      const std::size_t start = found == 0 ? 0 : comma[found - 1] + 1u;
-      fields[kind] = clean_field(line.substr(start));
-    } else if (j <= found) {
-      const std::size_t start = j == 1 ? 0 : comma[j - 2] + 1u;
-      fields[kind] = clean_field(line.substr(start, comma[j - 1] - start));
-    }
+    if (j <= found) {
+      fields[kind] = clean_field(text + field_start(j), text + comma[j]);
+    } else if (position == table.count) {
+      fields[kind] = clean_field(text + field_start(found + 1), text + line.size());
+    }  // else no comma ends it: blank
   }
   return fields;
 }

@@ -25,8 +25,11 @@ std::string_view layer_height(std::string_view layer) {
 // The text after a layer: its characters up to the blanks that end it, and
 // those blanks, are gone.
 std::string_view after_layer(std::string_view text) {
-  const auto end = text.find(' ');
-  return end == std::string_view::npos ? std::string_view{} : trim_left(text.substr(end));
+  std::size_t k = 0;
+  while (k < text.size() && text[k] != ' ') ++k;
+  if (k == text.size()) return {};
+  while (k < text.size() && text[k] == ' ') ++k;
+  return text.substr(k);
 }
 
 void decode_layers(std::string_view text, SkyCondition& sky) {
@@ -56,10 +59,10 @@ void decode_layers(std::string_view text, SkyCondition& sky) {
 
 SkyCondition decode_sky_condition(std::string_view field) {
   SkyCondition sky;
-  if (field.substr(0, 3) == "CLR") {
+  if (field.starts_with("CLR")) {
     sky.sky_cover = 0;
     set_ceiling(sky, "---");
-  } else if (field.substr(0, 2) == "VV") {
+  } else if (field.starts_with("VV")) {
     sky.sky_cover = 10;
     set_ceiling(sky, "000");
   } else {

@@ -3,7 +3,9 @@
 // fixed-width field reader and the free-format reader.
 #pragma once
 
+#include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace obs {
@@ -57,9 +59,58 @@ class DecimalScanner {
 // converted as DecimalScanner converts it (one exact division, so the same
 // rounding); digits without a point have `implied_decimals` of them as
 // fraction. false for any other text, which then goes through the scanner.
-bool read_plain_decimal(std::string_view text, int implied_decimals, float& value);
+// Inline: the field readers call it for every plain field.
+inline bool read_plain_decimal(std::string_view text, int implied_decimals, float& value) {
+  constexpr std::uint32_t digit_limit = 10'000'000;  // the least number of 8 significant digits
+  constexpr std::ptrdiff_t max_decimals = 10;
+  static constexpr float powers[max_decimals + 1] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                                     1e6f, 1e7f, 1e8f, 1e9f, 1e10f};  // exact in float
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  bool negative = false;
+  if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  // The digits on both sides of the point make one integer. Leading zeros add
+  // nothing to it, so it stays below 10^7 exactly while there are at most 7
+  // significant digits.
+  const char* const first = p;
+  const char* point = nullptr;
+  std::uint32_t digits = 0;
+  for (; p != end; ++p) {
+    const std::uint32_t digit = static_cast<unsigned char>(*p) - std::uint32_t{'0'};
+    if (digit <= 9) {
+      digits = digits * 10 + digit;
+      if (digits >= digit_limit) return false;
+    } else if (*p == '.' && point == nullptr) {
+      point = p;
+    } else {
+      return false;
+    }
+  }
+  if (end - first == (point != nullptr ? 1 : 0)) return false;  // no digit
+  const std::ptrdiff_t decimals = point != nullptr ? end - point - 1 : implied_decimals;
+  if (decimals < 0 || decimals > max_decimals) return false;
+  const float magnitude = static_cast<float>(digits) / powers[decimals];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
 
 // A sign and digits only, within the range of int; false for any other text.
-bool read_plain_integer(std::string_view text, int& value);
+inline bool read_plain_integer(std::string_view text, int& value) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  bool negative = false;
+  if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  if (p == end) return false;
+  std::int64_t magnitude = 0;
+  for (; p != end; ++p) {
+    const std::uint32_t digit = static_cast<unsigned char>(*p) - std::uint32_t{'0'};
+    if (digit > 9) return false;
+    magnitude = magnitude * 10 + digit;
+    if (magnitude > std::int64_t{INT_MAX} + 1) return false;
+  }
+  if (!negative && magnitude > INT_MAX) return false;
+  value = static_cast<int>(negative ? -magnitude : magnitude);
+  return true;
+}
 
 }  // namespace obs

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "parsers/column_locator.h"
+#include "records/fixed_width.h"
 
 namespace obs {
 namespace {
@@ -205,6 +207,92 @@ TEST(CommaFields, OnlyTheSelectedPressureColumnIsRead) {
   EXPECT_EQ(parse_with("SeaLevelPressure", "BAD", true).status, ParseStatus::conversion_error);
   EXPECT_EQ(parse_with("SeaLevelPressure", "BAD", false).status, ParseStatus::ok);
   EXPECT_EQ(parse_with("SeaLevelPressure", "30.01", true).obs.pressure, 9999.0f);
+}
+
+// The numbers of a line against the field readers on the field's columns,
+// the general path of the parser's one-step reading of plain fields.
+struct NumberColumn {
+  std::string column;
+  int first, width, decimals;  // decimals < 0: an integer field
+  BlankMode mode;
+  double (*element)(const Observation&);
+};
+
+const std::vector<NumberColumn> number_columns = {
+    {"DryBulbFarenheit", 1, 5, 0, BlankMode::ignored, dry_bulb},
+    {"WindSpeed", 1, 3, 0, BlankMode::ignored, speed},
+    {"HourlyPrecip", 1, 8, 2, BlankMode::ignored, precipitation},
+    {"RelativeHumidity", 1, 3, -1, BlankMode::ignored, humidity},
+    {"WindDirection", 1, 3, -1, BlankMode::ignored, direction},
+    {"Time", 1, 2, -1, BlankMode::zeros, hour},
+    {"Time", 3, 2, -1, BlankMode::zeros, minute},
+    {"Date", 7, 2, -1, BlankMode::zeros, day},
+};
+
+// The field as the splitter gives it: no blanks around it, markers blank.
+std::string cleaned(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  const std::string field = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+  return field == "M" || field == "-" || field == "null" ? "" : field;
+}
+
+// The element read by the general field readers, false when they fail.
+bool general_number(const NumberColumn& c, const std::string& text, double& value) {
+  const std::string field = cleaned(text);
+  if (field.empty()) return false;  // blank values are not compared here
+  const std::string_view cut = columns(field, c.first, c.width);
+  if (c.decimals < 0) {
+    int number = -12345;
+    if (read_integer_field(cut, c.width, c.mode, number) != FieldStatus::ok) return false;
+    value = number;
+    return true;
+  }
+  float number = -12345.0f;
+  if (read_real_field(cut, c.width, c.decimals, BlankMode::ignored, number) != FieldStatus::ok) return false;
+  value = number;
+  return true;
+}
+
+void expect_general_number(const NumberColumn& c, const std::string& text) {
+  double expected = 0;
+  bool readable = general_number(c, text, expected);
+  for (const NumberColumn& other : number_columns) {  // hour and minute share their field
+    double ignored = 0;
+    if (other.column == c.column) readable = readable && general_number(other, text, ignored);
+  }
+  if (cleaned(text).empty() || (c.column == "HourlyPrecip" && cleaned(text) == "T") ||
+      (c.column == "WindDirection" && cleaned(text).front() == 'V')) {
+    return;  // blank values, trace and variable have their own tests
+  }
+  const Parsed p = parse_with(c.column, text);
+  ASSERT_EQ(p.status, readable ? ParseStatus::ok : ParseStatus::conversion_error) << c.column << " \"" << text << '"';
+  if (!readable) return;
+  if (c.column == "HourlyPrecip" && expected > 999.99f) expected = 999.99f;
+  EXPECT_EQ(c.element(p.obs), expected) << c.column << " \"" << text << '"';
+}
+
+TEST(CommaNumbers, PlainAndOtherFieldsReadAsTheFieldReadersReadThem) {
+  const std::vector<std::string> texts = {
+      "0", "-0", "+5", "-7", "5.", ".5", "-.5", "1.5", "-4.6", "29.92", "12345", "123456", "1234567",
+      "12345678", "99999999", "0.0000001", "1 2", "1  ", "  1", "+", "-", ".", "1e2", "1E", "1+2", "9.5",
+      "VR", "T", "0953", "953", "20070412", "200704", "2147483648", "-2147483648", "00000000012", "1.2.3",
+  };
+  for (const NumberColumn& c : number_columns) {
+    for (const std::string& text : texts) expect_general_number(c, text);
+  }
+  // Random short fields of digits, signs, points, blanks and an exponent.
+  const std::string alphabet = "01234567890123456789+-. E";
+  std::uint32_t state = 99u;
+  for (int n = 0; n < 3000; ++n) {
+    state = state * 1664525u + 1013904223u;
+    std::string text(1 + (state >> 8) % 10, '0');
+    for (char& ch : text) {
+      state = state * 1664525u + 1013904223u;
+      ch = alphabet[(state >> 8) % alphabet.size()];
+    }
+    for (const NumberColumn& c : number_columns) expect_general_number(c, text);
+  }
 }
 
 struct FailureCase {

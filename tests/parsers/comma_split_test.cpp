@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,32 @@ TEST_P(CommaSplitTable, OneScanGivesTheGeneralFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, CommaSplitTable, ::testing::ValuesIn(split_cases));
+
+TEST(CommaSplit, RandomLinesGiveTheGeneralFields) {
+  // Fields of blanks, markers, digits and letters, and tables of every shape:
+  // columns in any order, not located, the last one, beyond the count.
+  const std::vector<std::string> pieces = {",", ",", ",", " ", "  ", "M", "-", "null", "nul", "7", "-4.6",
+                                           "AA", "CLR", std::string(9, ' '), std::string(40, ' '), "x,y"};
+  std::uint32_t state = 4242u;
+  const auto next = [&state](std::uint32_t range) {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) % range;
+  };
+  for (int n = 0; n < 5000; ++n) {
+    std::string line;
+    const std::uint32_t length = next(n % 20 == 0 ? 300 : 60);
+    for (std::uint32_t k = 0; k < length; ++k) line += pieces[next(static_cast<std::uint32_t>(pieces.size()))];
+    ColumnTable table;
+    table.count = static_cast<int>(next(60));
+    for (int& position : table.position) {
+      position = next(4) == 0 ? 0 : static_cast<int>(next(static_cast<std::uint32_t>(table.count) + 3));
+    }
+    const std::string record = line.substr(0, 700);
+    const auto expected = texts(split_comma_fields_general(record, table));
+    ASSERT_EQ(texts(split_comma_fields(record, table)), expected) << line;
+    ASSERT_EQ(texts(split_comma_fields(padded(line), table)), expected) << line;
+  }
+}
 
 TEST(CommaSplit, FieldsAreCleaned) {
   const CommaFields fields =
