@@ -67,6 +67,13 @@ bool scaled_decimal(float value, int decimals, ScaledDecimal& result) {
   return true;
 }
 
+bool rounded_scaled(float value, int decimals, unsigned long long& scaled) {
+  const float magnitude = std::fabs(value);
+  if (decimals < 0 || decimals > kMaxExactDecimals || !(magnitude < kMaxExactMagnitude)) return false;
+  scaled = scaled_and_rounded(magnitude, decimals);
+  return true;
+}
+
 char* fixed_point_text(char* first, char* last, float value, int decimals) {
   if (decimals < 0) decimals = 0;
   const float magnitude = std::fabs(value);

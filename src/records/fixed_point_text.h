@@ -19,4 +19,8 @@ struct ScaledDecimal {
 };
 bool scaled_decimal(float value, int decimals, ScaledDecimal& result);
 
+// The same rounding unsplit: the magnitude times 10^decimals, rounded; false
+// in the same cases.
+bool rounded_scaled(float value, int decimals, unsigned long long& scaled);
+
 }  // namespace obs

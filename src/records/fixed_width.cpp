@@ -67,6 +67,40 @@ struct DigitPairs {
 };
 constexpr DigitPairs digit_pairs;
 
+// The same pairs with a blank for the leading zero: " 0" to " 9", then "10" to "99".
+struct BlankLedPairs {
+  char text[200];
+  constexpr BlankLedPairs() : text() {
+    for (int k = 0; k < 100; ++k) {
+      text[2 * k] = k < 10 ? ' ' : static_cast<char>('0' + k / 10);
+      text[2 * k + 1] = static_cast<char>('0' + k % 10);
+    }
+  }
+};
+constexpr BlankLedPairs blank_led_pairs;
+
+// The most frequent integer edits in a few stores: a value below 10^4 in a
+// field wide enough, no leading zeros asked. false for any other.
+bool put_short_integer(char* out, unsigned value, int w) {
+  if (value < 100 && w >= 2) {
+    put_blanks(out, w - 2);
+    std::memcpy(out + w - 2, blank_led_pairs.text + 2 * value, 2);
+    return true;
+  }
+  if (value < 10000 && w >= 4) {
+    put_blanks(out, w - 4);
+    std::memcpy(out + w - 4, blank_led_pairs.text + 2 * (value / 100), 2);
+    std::memcpy(out + w - 2, digit_pairs.text + 2 * (value % 100), 2);
+    return true;
+  }
+  if (value < 1000 && w == 3) {
+    out[0] = static_cast<char>('0' + value / 100);
+    std::memcpy(out + 1, digit_pairs.text + 2 * (value % 100), 2);
+    return true;
+  }
+  return false;
+}
+
 // The common case of put_integer: a value of 0 or more. Digits, then the
 // zeros that make up m of them, are written from the field's right end; false
 // when they do not fit.
@@ -100,6 +134,7 @@ bool put_plain_integer(char* out, unsigned value, int w, int m) {
 void put_integer(char* out, int value, int w, int m) {
   if (w <= 0) return;
   if (value >= 0) {
+    if (m <= 1 && put_short_integer(out, static_cast<unsigned>(value), w)) return;
     if (!put_plain_integer(out, static_cast<unsigned>(value), w, m)) put_repeated(out, w, '*');
     return;
   }
@@ -149,11 +184,38 @@ int digit_count(unsigned long long value) {
 
 }  // namespace
 
+// The most frequent fixed-point edit in a few stores: one decimal and a
+// rounded value below 1000 that fits the field with its zero before the
+// point. false, with nothing written, for any other.
+bool put_short_fixed(char* out, float value, int w, int d) {
+  unsigned long long scaled = 0;
+  if (d != 1 || !rounded_scaled(value, 1, scaled) || scaled >= 10000) return false;
+  const auto tenths = static_cast<unsigned>(scaled);
+  const unsigned whole = tenths / 10;
+  const bool negative = std::signbit(value) && tenths != 0;  // not when it rounds to zero
+  const int length = (negative ? 1 : 0) + (whole < 10 ? 1 : whole < 100 ? 2 : 3) + 2;
+  if (length > w) return false;
+  char* next = out + w - 2;
+  next[0] = '.';
+  next[1] = static_cast<char>('0' + tenths % 10);
+  if (whole >= 10) {
+    next -= 2;
+    std::memcpy(next, digit_pairs.text + 2 * (whole % 100), 2);
+    if (whole >= 100) *--next = static_cast<char>('0' + whole / 100);
+  } else {
+    *--next = static_cast<char>('0' + whole);
+  }
+  if (negative) *--next = '-';
+  put_blanks(out, next - out);
+  return true;
+}
+
 // Fast path of put_fixed: the rounded digits laid out directly, from the right
 // end of the field, as put_fixed_from_text lays out the text of the same rounding.
 void put_fixed(char* out, float value, int w, int d) {
   if (w <= 0) return;
   if (d < 0) d = 0;
+  if (put_short_fixed(out, value, w, d)) return;
   ScaledDecimal scaled;
   if (!scaled_decimal(value, d, scaled)) {
     put_fixed_from_text(out, value, w, d);
@@ -313,15 +375,12 @@ bool for_each_field_char(std::string_view text, int width, BlankMode mode, Take 
 
 // The fast path of the field readers: a field whose characters are all
 // significant (no blank, no comma), so that the blank mode cannot matter; the
-// text then must fill the field when blanks would become zeros.
+// text then must fill the field when blanks would become zeros. Only the
+// width is tested here: the plain readers take no blank or comma.
 bool plain_field(std::string_view text, int width, BlankMode mode, std::string_view& field) {
   if (width <= 0) return false;
   field = text.substr(0, static_cast<std::size_t>(width));
-  if (field.empty() || (mode == BlankMode::zeros && field.size() < static_cast<std::size_t>(width))) return false;
-  for (char c : field) {
-    if (c == ' ' || c == ',') return false;
-  }
-  return true;
+  return !field.empty() && (mode == BlankMode::ignored || field.size() == static_cast<std::size_t>(width));
 }
 
 }  // namespace

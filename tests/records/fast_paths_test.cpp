@@ -426,6 +426,20 @@ TEST(PutFixed, AgreesWithTheTextFormOnTiesAndEdges) {
   }
 }
 
+TEST(PutFixed, AgreesWithTheTextFormOnEveryTenthInTheNarrowFields) {
+  // The values of the data lines' temperatures and speeds, and the floats
+  // next to them, which round the other way.
+  for (int tenths = -10000; tenths <= 10000; ++tenths) {
+    const float value = static_cast<float>(tenths) / 10.0f;
+    for (const float near : {value, std::nextafter(value, -1.0e9f), std::nextafter(value, 1.0e9f),
+                             value + 0.05f, value - 0.05f}) {
+      for (int w = 1; w <= 8; ++w) {
+        ASSERT_EQ(fixed_fast(near, w, 1), fixed_from_text(near, w, 1)) << near << " F" << w << ".1";
+      }
+    }
+  }
+}
+
 TEST(PutFixed, AgreesWithTheTextFormOnSampledFloats) {
   for (std::uint64_t bits = 0; bits <= 0xFFFFFFFFu; bits += 65537) {
     const float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
