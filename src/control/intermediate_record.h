@@ -52,8 +52,8 @@ class IntermediateWriter {
   std::array<char, intermediate_text_length> text_;
   std::array<std::uint32_t, intermediate_values> edited_{};
   bool primed_ = false;  // whether edited_ describes text_
-  EditCache<free_real_width> real_edits_;  // the texts of recent reals
-  EditCache<12, 512> integer_edits_;       // and integers
+  EditCache<free_real_width, 1024> real_edits_;  // the texts of recent reals
+  EditCache<12, 512> integer_edits_;             // and integers
 };
 
 // How a record is read: records in the layout that write_intermediate_record
@@ -81,7 +81,7 @@ class IntermediateReader {
     std::array<char, intermediate_text_length> text{};
     std::array<std::uint32_t, intermediate_values> values{};
     std::uint32_t known = 0;
-    ReadCache<free_real_width> real_reads;
+    ReadCache<free_real_width, 1024> real_reads;
     ReadCache<12, 512> integer_reads;
   };
 

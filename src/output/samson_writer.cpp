@@ -94,11 +94,17 @@ std::string_view SamsonLineWriter::lay_out(int year, int month, int day, int hou
   DataLine& line = line_;
   if (changed(year_slot, bits_of(year))) put_integer(at(line, year_column), year, 2);
   if (changed(month_slot, bits_of(month))) put_integer(at(line, month_column), month, 2);
-  if (changed(day_slot, bits_of(day))) put_integer(at(line, day_column), day, 2);
-  if (changed(hour_slot, bits_of(hour))) put_integer(at(line, hour_column), hour, 2);
+  const auto put_two_columns = [this](char* out, int value) {
+    two_column_edits_.put(out, bits_of(value), [value](char* to) { put_integer(to, value, 2); });
+  };
+  const auto put_three_columns = [this](char* out, int value) {
+    three_column_edits_.put(out, bits_of(value), [value](char* to) { put_integer(to, value, 3); });
+  };
+  if (changed(day_slot, bits_of(day))) put_two_columns(at(line, day_column), day);
+  if (changed(hour_slot, bits_of(hour))) put_two_columns(at(line, hour_column), hour);
   if (changed(sky_cover_slot, bits_of(sky_cover))) {
-    put_integer(at(line, sky_cover_column), sky_cover, 2);
-    put_integer(at(line, opaque_cover_column), sky_cover, 2);
+    put_two_columns(at(line, sky_cover_column), sky_cover);
+    put_two_columns(at(line, opaque_cover_column), sky_cover);
   }
   const auto put_temperature = [](float celsius) {
     return [celsius](char* out) { put_fixed(out, celsius, 5, temperature_decimals(celsius)); };
@@ -110,11 +116,11 @@ std::string_view SamsonLineWriter::lay_out(int year, int month, int day, int hou
     temperature_edits_.put(at(line, dew_point_column), bits_of(dew_point), put_temperature(dew_point));
   }
   if (changed(humidity_slot, bits_of(relative_humidity))) {
-    put_integer(at(line, humidity_column), relative_humidity, 3);
+    put_three_columns(at(line, humidity_column), relative_humidity);
   }
   if (changed(pressure_slot, bits_of(pressure))) put_integer(at(line, pressure_column), pressure, 4);
   if (changed(direction_slot, bits_of(wind_direction))) {
-    put_integer(at(line, direction_column), wind_direction, 3);
+    put_three_columns(at(line, direction_column), wind_direction);
   }
   if (changed(speed_slot, bits_of(wind_speed))) {
     speed_edits_.put(at(line, speed_column), bits_of(wind_speed),

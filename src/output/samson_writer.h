@@ -43,8 +43,10 @@ class SamsonLineWriter {
   std::array<char, line_length> line_;
   std::array<std::uint32_t, edited_fields> edited_{};
   bool primed_ = false;  // whether edited_ describes line_
-  EditCache<5> temperature_edits_;  // the texts of recent temperatures
-  EditCache<5> speed_edits_;        // and wind speeds
+  EditCache<5, 1024> temperature_edits_;  // the texts of recent temperatures,
+  EditCache<5> speed_edits_;              // wind speeds,
+  EditCache<2, 128> two_column_edits_;    // hours, days and sky covers,
+  EditCache<3, 512> three_column_edits_;  // humidities and directions
 };
 
 // Appends one data line (through a writer of its own, which keeps nothing
