@@ -204,21 +204,20 @@ bool same_text(const char* a, const char* b, std::size_t width) {
   return ((a_head ^ b_head) | (a_tail ^ b_tail)) == 0;
 }
 
-// The value of field I of a record in the layout into next, from the text
+// The value of field I of a record in the layout, as bits, from the text
 // kept for it when the field holds that text again; false when the field is
 // not laid out as above.
 template <std::size_t I>
-bool take_field(const char* record_text, IntermediateReader::KeptFields& kept, HourRecord& next) {
+bool take_field(const char* record_text, IntermediateReader::KeptFields& kept, std::uint32_t& bits) {
   constexpr LaidField field = laid_fields[I];
   constexpr std::size_t record = I < record_starts[1] ? 0 : I < record_starts[2] ? 1 : 2;
   const char* text = record_text + (field.column - record_columns[record]);
   char* kept_text = kept.text.data() + field.column;
   constexpr std::uint32_t known = std::uint32_t{1} << I;
   if ((kept.known & known) != 0 && same_text(text, kept_text, field.width)) {
-    put_bits(next, field, kept.values[I]);
+    bits = kept.values[I];
     return true;
   }
-  std::uint32_t bits;
   if constexpr (field.how == Laid::integer) {
     const auto read_integer = [](const char* integer_text, std::uint32_t& integer_bits) {
       int value;
@@ -243,19 +242,25 @@ bool take_field(const char* record_text, IntermediateReader::KeptFields& kept, H
   std::memcpy(kept_text, text, field.width);
   kept.values[I] = bits;
   kept.known |= known;
-  put_bits(next, field, bits);
   return true;
 }
 
 // Takes the values of the layout's record R into next when line has its
-// layout; false (with some of those values possibly changed, to be read
-// again) when not.
+// layout; false, with next unchanged, when not. Nothing is taken before the
+// whole record is known to be in the layout: the free-format rules then read
+// the record from its beginning, and where they leave a value alone (a null
+// value, a slash), it must keep the value it had.
 template <std::size_t R>
 bool read_layout_record(std::string_view line, IntermediateReader::KeptFields& kept, HourRecord& next) {
+  constexpr std::size_t first = record_starts[R];
+  constexpr std::size_t count = record_starts[R + 1] - first;
   if (line.size() != record_columns[R + 1] - record_columns[R]) return false;
+  std::array<std::uint32_t, count> bits;
   return [&]<std::size_t... K>(std::index_sequence<K...>) {
-    return (take_field<record_starts[R] + K>(line.data(), kept, next) && ...);
-  }(std::make_index_sequence<record_starts[R + 1] - record_starts[R]>());
+    if (!(take_field<first + K>(line.data(), kept, bits[K]) && ...)) return false;
+    (put_bits(next, laid_fields[first + K], bits[K]), ...);
+    return true;
+  }(std::make_index_sequence<count>());
 }
 
 // Where a read by the free-format rules begins: a new read, or the read that

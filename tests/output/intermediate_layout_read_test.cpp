@@ -163,6 +163,8 @@ TEST(IntermediateLayoutRead, AlmostTheLayoutGoesToTheGeneralRulesAlike) {
       {0, 0, 12, "     1, 2   "},                  // a comma inside
       {0, 0, 12, "            "},                  // no value
       {0, 60, 12, "          /"},                   // a slash ends the read
+      {0, 36, 24, "          31*         24"},      // a repeat count across two fields: 31 null values
+      {1, 27, 24, "          10*     99.9"},        // the same in the second line
       {1, 0, 15, "  0.1000000E+08"},               // an exponent edit
       {1, 0, 15, " -0.0000000E+00"},               // the edit of negative zero
       {1, 0, 15, "   1.2345678   "},               // eight significant digits
