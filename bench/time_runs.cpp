@@ -33,6 +33,7 @@ struct Options {
   std::vector<int> years = {1, 30, 100};
   int cpu = -1;       // the core the runs are pinned to; -1 leaves the choice to the system
   int repeat = 1;     // runs per folder; the fastest is reported
+  bool replace_outputs = false;  // whether a run finds the files of the run before and replaces them
 };
 
 struct Measurement {
@@ -74,6 +75,29 @@ Measurement run_once(const Options& options, const std::filesystem::path& folder
   return m;
 }
 
+// The files of a folder, by name.
+std::vector<std::filesystem::path> files_of(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path().filename());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// Readies the folder for a timed run: unless outputs are to be replaced, the
+// files that the run before wrote are removed (replacing them costs the file
+// system more than writing new ones: about 0.1 seconds for the 125 MB of a
+// 30-year comma-delimited run), and everything written so far is flushed to
+// the disk, so that no run waits on the writing-back of what came before.
+void ready_folder(const Options& options, const std::filesystem::path& folder,
+                  const std::vector<std::filesystem::path>& inputs) {
+  if (!options.replace_outputs) {
+    for (const std::filesystem::path& file : files_of(folder)) {
+      if (!std::binary_search(inputs.begin(), inputs.end(), file)) std::filesystem::remove(folder / file);
+    }
+  }
+  sync();
+}
+
 const char* kind_name(bench::InputKind kind) {
   return kind == bench::InputKind::abbreviated ? "abbreviated" : "comma";
 }
@@ -91,10 +115,12 @@ std::vector<int> parse_years(std::string_view list) {
 int usage() {
   std::fputs(
       "Usage: obs2samson-bench [--program PATH] [--work FOLDER] [--kind abbreviated|comma|both]\n"
-      "                        [--years 1,30,100] [--cpu N|-1] [--repeat N]\n"
+      "                        [--years 1,30,100] [--cpu N|-1] [--repeat N] [--replace-outputs]\n"
       "Generates one synthetic station folder per kind and number of station-years\n"
       "under FOLDER (default /tmp/obs2samson-bench), runs the program in each and\n"
-      "prints input lines per second, MB per second and peak resident memory.\n",
+      "prints input lines per second, MB per second and peak resident memory.\n"
+      "Each run starts without the files of the run before (they are removed), or\n"
+      "with --replace-outputs finds them and replaces them.\n",
       stderr);
   return 2;
 }
@@ -102,6 +128,10 @@ int usage() {
 bool parse(int argc, char** argv, Options& options) {
   for (int k = 1; k < argc; ++k) {
     const std::string_view option = argv[k];
+    if (option == "--replace-outputs") {
+      options.replace_outputs = true;
+      continue;
+    }
     if (k + 1 >= argc) return false;
     const std::string value = argv[++k];
     if (option == "--program") {
@@ -146,9 +176,12 @@ int main(int argc, char** argv) {
         plan.kind = kind;
         plan.years = years;
         const bench::GeneratedInput input = bench::write_station(folder, plan);
+        const std::vector<std::filesystem::path> inputs = files_of(folder);
+        if (options.replace_outputs) run_once(options, folder);  // the outputs to replace
 
         Measurement best;
         for (int run = 0; run < options.repeat; ++run) {
+          ready_folder(options, folder, inputs);
           const Measurement m = run_once(options, folder);
           if (run == 0 || m.seconds < best.seconds) best = m;
         }
