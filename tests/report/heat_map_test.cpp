@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,11 +45,20 @@ long count_of(const std::string& text, const std::string& part) {
   return count;
 }
 
+// The values of attribute x or y of the hour cells: rectangles whose class
+// begins with "hour " and whose x and y follow it.
 std::set<std::string> hour_cell_attribute(const std::string& svg, const std::string& attribute) {
   std::set<std::string> values;
-  std::regex cell("<rect class=\"hour [a-z]+\" x=\"([0-9]+)\" y=\"([0-9]+)\"");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), cell); it != std::sregex_iterator(); ++it)
-    values.insert((*it)[attribute == "x" ? 1 : 2]);
+  const std::string cell = "<rect class=\"hour ";
+  for (std::size_t at = svg.find(cell); at != std::string::npos; at = svg.find(cell, at + 1)) {
+    const std::size_t tag_end = svg.find('>', at);
+    const std::string tag = svg.substr(at, tag_end == std::string::npos ? std::string::npos : tag_end - at);
+    const std::string key = " " + attribute + "=\"";
+    const std::size_t value = tag.find(key);
+    if (value == std::string::npos) continue;
+    const std::size_t first = value + key.size();
+    values.insert(tag.substr(first, tag.find('"', first) - first));
+  }
   return values;
 }
 
