@@ -61,8 +61,6 @@ constexpr DataLine data_line_blank = data_line_template();
 static_assert(solar_fields.size() == 37 && visibility_field.size() == 8 && present_weather_field.size() == 10 &&
               trailing_fields.size() == 23);  // columns 13-49, 86-93, 100-109 and 110-132
 
-char* at(DataLine& line, int column) { return line.data() + (column - 1); }
-
 std::string_view text_of(const DataLine& line) { return {line.data(), line.size()}; }
 
 std::uint32_t bits_of(int value) { return static_cast<std::uint32_t>(value); }
@@ -87,51 +85,47 @@ bool SamsonLineWriter::changed(std::size_t slot, std::uint32_t bits) {
   return true;
 }
 
+void SamsonLineWriter::put_two_columns(int first_column, int value) {
+  two_column_edits_.put(at(first_column), bits_of(value), [value](char* out) { put_integer(out, value, 2); });
+}
+
+void SamsonLineWriter::put_three_columns(int first_column, int value) {
+  three_column_edits_.put(at(first_column), bits_of(value), [value](char* out) { put_integer(out, value, 3); });
+}
+
+void SamsonLineWriter::put_temperature(int first_column, float celsius) {
+  temperature_edits_.put(at(first_column), bits_of(celsius),
+                         [celsius](char* out) { put_fixed(out, celsius, 5, temperature_decimals(celsius)); });
+}
+
+void SamsonLineWriter::put_speed(int first_column, float speed) {
+  speed_edits_.put(at(first_column), bits_of(speed), [speed](char* out) { put_fixed(out, speed, 5, 1); });
+}
+
 std::string_view SamsonLineWriter::lay_out(int year, int month, int day, int hour, int sky_cover, float dry_bulb,
                                            float dew_point, int relative_humidity, int pressure,
                                            int wind_direction, float wind_speed, int ceiling_height,
                                            int precipitation) {
-  DataLine& line = line_;
-  if (changed(year_slot, bits_of(year))) put_integer(at(line, year_column), year, 2);
-  if (changed(month_slot, bits_of(month))) put_integer(at(line, month_column), month, 2);
-  const auto put_two_columns = [this](char* out, int value) {
-    two_column_edits_.put(out, bits_of(value), [value](char* to) { put_integer(to, value, 2); });
-  };
-  const auto put_three_columns = [this](char* out, int value) {
-    three_column_edits_.put(out, bits_of(value), [value](char* to) { put_integer(to, value, 3); });
-  };
-  if (changed(day_slot, bits_of(day))) put_two_columns(at(line, day_column), day);
-  if (changed(hour_slot, bits_of(hour))) put_two_columns(at(line, hour_column), hour);
+  if (changed(year_slot, bits_of(year))) put_integer(at(year_column), year, 2);
+  if (changed(month_slot, bits_of(month))) put_integer(at(month_column), month, 2);
+  if (changed(day_slot, bits_of(day))) put_two_columns(day_column, day);
+  if (changed(hour_slot, bits_of(hour))) put_two_columns(hour_column, hour);
   if (changed(sky_cover_slot, bits_of(sky_cover))) {
-    put_two_columns(at(line, sky_cover_column), sky_cover);
-    put_two_columns(at(line, opaque_cover_column), sky_cover);
+    put_two_columns(sky_cover_column, sky_cover);
+    put_two_columns(opaque_cover_column, sky_cover);
   }
-  const auto put_temperature = [](float celsius) {
-    return [celsius](char* out) { put_fixed(out, celsius, 5, temperature_decimals(celsius)); };
-  };
-  if (changed(dry_bulb_slot, bits_of(dry_bulb))) {
-    temperature_edits_.put(at(line, dry_bulb_column), bits_of(dry_bulb), put_temperature(dry_bulb));
-  }
-  if (changed(dew_point_slot, bits_of(dew_point))) {
-    temperature_edits_.put(at(line, dew_point_column), bits_of(dew_point), put_temperature(dew_point));
-  }
-  if (changed(humidity_slot, bits_of(relative_humidity))) {
-    put_three_columns(at(line, humidity_column), relative_humidity);
-  }
-  if (changed(pressure_slot, bits_of(pressure))) put_integer(at(line, pressure_column), pressure, 4);
-  if (changed(direction_slot, bits_of(wind_direction))) {
-    put_three_columns(at(line, direction_column), wind_direction);
-  }
-  if (changed(speed_slot, bits_of(wind_speed))) {
-    speed_edits_.put(at(line, speed_column), bits_of(wind_speed),
-                     [wind_speed](char* out) { put_fixed(out, wind_speed, 5, 1); });
-  }
-  if (changed(ceiling_slot, bits_of(ceiling_height))) put_integer(at(line, ceiling_column), ceiling_height, 6);
+  if (changed(dry_bulb_slot, bits_of(dry_bulb))) put_temperature(dry_bulb_column, dry_bulb);
+  if (changed(dew_point_slot, bits_of(dew_point))) put_temperature(dew_point_column, dew_point);
+  if (changed(humidity_slot, bits_of(relative_humidity))) put_three_columns(humidity_column, relative_humidity);
+  if (changed(pressure_slot, bits_of(pressure))) put_integer(at(pressure_column), pressure, 4);
+  if (changed(direction_slot, bits_of(wind_direction))) put_three_columns(direction_column, wind_direction);
+  if (changed(speed_slot, bits_of(wind_speed))) put_speed(speed_column, wind_speed);
+  if (changed(ceiling_slot, bits_of(ceiling_height))) put_integer(at(ceiling_column), ceiling_height, 6);
   if (changed(precipitation_slot, bits_of(precipitation))) {
-    put_integer(at(line, precipitation_column), precipitation, 5, 5);
+    put_integer(at(precipitation_column), precipitation, 5, 5);
   }
   primed_ = true;
-  return text_of(line);
+  return text_of(line_);
 }
 
 void SamsonLineWriter::write(RecordSink& out, int year, int month, int day, int hour, int sky_cover,

@@ -40,6 +40,13 @@ class SamsonLineWriter {
   // then counts as holding them.
   bool changed(std::size_t slot, std::uint32_t bits);
 
+  // The edits through the caches, at a field's first column (1-based).
+  char* at(int first_column) { return line_.data() + (first_column - 1); }
+  void put_two_columns(int first_column, int value);
+  void put_three_columns(int first_column, int value);
+  void put_temperature(int first_column, float celsius);
+  void put_speed(int first_column, float speed);
+
   std::array<char, line_length> line_;
   std::array<std::uint32_t, edited_fields> edited_{};
   bool primed_ = false;  // whether edited_ describes line_
