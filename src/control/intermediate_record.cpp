@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "records/blank_runs.h"
 #include "records/decimal_text.h"
 #include "records/fixed_width.h"
 #include "records/laid_real.h"
@@ -89,18 +90,12 @@ static_assert(sizeof(int) == 4 && sizeof(float) == 4 && std::is_standard_layout_
 
 }  // namespace
 
-bool IntermediateWriter::changed(std::size_t field, std::uint32_t bits) {
-  if (primed_ && edited_[field] == bits) return false;
-  edited_[field] = bits;
-  return true;
-}
-
 void IntermediateWriter::write(RecordSink& out, const HourRecord& record) {
   // Field I edited where its value changed, in code unrolled over the layout.
   const auto edit = [&]<std::size_t I>(std::integral_constant<std::size_t, I>) {
     constexpr LaidField field = laid_fields[I];
     const std::uint32_t bits = bits_at(record, field);
-    if (!changed(I, bits)) return;
+    if (!edited_.changed(I, bits)) return;
     char* columns = text_.data() + field.column;
     if constexpr (field.how == Laid::integer) {
       integer_edits_.put(columns, bits, [bits](char* to) { put_integer(to, std::bit_cast<int>(bits), integer_columns); });
@@ -113,7 +108,6 @@ void IntermediateWriter::write(RecordSink& out, const HourRecord& record) {
   [&]<std::size_t... I>(std::index_sequence<I...>) {
     (edit(std::integral_constant<std::size_t, I>{}), ...);
   }(std::make_index_sequence<intermediate_values>());
-  primed_ = true;
   for (std::size_t r = 0; r < 3; ++r) {
     out.write_record(std::string_view(text_.data() + record_columns[r], record_columns[r + 1] - record_columns[r]));
   }
@@ -132,23 +126,6 @@ namespace {
 // differs in any way is read, from its beginning, by the general rules.
 
 bool is_blank(char c) { return c == ' '; }
-
-// The first column from `from` on that is not a blank, or width; blanks are
-// passed over eight at a time, as the fields are mostly blanks.
-std::size_t skip_blanks(const char* field, std::size_t from, std::size_t width) {
-  constexpr std::uint64_t eight_blanks = 0x2020202020202020u;
-  std::size_t k = from;
-  if constexpr (std::endian::native == std::endian::little) {
-    for (; width - k >= 8; k += 8) {
-      std::uint64_t chunk;
-      std::memcpy(&chunk, field + k, 8);
-      const std::uint64_t differ = chunk ^ eight_blanks;  // zero bytes where blanks are
-      if (differ != 0) return k + static_cast<std::size_t>(std::countr_zero(differ)) / 8;
-    }
-  }
-  while (k < width && is_blank(field[k])) ++k;
-  return k;
-}
 
 // The value of an integer item in the field of `width` columns at field;
 // false when the field is not laid out as above.

@@ -47,11 +47,8 @@ class IntermediateWriter {
   void write(RecordSink& out, const HourRecord& record);
 
  private:
-  bool changed(std::size_t field, std::uint32_t bits);
-
   std::array<char, intermediate_text_length> text_;
-  std::array<std::uint32_t, intermediate_values> edited_{};
-  bool primed_ = false;  // whether edited_ describes text_
+  EditedValues<intermediate_values> edited_;  // the values text_'s fields hold
   EditCache<free_real_width, 1024> real_edits_;  // the texts of recent reals
   EditCache<12, 512> integer_edits_;             // and integers
 };

@@ -79,12 +79,6 @@ static_assert(SamsonLineWriter::edited_fields == slot_count);
 
 SamsonLineWriter::SamsonLineWriter() : line_(data_line_blank) {}
 
-bool SamsonLineWriter::changed(std::size_t slot, std::uint32_t bits) {
-  if (primed_ && edited_[slot] == bits) return false;
-  edited_[slot] = bits;
-  return true;
-}
-
 void SamsonLineWriter::put_two_columns(int first_column, int value) {
   two_column_edits_.put(at(first_column), bits_of(value), [value](char* out) { put_integer(out, value, 2); });
 }
@@ -106,25 +100,24 @@ std::string_view SamsonLineWriter::lay_out(int year, int month, int day, int hou
                                            float dew_point, int relative_humidity, int pressure,
                                            int wind_direction, float wind_speed, int ceiling_height,
                                            int precipitation) {
-  if (changed(year_slot, bits_of(year))) put_integer(at(year_column), year, 2);
-  if (changed(month_slot, bits_of(month))) put_integer(at(month_column), month, 2);
-  if (changed(day_slot, bits_of(day))) put_two_columns(day_column, day);
-  if (changed(hour_slot, bits_of(hour))) put_two_columns(hour_column, hour);
-  if (changed(sky_cover_slot, bits_of(sky_cover))) {
+  if (edited_.changed(year_slot, bits_of(year))) put_integer(at(year_column), year, 2);
+  if (edited_.changed(month_slot, bits_of(month))) put_integer(at(month_column), month, 2);
+  if (edited_.changed(day_slot, bits_of(day))) put_two_columns(day_column, day);
+  if (edited_.changed(hour_slot, bits_of(hour))) put_two_columns(hour_column, hour);
+  if (edited_.changed(sky_cover_slot, bits_of(sky_cover))) {
     put_two_columns(sky_cover_column, sky_cover);
     put_two_columns(opaque_cover_column, sky_cover);
   }
-  if (changed(dry_bulb_slot, bits_of(dry_bulb))) put_temperature(dry_bulb_column, dry_bulb);
-  if (changed(dew_point_slot, bits_of(dew_point))) put_temperature(dew_point_column, dew_point);
-  if (changed(humidity_slot, bits_of(relative_humidity))) put_three_columns(humidity_column, relative_humidity);
-  if (changed(pressure_slot, bits_of(pressure))) put_integer(at(pressure_column), pressure, 4);
-  if (changed(direction_slot, bits_of(wind_direction))) put_three_columns(direction_column, wind_direction);
-  if (changed(speed_slot, bits_of(wind_speed))) put_speed(speed_column, wind_speed);
-  if (changed(ceiling_slot, bits_of(ceiling_height))) put_integer(at(ceiling_column), ceiling_height, 6);
-  if (changed(precipitation_slot, bits_of(precipitation))) {
+  if (edited_.changed(dry_bulb_slot, bits_of(dry_bulb))) put_temperature(dry_bulb_column, dry_bulb);
+  if (edited_.changed(dew_point_slot, bits_of(dew_point))) put_temperature(dew_point_column, dew_point);
+  if (edited_.changed(humidity_slot, bits_of(relative_humidity))) put_three_columns(humidity_column, relative_humidity);
+  if (edited_.changed(pressure_slot, bits_of(pressure))) put_integer(at(pressure_column), pressure, 4);
+  if (edited_.changed(direction_slot, bits_of(wind_direction))) put_three_columns(direction_column, wind_direction);
+  if (edited_.changed(speed_slot, bits_of(wind_speed))) put_speed(speed_column, wind_speed);
+  if (edited_.changed(ceiling_slot, bits_of(ceiling_height))) put_integer(at(ceiling_column), ceiling_height, 6);
+  if (edited_.changed(precipitation_slot, bits_of(precipitation))) {
     put_integer(at(precipitation_column), precipitation, 5, 5);
   }
-  primed_ = true;
   return text_of(line_);
 }
 

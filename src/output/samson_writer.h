@@ -36,10 +36,6 @@ class SamsonLineWriter {
                            float wind_speed, int ceiling_height, int precipitation);
 
  private:
-  // Whether the field in `slot` must be edited for a value of these bits; it
-  // then counts as holding them.
-  bool changed(std::size_t slot, std::uint32_t bits);
-
   // The edits through the caches, at a field's first column (1-based).
   char* at(int first_column) { return line_.data() + (first_column - 1); }
   void put_two_columns(int first_column, int value);
@@ -48,8 +44,7 @@ class SamsonLineWriter {
   void put_speed(int first_column, float speed);
 
   std::array<char, line_length> line_;
-  std::array<std::uint32_t, edited_fields> edited_{};
-  bool primed_ = false;  // whether edited_ describes line_
+  EditedValues<edited_fields> edited_;  // the values line_'s fields hold
   EditCache<5, 1024> temperature_edits_;  // the texts of recent temperatures,
   EditCache<5> speed_edits_;              // wind speeds,
   EditCache<2, 128> two_column_edits_;    // hours, days and sky covers,

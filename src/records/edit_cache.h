@@ -1,7 +1,8 @@
-// Small caches of field edits and field reads, for fields whose values repeat
-// across a file (temperatures from whole degrees, speeds from whole knots):
-// an edit is a function of its value alone and a read of its text alone, so
-// a text or value seen before is taken from the cache instead of done again.
+// What a record writer keeps of the record before, and small caches of field
+// edits and field reads for fields whose values repeat across a file
+// (temperatures from whole degrees, speeds from whole knots): an edit is a
+// function of its value alone and a read of its text alone, so a text or
+// value seen before is taken over instead of edited or read again.
 #pragma once
 
 #include <array>
@@ -11,6 +12,29 @@
 #include <cstring>
 
 namespace obs {
+
+// The value each field of a record laid out in place was last edited from,
+// as its 32 bits (so a negative zero differs from zero): a field whose value
+// is the same again already holds its text and need not be edited.
+template <std::size_t Fields>
+class EditedValues {
+  static_assert(Fields <= 32);
+
+ public:
+  // Whether `field` must be edited for a value of these bits; it then counts
+  // as holding them. Every field must be edited the first time.
+  bool changed(std::size_t field, std::uint32_t bits) {
+    const std::uint32_t known = std::uint32_t{1} << field;
+    if ((known_ & known) != 0 && bits_[field] == bits) return false;
+    bits_[field] = bits;
+    known_ |= known;
+    return true;
+  }
+
+ private:
+  std::array<std::uint32_t, Fields> bits_{};
+  std::uint32_t known_ = 0;  // bit i: field i holds the value of bits_[i]
+};
 
 // The texts of the last values edited, one value per slot (direct-mapped on
 // the value's 32 bits). put writes exactly what edit would write.

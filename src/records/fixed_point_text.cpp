@@ -56,21 +56,21 @@ void split_at_decimals(std::uint64_t scaled, int decimals, std::uint64_t& whole,
 
 }  // namespace
 
-bool scaled_decimal(float value, int decimals, ScaledDecimal& result) {
-  const float magnitude = std::fabs(value);
-  if (decimals < 0 || decimals > kMaxExactDecimals || !(magnitude < kMaxExactMagnitude)) return false;
-  std::uint64_t whole = 0;
-  std::uint64_t fraction = 0;
-  split_at_decimals(scaled_and_rounded(magnitude, decimals), decimals, whole, fraction);
-  result.whole = whole;
-  result.fraction = fraction;
-  return true;
-}
-
 bool rounded_scaled(float value, int decimals, unsigned long long& scaled) {
   const float magnitude = std::fabs(value);
   if (decimals < 0 || decimals > kMaxExactDecimals || !(magnitude < kMaxExactMagnitude)) return false;
   scaled = scaled_and_rounded(magnitude, decimals);
+  return true;
+}
+
+bool scaled_decimal(float value, int decimals, ScaledDecimal& result) {
+  unsigned long long scaled = 0;
+  if (!rounded_scaled(value, decimals, scaled)) return false;
+  std::uint64_t whole = 0;
+  std::uint64_t fraction = 0;
+  split_at_decimals(scaled, decimals, whole, fraction);
+  result.whole = whole;
+  result.fraction = fraction;
   return true;
 }
 

@@ -1,32 +1,11 @@
 // One pass over a real field laid out by this program's own edits.
 #include "records/laid_real.h"
 
-#include <bit>
 #include <cstdint>
-#include <cstring>
+
+#include "records/blank_runs.h"
 
 namespace obs {
-
-namespace {
-
-// The first column from `from` on, before `end`, that is not a blank; blanks
-// are passed over eight at a time where the byte order allows.
-std::size_t skip_blanks(const char* field, std::size_t from, std::size_t end) {
-  constexpr std::uint64_t eight_blanks = 0x2020202020202020u;
-  std::size_t k = from;
-  if constexpr (std::endian::native == std::endian::little) {
-    for (; end - k >= 8; k += 8) {
-      std::uint64_t chunk;
-      std::memcpy(&chunk, field + k, 8);
-      const std::uint64_t differ = chunk ^ eight_blanks;  // zero bytes where blanks are
-      if (differ != 0) return k + static_cast<std::size_t>(std::countr_zero(differ)) / 8;
-    }
-  }
-  while (k < end && field[k] == ' ') ++k;
-  return k;
-}
-
-}  // namespace
 
 bool read_laid_real(const char* field, std::size_t width, std::size_t trailing_blanks, float& value) {
   constexpr std::uint64_t digit_limit = 10'000'000;  // 7 significant digits
