@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "control/run.h"
+#include "run/run.h"
 
 namespace {
 

@@ -1,27 +1,25 @@
 // The station the tests write headers for: 12345 ANYTOWN ZZ, time zone -6,
-// N 35 05, W 097 30, elevation 366, output files out1.sam and out2.sam.
+// N 35 05, W 097 30, elevation 366.
 #pragma once
 
-#include "control/run_settings.h"
+#include "samson/station.h"
 
 namespace obs::test {
 
-inline RunSettings example_station() {
-  RunSettings settings;
-  settings.unfilled_name = "out1.sam";
-  settings.filled_name = "out2.sam";
-  settings.station_number = 12345;
-  settings.time_zone = -6;
-  settings.latitude_hemisphere = "N";
-  settings.latitude_degrees = 35;
-  settings.latitude_minutes = 5;
-  settings.longitude_hemisphere = "W";
-  settings.longitude_degrees = 97;
-  settings.longitude_minutes = 30;
-  settings.elevation = 366;
-  settings.city = "ANYTOWN               ";
-  settings.state = "ZZ";
-  return settings;
+inline StationDescription example_station() {
+  StationDescription station;
+  station.station_number = 12345;
+  station.time_zone = -6;
+  station.latitude_hemisphere = "N";
+  station.latitude_degrees = 35;
+  station.latitude_minutes = 5;
+  station.longitude_hemisphere = "W";
+  station.longitude_degrees = 97;
+  station.longitude_minutes = 30;
+  station.elevation = 366;
+  station.city = "ANYTOWN               ";
+  station.state = "ZZ";
+  return station;
 }
 
 }  // namespace obs::test

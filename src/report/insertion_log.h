@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "output/fill_rules.h"
+#include "pass2/fill_rules.h"
 #include "records/record_io.h"
 
 namespace obs::report {

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "output/fill_rules.h"
+#include "pass2/fill_rules.h"
 #include "report/hour_grid.h"
 #include "report/insertion_log.h"
 #include "report/periods.h"

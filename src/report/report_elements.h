@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "output/samson_line_reader.h"
+#include "samson/samson_line_reader.h"
 
 namespace obs::report {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "output/samson_line_reader.h"
+#include "samson/samson_line_reader.h"
 #include "records/record_io.h"
 #include "report/report_elements.h"
 

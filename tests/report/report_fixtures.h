@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "control/run_settings.h"
-#include "output/samson_writer.h"
+#include "example_station.h"
+#include "samson/samson_writer.h"
 #include "records/record_io.h"
 #include "test_support.h"
 
@@ -42,18 +42,9 @@ inline std::string samson_data_line(const TestHour& h) {
 
 // Station header, column header and the hours' data lines, each ended by CR LF.
 inline std::string samson_file(const std::vector<TestHour>& hours, int station = 99001) {
-  RunSettings settings;
+  StationDescription settings = obs::test::example_station();
   settings.station_number = station;
   settings.city = "TEST FIELD";
-  settings.state = "ZZ";
-  settings.time_zone = -6;
-  settings.latitude_hemisphere = "N";
-  settings.latitude_degrees = 35;
-  settings.latitude_minutes = 5;
-  settings.longitude_hemisphere = "W";
-  settings.longitude_degrees = 97;
-  settings.longitude_minutes = 30;
-  settings.elevation = 366;
   StringSink sink;
   write_station_header(sink, settings);
   write_column_header(sink);

@@ -1,0 +1,298 @@
+// The intermediate hourly record: fifteen values written as one free-format
+// record by pass 1 and read back, across line breaks, by pass 2.
+#include "hours/intermediate_record.h"
+
+#include <array>
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstddef>
+#include <cstring>
+#include <iterator>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "records/blank_runs.h"
+#include "records/decimal_text.h"
+#include "records/fixed_width.h"
+#include "records/laid_real.h"
+
+namespace obs {
+
+namespace {
+
+// The free-format edit of the record's items has a fixed layout: integers take
+// 12 columns and reals 15 whatever their values, so the 80-character records
+// always break at the same items. The records are built in place in that layout.
+constexpr std::size_t integer_width = 12;
+constexpr int integer_columns = static_cast<int>(integer_width);
+constexpr std::size_t real_width = free_real_width;
+constexpr std::size_t real_trailing_blanks = 4;  // after the fixed-point form of a real
+
+// Six integers; a real, two integers and two reals; a real and three integers.
+constexpr std::size_t first_length = 6 * integer_width;
+constexpr std::size_t second_length = 3 * real_width + 2 * integer_width;
+constexpr std::size_t third_length = real_width + 3 * integer_width;
+static_assert(first_length <= FreeFormatWriter::record_limit && first_length + real_width > FreeFormatWriter::record_limit);
+static_assert(second_length <= FreeFormatWriter::record_limit && second_length + real_width > FreeFormatWriter::record_limit);
+static_assert(first_length + second_length + third_length == intermediate_text_length);
+
+// How a value is laid out: an integer edit, a real edit, or (the pressure) a
+// real written as the integer nearest to it and read back as a real.
+enum class Laid { integer, real, rounded };
+
+// One of the fifteen values: where HourRecord holds it, and its columns in
+// the three records laid end to end.
+struct LaidField {
+  std::size_t member;
+  std::size_t column;
+  std::size_t width;
+  Laid how;
+};
+
+constexpr std::size_t I = integer_width;
+constexpr std::size_t R = real_width;
+constexpr LaidField laid_fields[intermediate_values] = {
+    {offsetof(HourRecord, station), 0, I, Laid::integer},
+    {offsetof(HourRecord, year), I, I, Laid::integer},
+    {offsetof(HourRecord, month), 2 * I, I, Laid::integer},
+    {offsetof(HourRecord, day), 3 * I, I, Laid::integer},
+    {offsetof(HourRecord, hour), 4 * I, I, Laid::integer},
+    {offsetof(HourRecord, wind_direction), 5 * I, I, Laid::integer},
+    {offsetof(HourRecord, wind_speed), 6 * I, R, Laid::real},
+    {offsetof(HourRecord, ceiling_code), 6 * I + R, I, Laid::integer},
+    {offsetof(HourRecord, sky_cover), 7 * I + R, I, Laid::integer},
+    {offsetof(HourRecord, reserved), 8 * I + R, R, Laid::real},
+    {offsetof(HourRecord, dry_bulb), 8 * I + 2 * R, R, Laid::real},
+    {offsetof(HourRecord, dew_point), 8 * I + 3 * R, R, Laid::real},
+    {offsetof(HourRecord, pressure), 8 * I + 4 * R, I, Laid::rounded},
+    {offsetof(HourRecord, precipitation), 9 * I + 4 * R, I, Laid::integer},
+    {offsetof(HourRecord, relative_humidity), 10 * I + 4 * R, I, Laid::integer},
+};
+static_assert(laid_fields[14].column + I == intermediate_text_length);
+
+// The first value of each of the three records, and where each record begins.
+constexpr std::size_t record_starts[4] = {0, 6, 11, 15};
+constexpr std::size_t record_columns[4] = {0, first_length, first_length + second_length, intermediate_text_length};
+
+// The 32 bits of a value, and a value from them.
+std::uint32_t bits_at(const HourRecord& record, const LaidField& field) {
+  std::uint32_t bits;
+  std::memcpy(&bits, reinterpret_cast<const char*>(&record) + field.member, sizeof bits);
+  return bits;
+}
+void put_bits(HourRecord& record, const LaidField& field, std::uint32_t bits) {
+  std::memcpy(reinterpret_cast<char*>(&record) + field.member, &bits, sizeof bits);
+}
+static_assert(sizeof(int) == 4 && sizeof(float) == 4 && std::is_standard_layout_v<HourRecord>);
+
+}  // namespace
+
+void IntermediateWriter::write(RecordSink& out, const HourRecord& record) {
+  // Field I edited where its value changed, in code unrolled over the layout.
+  const auto edit = [&]<std::size_t I>(std::integral_constant<std::size_t, I>) {
+    constexpr LaidField field = laid_fields[I];
+    const std::uint32_t bits = bits_at(record, field);
+    if (!edited_.changed(I, bits)) return;
+    char* columns = text_.data() + field.column;
+    if constexpr (field.how == Laid::integer) {
+      integer_edits_.put(columns, bits, [bits](char* to) { put_integer(to, std::bit_cast<int>(bits), integer_columns); });
+    } else if constexpr (field.how == Laid::real) {
+      real_edits_.put(columns, bits, [bits](char* to) { put_free_real(to, std::bit_cast<float>(bits)); });
+    } else {
+      put_integer(columns, static_cast<int>(std::lround(std::bit_cast<float>(bits))), integer_columns);
+    }
+  };
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (edit(std::integral_constant<std::size_t, I>{}), ...);
+  }(std::make_index_sequence<intermediate_values>());
+  for (std::size_t r = 0; r < 3; ++r) {
+    out.write_record(std::string_view(text_.data() + record_columns[r], record_columns[r + 1] - record_columns[r]));
+  }
+}
+
+void write_intermediate_record(RecordSink& out, const HourRecord& record) { IntermediateWriter().write(out, record); }
+
+namespace {
+
+// Fast path of reading: the records exactly as write_intermediate_record lays
+// them out. Each field of a record of the right length must begin with a
+// blank and hold blanks, then one value: for an integer a minus sign or none
+// and digits within the range of int, for a real a decimal that
+// read_plain_decimal takes, or the zero edit. Those are the values the
+// general rules find there, converted as they convert them. A record that
+// differs in any way is read, from its beginning, by the general rules.
+
+bool is_blank(char c) { return c == ' '; }
+
+// The value of an integer item in the field of `width` columns at field;
+// false when the field is not laid out as above.
+bool layout_integer(const char* field, std::size_t width, int& value) {
+  if (!is_blank(field[0])) return false;
+  std::size_t k = skip_blanks(field, 1, width);
+  const bool negative = k < width && field[k] == '-';
+  if (negative) ++k;
+  if (k == width) return false;
+  long long magnitude = 0;
+  for (; k < width; ++k) {
+    const char c = field[k];
+    if (c < '0' || c > '9') return false;
+    magnitude = magnitude * 10 + (c - '0');
+  }
+  const long long result = negative ? -magnitude : magnitude;
+  if (result < INT_MIN || result > INT_MAX) return false;
+  value = static_cast<int>(result);
+  return true;
+}
+
+// The value of a real item in the field of `width` columns at field (the
+// pressure, written as an integer, is read as a real); false when the field
+// is not laid out as above.
+bool layout_real(const char* field, std::size_t width, float& value) {
+  // The fixed-point edit of a real (4 trailing blanks) or the pressure's
+  // integer edit in one pass; the exponent form and the zero edit below.
+  if (read_laid_real(field, width, width == real_width ? real_trailing_blanks : 0, value)) return true;
+  if (!is_blank(field[0])) return false;
+  const std::size_t start = skip_blanks(field, 1, width);
+  std::size_t end = start;
+  while (end < width && !is_blank(field[end])) ++end;
+  if (end == start) return false;
+  for (std::size_t k = end; k < width; ++k) {
+    if (!is_blank(field[k])) return false;
+  }
+  const std::string_view text(field + start, end - start);
+  if (text == "0.0000000E+00") {  // the edit of zero, frequent for calm winds
+    value = 0.0f;
+    return true;
+  }
+  return read_plain_decimal(text, 0, value);
+}
+
+// Whether two fields of 12 or 15 columns hold the same text: two words each,
+// overlapping in the middle.
+bool same_text(const char* a, const char* b, std::size_t width) {
+  std::uint64_t a_head, b_head, a_tail, b_tail;
+  std::memcpy(&a_head, a, 8);
+  std::memcpy(&b_head, b, 8);
+  std::memcpy(&a_tail, a + width - 8, 8);
+  std::memcpy(&b_tail, b + width - 8, 8);
+  return ((a_head ^ b_head) | (a_tail ^ b_tail)) == 0;
+}
+
+// The value of field I of a record in the layout, as bits, from the text
+// kept for it when the field holds that text again; false when the field is
+// not laid out as above.
+template <std::size_t I>
+bool take_field(const char* record_text, IntermediateReader::KeptFields& kept, std::uint32_t& bits) {
+  constexpr LaidField field = laid_fields[I];
+  constexpr std::size_t record = I < record_starts[1] ? 0 : I < record_starts[2] ? 1 : 2;
+  const char* text = record_text + (field.column - record_columns[record]);
+  char* kept_text = kept.text.data() + field.column;
+  constexpr std::uint32_t known = std::uint32_t{1} << I;
+  if ((kept.known & known) != 0 && same_text(text, kept_text, field.width)) {
+    bits = kept.values[I];
+    return true;
+  }
+  if constexpr (field.how == Laid::integer) {
+    const auto read_integer = [](const char* integer_text, std::uint32_t& integer_bits) {
+      int value;
+      if (!layout_integer(integer_text, field.width, value)) return false;
+      integer_bits = std::bit_cast<std::uint32_t>(value);
+      return true;
+    };
+    if (!kept.integer_reads.get(text, bits, read_integer)) return false;
+  } else {
+    const auto read_real = [](const char* real_text, std::uint32_t& real_bits) {
+      float value;
+      if (!layout_real(real_text, field.width, value)) return false;
+      real_bits = std::bit_cast<std::uint32_t>(value);
+      return true;
+    };
+    if constexpr (field.width == real_width) {
+      if (!kept.real_reads.get(text, bits, read_real)) return false;
+    } else if (!read_real(text, bits)) {
+      return false;
+    }
+  }
+  std::memcpy(kept_text, text, field.width);
+  kept.values[I] = bits;
+  kept.known |= known;
+  return true;
+}
+
+// Takes the values of the layout's record R into next when line has its
+// layout; false, with next unchanged, when not. Nothing is taken before the
+// whole record is known to be in the layout: the free-format rules then read
+// the record from its beginning, and where they leave a value alone (a null
+// value, a slash), it must keep the value it had.
+template <std::size_t R>
+bool read_layout_record(std::string_view line, IntermediateReader::KeptFields& kept, HourRecord& next) {
+  constexpr std::size_t first = record_starts[R];
+  constexpr std::size_t count = record_starts[R + 1] - first;
+  if (line.size() != record_columns[R + 1] - record_columns[R]) return false;
+  std::array<std::uint32_t, count> bits;
+  return [&]<std::size_t... K>(std::index_sequence<K...>) {
+    if (!(take_field<first + K>(line.data(), kept, bits[K]) && ...)) return false;
+    (put_bits(next, laid_fields[first + K], bits[K]), ...);
+    return true;
+  }(std::make_index_sequence<count>());
+}
+
+// Where a read by the free-format rules begins: a new read, or the read that
+// start_read began, from value `first` on.
+enum class GeneralRead { whole, rest };
+
+ListStatus read_general(ListReader& in, HourRecord& next, GeneralRead what, std::size_t first = 0) {
+  const ListItem items[] = {
+      ListItem::integer(next.station),
+      ListItem::integer(next.year),
+      ListItem::integer(next.month),
+      ListItem::integer(next.day),
+      ListItem::integer(next.hour),
+      ListItem::integer(next.wind_direction),
+      ListItem::real(next.wind_speed),
+      ListItem::integer(next.ceiling_code),
+      ListItem::integer(next.sky_cover),
+      ListItem::real(next.reserved),
+      ListItem::real(next.dry_bulb),
+      ListItem::real(next.dew_point),
+      ListItem::real(next.pressure),
+      ListItem::integer(next.precipitation),
+      ListItem::integer(next.relative_humidity),
+  };
+  static_assert(std::size(items) == intermediate_values);
+  return what == GeneralRead::whole ? in.read(items, intermediate_values)
+                                    : in.continue_read(items, intermediate_values, first);
+}
+
+}  // namespace
+
+ListStatus IntermediateReader::read(ListReader& in, HourRecord& record) {
+  constexpr bool (*read_record[3])(std::string_view, KeptFields&, HourRecord&) = {
+      &read_layout_record<0>, &read_layout_record<1>, &read_layout_record<2>};
+  HourRecord next = record;
+  std::string_view line;
+  if (!in.start_read(line)) return ListStatus::end_of_data;
+  for (std::size_t r = 0; r < 3; ++r) {
+    if (r > 0 && !in.read_next_record(line)) return ListStatus::end_of_data;
+    if (!read_record[r](line, kept_, next)) {
+      const ListStatus status = read_general(in, next, GeneralRead::rest, record_starts[r]);
+      if (status == ListStatus::ok) record = next;
+      return status;
+    }
+  }
+  record = next;
+  return ListStatus::ok;
+}
+
+ListStatus read_intermediate_record(ListReader& in, HourRecord& record, IntermediateRead how) {
+  if (how == IntermediateRead::layout_first) return IntermediateReader().read(in, record);
+  HourRecord next = record;
+  const ListStatus status = read_general(in, next, GeneralRead::whole);
+  if (status == ListStatus::ok) record = next;
+  return status;
+}
+
+}  // namespace obs

@@ -1,0 +1,51 @@
+// Hour sequencing of pass 1: each accepted observation placed on a continuous
+// count of hours, filler records for skipped hours, units converted, and every
+// hour written to the unfilled output file and the intermediate hourly file.
+#pragma once
+
+#include "hours/intermediate_record.h"
+#include "hours/run_settings.h"
+#include "samson/samson_writer.h"
+#include "parsers/observation.h"
+#include "records/record_io.h"
+
+namespace obs {
+
+// The files that pass 1 writes hours to.
+struct Pass1Files {
+  RecordSink& unfilled;      // unfilled SAMSON output file
+  RecordSink& filled;        // filled SAMSON output file (gets the header lines only)
+  RecordSink& intermediate;  // HOURMILL.TMP
+};
+
+// Hour index: a continuous count of hours (1960 counted as a leap year).
+int hour_index(int year, int month, int day, int hour);
+
+class HourSequencer {
+ public:
+  HourSequencer(const RunSettings& settings, Pass1Files files);
+
+  // Places one observation: filler records for the hours skipped since the
+  // last one, then the observation's own record (or nothing, for a repeated hour).
+  // A ceiling text that is not a number throws ReadFailure(conversion_error)
+  // with an empty file name; the caller names the input file and line.
+  void place(const Observation& observation);
+
+  // Number of hourly records written so far.
+  long records_written() const { return records_written_; }
+
+ private:
+  void emit(const Observation& record_values);
+
+  const RunSettings& settings_;
+  Pass1Files files_;
+  bool hour_placed_ = false;
+  int last_hour_index_ = 0;
+  int last_written_hour_ = 0;
+  bool headers_pending_ = true;
+  long records_written_ = 0;
+  SamsonLineWriter unfilled_lines_;
+  IntermediateWriter intermediate_records_;
+};
+
+}  // namespace obs

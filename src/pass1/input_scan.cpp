@@ -1,0 +1,252 @@
+// Input scan of pass 1: the heading lines of an input file, then every line
+// told apart, abbreviated timestamps reduced to whole hours, the late-minute
+// rule, and each accepted observation handed to the hour sequencer.
+#include "pass1/input_scan.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+#include "pass1/late_minute_message.h"
+#include "parsers/leading_tokens.h"
+#include "pass1/minute_rules.h"
+#include "parsers/column_locator.h"
+#include "parsers/comma_fields.h"
+#include "records/failures.h"
+#include "records/fixed_width.h"
+#include "records/free_format.h"
+
+namespace obs {
+
+namespace {
+
+constexpr std::size_t line_length = 700;   // the line buffer
+constexpr std::size_t shortest_line = 28;  // shorter lines (trailing blanks dropped) are skipped
+constexpr std::size_t rebuilt_columns = 23;  // station, second token and timestamp with their blanks
+
+// The line buffer: 700 characters, the line and then blanks. Only the columns
+// that the previous line (or its rebuilt leading columns) wrote are blanked again.
+class PaddedLine {
+ public:
+  PaddedLine() : text_(line_length, ' ') {}
+  // The record (already cut to 700 characters) and blanks after it.
+  void set(std::string_view record) {
+    std::copy(record.begin(), record.end(), text_.data());  // at most 700 characters
+    if (used_ > record.size()) std::fill(text_.data() + record.size(), text_.data() + used_, ' ');
+    used_ = record.size();
+  }
+  // Columns from the first on written over; they are blanked again by the next set.
+  char* write_leading(std::size_t length) {
+    used_ = std::max(used_, length);
+    return text_.data();
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+  std::size_t used_ = 0;  // columns from used_ on are blanks
+};
+
+// The per-file working texts, kept from line to line so that no line allocates.
+struct LineWork {
+  PaddedLine line;      // the line buffer, 700 characters
+  std::string padded;   // a column-name line padded for the locator
+  std::string station = std::string(6, ' ');
+  std::string second = std::string(4, ' ');
+  std::string timestamp = std::string(12, ' ');
+  std::string report_type = "  ";
+  int heading_year = 0;
+  int heading_month = 0;
+};
+
+std::size_t trimmed_length(std::string_view text) {
+  const std::size_t last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? 0 : last + 1;
+}
+
+[[noreturn]] void fail(ReadErrorKind kind, const RecordSource& input) {
+  throw ReadFailure(kind, input.name(), input.line_number());
+}
+
+// The next heading line; the end of the file there is a failed read.
+std::string_view heading_line(RecordSource& input) {
+  std::string_view record;
+  if (!input.next(record)) fail(ReadErrorKind::end_of_file, input);
+  return record;
+}
+
+// Month and year, two-digit integer fields at the given columns; both or neither.
+bool read_heading_date(std::string_view text, int month_column, int year_column, int& month, int& year) {
+  int month_read = 0;
+  int year_read = 0;
+  if (read_integer_field(columns(text, month_column, 2), 2, BlankMode::ignored, month_read) != FieldStatus::ok ||
+      read_integer_field(columns(text, year_column, 2), 2, BlankMode::ignored, year_read) != FieldStatus::ok) {
+    return false;
+  }
+  month = month_read;
+  year = year_read;
+  return true;
+}
+
+void read_comma_heading(RecordSource& input, const RunSettings& settings, ScanState& state, LineWork& work,
+                        const MessageSinks& messages) {
+  const std::string first = fixed_length(heading_line(input), 20);
+  int month = 0;
+  int year = 0;
+  if (!read_heading_date(first, 9, 14, month, year) && !read_heading_date(first, 13, 18, month, year)) {
+    fail(ReadErrorKind::conversion_error, input);
+  }
+  if (month < 1 || month > 12) fail(ReadErrorKind::conversion_error, input);
+  work.heading_month = month;
+  work.heading_year = year;
+  state.name_set = settings.name_set;
+
+  const std::string station = fixed_length(heading_line(input), 27).substr(18, 9);
+  for (int skipped = 0; skipped < 3; ++skipped) heading_line(input);
+
+  FreeFormatWriter message;
+  message.text(" Processing station: ").text(station).text("; year").integer(year).text("; month: ").integer(month);
+  message.write(messages.console);
+  message.write(messages.run_report);
+}
+
+void read_heading(RecordSource& input, const RunSettings& settings, ScanState& state, LineWork& work,
+                  const MessageSinks& messages) {
+  if (settings.comma_input) {
+    read_comma_heading(input, settings, state, work, messages);
+  } else if (settings.abbreviated_input) {
+    keep_abbreviated_heading(heading_line(input), state.abbreviated);
+  }
+}
+
+[[noreturn]] void error_stop(const std::string& line, const MessageSinks& messages) {
+  FreeFormatWriter message;
+  message.text(" ERROR IN LINE:  ").text(line);
+  message.write(messages.error_file);
+  message.write(messages.console);
+  throw ErrorStop();
+}
+
+// A comma-delimited line (already cut to 700 characters and not empty):
+// column names rebuild the table; an observation is kept when its report
+// type is "AA". The parser reads the record itself, unpadded: its fields
+// lose their trailing blanks, and blank padding holds no commas, so the
+// padded buffer would give the same fields.
+bool take_comma_line(std::string_view record, const RecordSource& input, const RunSettings& settings,
+                     ScanState& state, LineWork& work) {
+  if (static_cast<unsigned char>(record[0]) >= 64) {
+    work.padded.assign(record);
+    work.padded.resize(line_length, ' ');
+    state.columns = locate_columns(work.padded, state.name_set);
+    return false;
+  }
+  Observation& observation = state.observation;
+  if (parse_comma_line(record, state.columns, state.name_set, settings.sea_level_switch, observation,
+                       work.report_type) != ParseStatus::ok) {
+    fail(ReadErrorKind::conversion_error, input);
+  }
+  observation.year = work.heading_year;
+  observation.month = work.heading_month;
+  return work.report_type == "AA";
+}
+
+// The line as the decoder reads it: station token, second token and the new
+// timestamp, then the line as it was from its character 24 on. The texts are
+// always 6, 4 and 12 characters long (text items of those lengths, the
+// timestamp resized to 12), so they fill exactly the first 23 characters,
+// which are written over the line in its buffer.
+void rebuild_line(LineWork& work) {
+  char* next = work.line.write_leading(rebuilt_columns);
+  next = std::copy(work.station.begin(), work.station.end(), next);
+  *next++ = ' ';
+  next = std::copy(work.second.begin(), work.second.end(), next);
+  *next++ = ' ';
+  std::copy(work.timestamp.begin(), work.timestamp.end(), next);
+}
+
+// Day 01, hour 00 of the timestamp.
+bool starts_a_month(const std::string& timestamp) {
+  return timestamp[6] == '0' && timestamp[7] == '1' && timestamp[8] == '0' && timestamp[9] == '0';
+}
+
+// An abbreviated line: the three leading tokens, the day-01-hour-00 message,
+// the minute rules, the decoder and the ish hour shift.
+bool take_abbreviated_line(const RecordSource& input, const RunSettings& settings, ScanState& state,
+                           LineWork& work, const MessageSinks& messages) {
+  const ListStatus status = read_leading_tokens(work.line.text(), {work.station, work.second, work.timestamp});
+  if (status == ListStatus::end_of_data) fail(ReadErrorKind::end_of_file, input);
+  if (status == ListStatus::conversion_error) fail(ReadErrorKind::conversion_error, input);
+  work.timestamp.resize(12, ' ');
+
+  if (starts_a_month(work.timestamp)) {
+    FreeFormatWriter message;
+    message.text(work.station).text("   ").text(work.second).text("  ").text(std::string_view(work.timestamp).substr(0, 6));
+    message.write(messages.console);
+  }
+
+  switch (apply_minute_rules(work.timestamp, settings.minute_cutoff, state.previous_timestamp)) {
+    case MinuteVerdict::drop:
+      return false;
+    case MinuteVerdict::unreadable:
+      error_stop(work.line.text(), messages);
+    case MinuteVerdict::keep:
+      break;
+  }
+  if (settings.minute_cutoff != 0) rebuild_line(work);
+  state.previous_timestamp.assign(work.timestamp);
+
+  switch (decode_abbreviated(work.line.text(), settings.sea_level_switch, state.abbreviated, state.observation, messages)) {
+    case DecodeStatus::ok:
+      break;
+    case DecodeStatus::no_layout:
+    case DecodeStatus::invalid_sky_cover:
+      throw ErrorStop();
+    case DecodeStatus::conversion_error:
+      fail(ReadErrorKind::conversion_error, input);
+    case DecodeStatus::too_few_values:
+      fail(ReadErrorKind::end_of_file, input);
+  }
+  if (settings.ish_shift) state.observation.hour += settings.station.time_zone;
+  return true;
+}
+
+// A minute of 30 or more counts for the next hour.
+void apply_late_minute(Observation& observation, const MessageSinks& messages) {
+  if (observation.minute < 30) return;
+  observation.hour += 1;
+  write_late_minute_message(messages.run_report, observation.day, observation.hour);
+}
+
+void hand_over(HourSequencer& sequencer, const Observation& observation, const RecordSource& input) {
+  try {
+    sequencer.place(observation);
+  } catch (const ReadFailure& failure) {
+    if (!failure.file().empty()) throw;
+    throw ReadFailure(failure.kind(), input.name(), input.line_number());
+  }
+}
+
+}  // namespace
+
+void scan_input_file(RecordSource& input, const RunSettings& settings, ScanState& state, HourSequencer& sequencer,
+                     const MessageSinks& messages) {
+  LineWork work;
+  read_heading(input, settings, state, work, messages);
+
+  std::string_view record;
+  while (input.next(record)) {
+    record = record.substr(0, std::min(record.size(), line_length));
+    if (trimmed_length(record) < shortest_line) continue;
+
+    if (settings.comma_input) {
+      if (!take_comma_line(record, input, settings, state, work)) continue;
+    } else if (settings.abbreviated_input) {
+      work.line.set(record);
+      if (!take_abbreviated_line(input, settings, state, work, messages)) continue;
+    }
+    apply_late_minute(state.observation, messages);
+    hand_over(sequencer, state.observation, input);
+  }
+}
+
+}  // namespace obs

@@ -1,0 +1,73 @@
+// Classifying the command line and the texts of --help, --version and the
+// usage message.
+#include "run/command_line.h"
+
+namespace obs {
+
+namespace {
+
+constexpr std::string_view usage_line = "Usage: obs2samson [--help | --version]\n";
+
+CommandLineAction print(int status, std::string out, std::string err) {
+  return {CommandLineAction::Kind::print_and_exit, status, std::move(out), std::move(err)};
+}
+
+CommandLineAction refuse(std::string reason) {
+  std::string err = "obs2samson: " + reason + "\n";
+  err += usage_line;
+  err += "Run it without arguments in the folder that holds FILELIST.INP.\n"
+         "Try 'obs2samson --help' for more information.\n";
+  return print(2, "", err);
+}
+
+}  // namespace
+
+std::string help_text() {
+  std::string text;
+  text += usage_line;
+  text +=
+      "\n"
+      "Converts the hourly surface weather observations of one station to the\n"
+      "SAMSON hourly layout. Run it without arguments in the station's folder: it\n"
+      "reads the control file FILELIST.INP in the working directory (output file\n"
+      "names, station description, format keyword, pressure keyword, minute\n"
+      "cutoff, city, state, then the input files, one a line) and asks nothing.\n"
+      "\n"
+      "Files it writes in the working directory:\n"
+      "  unfilled SAMSON file  named by control value 1: one line per hour, hours\n"
+      "                        without an observation written as missing\n"
+      "  filled SAMSON file    named by control value 2: the same hours, short gaps\n"
+      "                        filled from the neighbouring hours\n"
+      "  NAME.msg              insertion log, one line per filled value (NAME is\n"
+      "                        control value 1 without its last four characters)\n"
+      "  HOURMILL.TMP          intermediate hourly file between the two passes\n"
+      "  HOURMILL.RPT          run report: progress lines\n"
+      "  ERRORFIL.ERR          error file: error lines and the end-of-input line\n"
+      "Every file the run writes is created or emptied when it is opened.\n"
+      "\n"
+      "Exit status:\n"
+      "  0  normal end\n"
+      "  1  error stop: an input line or keyword the program cannot use; the\n"
+      "     messages are in ERRORFIL.ERR and on the console\n"
+      "  2  a failed read or write (a missing file, a value that is not a number,\n"
+      "     a full disk), with one diagnostic line on standard error; or bad\n"
+      "     arguments\n"
+      "\n"
+      "Options:\n"
+      "  --help     show this text and end\n"
+      "  --version  show the program's version and end\n"
+      "\n"
+      "The manual page obs2samson(1) and docs/user-guide.md describe every file.\n";
+  return text;
+}
+
+CommandLineAction classify_command_line(int argc, const char* const* argv, std::string_view version) {
+  if (argc <= 1) return {};
+  if (argc > 2) return refuse("too many arguments");
+  const std::string_view argument = argv[1] ? argv[1] : "";
+  if (argument == "--help") return print(0, help_text(), "");
+  if (argument == "--version") return print(0, "obs2samson " + std::string(version) + "\n", "");
+  return refuse("unrecognised argument '" + std::string(argument) + "'");
+}
+
+}  // namespace obs

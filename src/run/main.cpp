@@ -1,0 +1,20 @@
+// obs2samson: converts one station's hourly observations to SAMSON files, as
+// FILELIST.INP in the working directory describes.
+#include <cstdio>
+
+#include "run/command_line.h"
+#include "run/run.h"
+
+#ifndef OBS2SAMSON_VERSION
+#define OBS2SAMSON_VERSION "unknown"
+#endif
+
+int main(int argc, char** argv) {
+  const obs::CommandLineAction action = obs::classify_command_line(argc, argv, OBS2SAMSON_VERSION);
+  if (action.kind == obs::CommandLineAction::Kind::print_and_exit) {
+    std::fputs(action.out.c_str(), stdout);
+    std::fputs(action.err.c_str(), stderr);
+    return action.status;
+  }
+  return obs::run_conversion(obs::ConsoleStreams{});
+}

@@ -1,0 +1,182 @@
+// The intermediate hourly record: its three-line layout, and reading it back
+// across line breaks, with leftovers skipped and a record cut short.
+#include "hours/intermediate_record.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "records/free_format.h"
+#include "records/record_io.h"
+
+namespace obs {
+namespace {
+
+HourRecord observed_hour() {
+  HourRecord r;
+  r.station = 723530;
+  r.year = 95;
+  r.month = 1;
+  r.day = 2;
+  r.hour = 24;
+  r.wind_direction = 270;
+  r.wind_speed = 3.6f;
+  r.ceiling_code = 50;
+  r.sky_cover = 10;
+  r.reserved = 99.9f;
+  r.dry_bulb = -5.6f;
+  r.dew_point = 0.0f;
+  r.pressure = 1013.0f;
+  r.precipitation = 12;
+  r.relative_humidity = 81;
+  return r;
+}
+
+HourRecord filler_hour() {
+  HourRecord r;
+  r.station = 12345;
+  r.year = 0;
+  r.month = 12;
+  r.day = 31;
+  r.hour = 1;
+  r.wind_direction = 999;
+  r.wind_speed = 99.9f;
+  r.ceiling_code = 999;
+  r.sky_cover = 99;
+  r.reserved = 99.9f;
+  r.dry_bulb = 9999.0f;
+  r.dew_point = 9999.0f;
+  r.pressure = 9999.0f;
+  r.precipitation = 0;
+  r.relative_humidity = 999;
+  return r;
+}
+
+void expect_same(const HourRecord& got, const HourRecord& want) {
+  EXPECT_EQ(got.station, want.station);
+  EXPECT_EQ(got.year, want.year);
+  EXPECT_EQ(got.month, want.month);
+  EXPECT_EQ(got.day, want.day);
+  EXPECT_EQ(got.hour, want.hour);
+  EXPECT_EQ(got.wind_direction, want.wind_direction);
+  EXPECT_EQ(got.wind_speed, want.wind_speed);
+  EXPECT_EQ(got.ceiling_code, want.ceiling_code);
+  EXPECT_EQ(got.sky_cover, want.sky_cover);
+  EXPECT_EQ(got.reserved, want.reserved);
+  EXPECT_EQ(got.dry_bulb, want.dry_bulb);
+  EXPECT_EQ(got.dew_point, want.dew_point);
+  EXPECT_EQ(got.pressure, want.pressure);
+  EXPECT_EQ(got.precipitation, want.precipitation);
+  EXPECT_EQ(got.relative_humidity, want.relative_humidity);
+}
+
+std::vector<std::string> split_records(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  EXPECT_EQ(start, text.size()) << "text after the last line end";
+  return lines;
+}
+
+TEST(IntermediateRecord, IsThreeLinesOf72And69And51Characters) {
+  StringSink sink;
+  write_intermediate_record(sink, observed_hour());
+  const std::vector<std::string> lines = split_records(sink.text());
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0],
+            "      723530          95           1           2          24         270");
+  EXPECT_EQ(lines[1], "   3.600000              50          10   99.90000      -5.600000    ");
+  EXPECT_EQ(lines[2], "  0.0000000E+00        1013          12          81");
+  EXPECT_EQ(lines[0].size(), 72u);
+  EXPECT_EQ(lines[1].size(), 69u);
+  EXPECT_EQ(lines[2].size(), 51u);
+}
+
+TEST(IntermediateRecord, PressureIsWrittenAsAnInteger) {
+  HourRecord r = filler_hour();
+  StringSink sink;
+  write_intermediate_record(sink, r);
+  const std::vector<std::string> lines = split_records(sink.text());
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[2], "   9999.000            9999           0         999");
+}
+
+TEST(IntermediateRecord, WriteThenReadReproducesEveryValue) {
+  HourRecord calm = observed_hour();
+  calm.wind_direction = 0;
+  calm.wind_speed = 0.0f;
+  calm.ceiling_code = 998;
+  calm.dry_bulb = 100.0f;
+  calm.dew_point = -12.5f;
+  calm.pressure = 987.0f;
+  calm.precipitation = 99998;
+  const HourRecord hours[] = {observed_hour(), filler_hour(), calm};
+
+  StringSink sink;
+  for (const auto& h : hours) write_intermediate_record(sink, h);
+
+  RecordSource source = RecordSource::from_text("HOURMILL.tmp", sink.text());
+  ListReader reader(source);
+  for (const auto& want : hours) {
+    HourRecord got;
+    ASSERT_EQ(read_intermediate_record(reader, got), ListStatus::ok);
+    expect_same(got, want);
+  }
+  HourRecord after;
+  EXPECT_EQ(read_intermediate_record(reader, after), ListStatus::end_of_data);
+}
+
+TEST(IntermediateRecord, ReadsAcrossAnyLineBreaksAndSkipsLeftovers) {
+  // Two records broken at other places than the writer breaks them, with an
+  // empty line inside the first; the first record's last line holds extra
+  // values, which the next read skips.
+  const std::string text =
+      "723530 95\r\n"
+      "1 2 24 270 3.6 50\r\n"
+      "\r\n"
+      "10 99.9 -5.6 0.0 1013.5 12\r\n"
+      "81 777 888\r\n"
+      "12345,0,12,31,1,999,99.9,999,99,99.9,9999.0,9999.0,9999,0,999\r\n";
+  RecordSource source = RecordSource::from_text("HOURMILL.tmp", text);
+  ListReader reader(source);
+
+  HourRecord first;
+  ASSERT_EQ(read_intermediate_record(reader, first), ListStatus::ok);
+  HourRecord want = observed_hour();
+  want.pressure = 1013.5f;  // the pressure may be read as a real
+  expect_same(first, want);
+
+  HourRecord second;
+  ASSERT_EQ(read_intermediate_record(reader, second), ListStatus::ok);
+  expect_same(second, filler_hour());
+}
+
+TEST(IntermediateRecord, ARecordCutShortIsEndOfDataAndLeavesTheRecordAlone) {
+  StringSink sink;
+  write_intermediate_record(sink, observed_hour());
+  write_intermediate_record(sink, filler_hour());
+  // Drop the last line of the second record.
+  std::string text = sink.text();
+  text.erase(text.rfind("\r\n", text.size() - 3) + 2);
+
+  RecordSource source = RecordSource::from_text("HOURMILL.tmp", text);
+  ListReader reader(source);
+  HourRecord record;
+  ASSERT_EQ(read_intermediate_record(reader, record), ListStatus::ok);
+  EXPECT_EQ(read_intermediate_record(reader, record), ListStatus::end_of_data);
+  expect_same(record, observed_hour());
+}
+
+TEST(IntermediateRecord, AValueThatIsNoNumberIsAConversionError) {
+  RecordSource source = RecordSource::from_text("HOURMILL.tmp", "12345 95 1 2 M 270\r\n");
+  ListReader reader(source);
+  HourRecord record = observed_hour();
+  EXPECT_EQ(read_intermediate_record(reader, record), ListStatus::conversion_error);
+  expect_same(record, observed_hour());
+}
+
+}  // namespace
+}  // namespace obs

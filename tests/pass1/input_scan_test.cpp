@@ -1,0 +1,252 @@
+// The input scan: heading lines, line kinds, the minute rules on abbreviated
+// lines, the late-minute rule, the messages, the stops and what carries over
+// from one input file to the next.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pass1/input_scan.h"
+#include "records/failures.h"
+#include "scan_rig.h"
+
+namespace obs {
+namespace {
+
+using test::Hour;
+using test::lines_of;
+using Scan = test::ScanRig;
+
+const std::string comma_columns =
+    "WBAN,Date,Time,StationType,SkyCondition,DryBulbFarenheit,DewPointFarenheit,RelativeHumidity,WindSpeed,"
+    "WindDirection,StationPressure,RecordType,HourlyPrecip\n";
+
+std::string comma_heading(const std::string& first_line = "Month/Year: 10/2008") {
+  return first_line + "\nStation Location: GROTON-NEW LONDON AIRPORT (14707)\nLat: 41.328\nLon: -72.049\nElev: 5 ft.\n";
+}
+
+std::string comma_line(const std::string& date, const std::string& time, const std::string& type = "AA") {
+  return "14707," + date + "," + time + ",12,CLR,50,41,70,10,180,29.92," + type + ",0.05\n";
+}
+
+std::string abbreviated_line(const std::string& timestamp) {
+  return "488260 99999 " + timestamp +
+         " 050   5 *** 118 BKN 2 4 8 12.5 02 ** ** 9   77   73 1013.6 ***** ****** ***  73 ***** ***** ***** ***** **\n";
+}
+
+const std::string abbreviated_heading =
+    "  USAF  WBAN YR--MODAHRMN DIR SPD GUS CLG SKC L M H  VSB WW WW WW W TEMP DEWP    SLP   ALT    STP\n";
+
+TEST(CommaScan, HeadingDateStationMessageAndLateMinutes) {
+  Scan scan;
+  scan.settings.comma_input = true;
+  scan.run("in.txt", comma_heading() + comma_columns + comma_line("20081001", "1051") +
+                         comma_line("20081001", "1229") + comma_line("20081001", "1251", "SP") +
+                         comma_line("20081001", "2351"));
+  const std::string station_message =
+      "  Processing station: GROTON-NE; year           8 ; month:           10\r\n";
+  EXPECT_EQ(scan.console.text(), station_message);
+  EXPECT_EQ(scan.report.text(), station_message +
+                                    "  Processing day, hour:            1          11\r\n"
+                                    "  Processing day, hour:            1          24\r\n");
+  EXPECT_EQ(scan.hours().front(), (Hour{8, 10, 1, 11}));
+  EXPECT_EQ(scan.hours()[1], (Hour{8, 10, 1, 12}));
+  EXPECT_EQ(scan.hours().back(), (Hour{8, 10, 1, 24}));
+  EXPECT_EQ(scan.hours().size(), 14u);
+  EXPECT_EQ(scan.errors.text(), "");
+}
+
+TEST(CommaScan, HeadingDateAtTheFirstPosition) {
+  Scan scan;
+  scan.settings.comma_input = true;
+  scan.run("in.txt", comma_heading("ABCDEFGH03   05") + comma_columns + comma_line("20050301", "0000"));
+  EXPECT_EQ(scan.hours(), (std::vector<Hour>{{5, 2, 28, 24}}));
+}
+
+TEST(CommaScan, ColumnNameLineInTheMiddleOfAFile) {
+  Scan scan;
+  scan.settings.comma_input = true;
+  // The second column-name line swaps the date and time columns.
+  const std::string swapped =
+      "WBAN,Time,Date,StationType,SkyCondition,DryBulbFarenheit,DewPointFarenheit,RelativeHumidity,WindSpeed,"
+      "WindDirection,StationPressure,RecordType,HourlyPrecip\n";
+  scan.run("in.txt", comma_heading() + comma_columns + comma_line("20081001", "0100") + swapped +
+                         "14707,0300,20081001,12,CLR,50,41,70,10,180,29.92,AA,0.05\n");
+  EXPECT_EQ(scan.hours(), (std::vector<Hour>{{8, 10, 1, 1}, {8, 10, 1, 2}, {8, 10, 1, 3}}));
+}
+
+TEST(CommaScan, OlderColumnNames) {
+  Scan scan;
+  scan.settings.comma_input = true;
+  scan.settings.name_set = NameSet::older;
+  scan.run("in.txt", comma_heading() +
+                         "WBAN,Day,Time,Station Type,SkyConditions,Dry Bulb Faren,Dew Point Faren,Rel Humd,"
+                         "Wind Speed,Wind Dir,Station Pressure,Report Type,Precip Total\n"
+                         "14707,02,0400,12,CLR,50,41,70,10,180,29.92,AA,0.05\n");
+  EXPECT_EQ(scan.state.name_set, NameSet::older);
+  EXPECT_EQ(scan.hours(), (std::vector<Hour>{{8, 10, 2, 4}}));
+}
+
+TEST(CommaScan, FailedHeadingReads) {
+  struct Case {
+    std::string text;
+    ReadErrorKind kind;
+  };
+  const Case cases[] = {
+      {comma_heading("Month/Year: 13/2008"), ReadErrorKind::conversion_error},
+      {comma_heading("Month/Year: XX/2008"), ReadErrorKind::conversion_error},
+      {"Month/Year: 10/2008\nStation Location: X\nLat\n", ReadErrorKind::end_of_file},
+      {"", ReadErrorKind::end_of_file},
+  };
+  for (const Case& c : cases) {
+    Scan scan;
+    scan.settings.comma_input = true;
+    try {
+      scan.run("in.txt", c.text);
+      ADD_FAILURE() << "no failure for " << c.text;
+    } catch (const ReadFailure& failure) {
+      EXPECT_EQ(failure.kind(), c.kind) << c.text;
+      EXPECT_EQ(failure.file(), "in.txt");
+    }
+  }
+}
+
+TEST(CommaScan, LinesShorterThanTwentyEightCharactersAreSkipped) {
+  Scan scan;
+  scan.settings.comma_input = true;
+  // 27 characters, then blanks: even a column-name line is not seen.
+  scan.run("in.txt", comma_heading() + comma_columns + "WBAN,Time,Date,StationType,        \n" +
+                         comma_line("20081001", "0100"));
+  EXPECT_EQ(scan.hours(), (std::vector<Hour>{{8, 10, 1, 1}}));
+}
+
+TEST(AbbreviatedScan, CutoffZeroKeepsWholeHoursOnce) {
+  Scan scan;
+  scan.settings.abbreviated_input = true;
+  scan.settings.minute_cutoff = 0;
+  scan.run("ish.txt", abbreviated_heading + abbreviated_line("200501010000") + abbreviated_line("200501010020") +
+                          abbreviated_line("200501010100") + abbreviated_line("200501010100"));
+  EXPECT_EQ(scan.hours(), (std::vector<Hour>{{4, 12, 31, 24}, {5, 1, 1, 1}}));
+  // Day 01 hour 00, also for the line that the minute rule drops.
+  EXPECT_EQ(scan.console.text(), " 488260   9999  200501\r\n 488260   9999  200501\r\n");
+  EXPECT_EQ(scan.report.text(), "");
+  EXPECT_EQ(scan.state.previous_timestamp, "200501010100");
+}
+
+TEST(AbbreviatedScan, CutoffFiftyMovesLateMinutesToTheNextHour) {
+  Scan scan;
+  scan.settings.abbreviated_input = true;
+  scan.settings.minute_cutoff = 50;
+  scan.run("ish.txt", abbreviated_heading + abbreviated_line("200501011055") + abbreviated_line("200501011100") +
+                          abbreviated_line("200501011145") + abbreviated_line("200501012356") +
+                          abbreviated_line("200502282456"));
+  const std::vector<Hour> hours = scan.hours();
+  EXPECT_EQ(hours.front(), (Hour{5, 1, 1, 11}));
+  EXPECT_EQ(hours[1], (Hour{5, 1, 1, 12}));  // a filler: 11:45 was dropped
+  EXPECT_EQ(hours[13], (Hour{5, 1, 1, 24}));
+  EXPECT_EQ(hours.back(), (Hour{5, 3, 1, 1}));
+  // The rebuilt line is decoded as before: direction 50, 77 F.
+  EXPECT_EQ(scan.data_lines().front().substr(55, 5), " 25.0");
+  EXPECT_EQ(scan.data_lines().front().substr(76, 3), " 50");
+}
+
+TEST(AbbreviatedScan, IshShiftAddsTheTimeZone) {
+  Scan scan;
+  scan.settings.abbreviated_input = true;
+  scan.settings.ish_shift = true;
+  scan.settings.station.time_zone = -6;
+  scan.run("ish.txt", abbreviated_heading + abbreviated_line("200505010300"));
+  EXPECT_EQ(scan.hours(), (std::vector<Hour>{{5, 4, 30, 21}}));
+}
+
+TEST(AbbreviatedScan, PreviousTimestampAndHoursCarryOverToTheNextFile) {
+  Scan scan;
+  scan.settings.abbreviated_input = true;
+  scan.run("first.txt", abbreviated_heading + abbreviated_line("200501010400") + abbreviated_line("200501010500"));
+  scan.run("second.txt", abbreviated_heading + abbreviated_line("200501010500") + abbreviated_line("200501010700"));
+  EXPECT_EQ(scan.hours(), (std::vector<Hour>{{5, 1, 1, 4}, {5, 1, 1, 5}, {5, 1, 1, 6}, {5, 1, 1, 7}}));
+  EXPECT_EQ(lines_of(scan.filled.text()).size(), 2u);
+}
+
+TEST(AbbreviatedScan, UnreadableTimestampIsAnErrorStop) {
+  for (const char* timestamp : {"2005O1011055", "200513011000"}) {
+    Scan scan;
+    scan.settings.abbreviated_input = true;
+    scan.settings.minute_cutoff = 50;
+    const std::string bad = abbreviated_line(timestamp);
+    EXPECT_THROW(scan.run("ish.txt", abbreviated_heading + abbreviated_line("200501011000") + bad), ErrorStop);
+    const std::vector<std::string> records = lines_of(scan.errors.text());
+    ASSERT_EQ(records.size(), 10u);
+    EXPECT_EQ(records[0], "  ERROR IN LINE:  ");
+    EXPECT_EQ(records[1], " " + bad.substr(0, 79));
+    EXPECT_EQ(records[9].size(), 69u);
+    EXPECT_EQ(scan.console.text(), scan.errors.text());
+    EXPECT_EQ(scan.hours().size(), 1u);  // what came before stays written
+  }
+  // Under cutoff 0 the letter is passed over with the minute; a whole hour is not.
+  Scan zero;
+  zero.settings.abbreviated_input = true;
+  zero.run("ish.txt", abbreviated_heading + abbreviated_line("2005O1011055"));
+  EXPECT_EQ(zero.errors.text(), "");
+  EXPECT_THROW(zero.run("ish.txt", abbreviated_heading + abbreviated_line("200513011000")), ErrorStop);
+}
+
+TEST(AbbreviatedScan, TwentySevenAndTwentyEightCharacterLines) {
+  Scan scan;
+  scan.settings.abbreviated_input = true;
+  // 27 characters: skipped whatever they hold.
+  scan.run("ish.txt", abbreviated_heading + "488260 99999 200501011000 0   \n");
+  EXPECT_EQ(scan.unfilled.text(), "");
+  // 28 characters: read, and too short for the decoder.
+  try {
+    scan.run("ish.txt", abbreviated_heading + "488260 99999 200501011000 05\n");
+    FAIL() << "no failure";
+  } catch (const ReadFailure& failure) {
+    EXPECT_EQ(failure.kind(), ReadErrorKind::end_of_file);
+    EXPECT_EQ(failure.line(), 2);
+  }
+  // Fewer than three values.
+  try {
+    scan.run("ish.txt", abbreviated_heading + "4882609999920050101100012345\n");
+    FAIL() << "no failure";
+  } catch (const ReadFailure& failure) {
+    EXPECT_EQ(failure.kind(), ReadErrorKind::end_of_file);
+  }
+}
+
+// The line buffer is blanked again only where the previous line wrote: a line
+// that is a prefix of the one before it must hold nothing more.
+TEST(AbbreviatedScan, ShorterLineAfterALongerOneHoldsNoneOfItsCharacters) {
+  const std::string full = abbreviated_line("200501011000");
+  const std::size_t twenty_one_values = full.find(" ***  73");  // the line up to its 21st value
+  const std::string shorter = abbreviated_line("200501011100").substr(0, twenty_one_values) + "\n";
+  for (const int cutoff : {0, 50}) {
+    Scan scan;
+    scan.settings.abbreviated_input = true;
+    scan.settings.minute_cutoff = cutoff;
+    try {
+      scan.run("ish.txt", abbreviated_heading + full + shorter);
+      FAIL() << "no failure under cutoff " << cutoff;
+    } catch (const ReadFailure& failure) {
+      EXPECT_EQ(failure.kind(), ReadErrorKind::end_of_file) << cutoff;
+      EXPECT_EQ(failure.line(), 3) << cutoff;
+    }
+  }
+  Scan scan;
+  scan.settings.abbreviated_input = true;
+  scan.settings.minute_cutoff = 50;
+  const std::string bad = "488260 99999 2005O1011055 050   5 *** 118 BKN 2 4 8\n";
+  EXPECT_THROW(scan.run("ish.txt", abbreviated_heading + full + bad), ErrorStop);
+  const std::vector<std::string> records = lines_of(scan.errors.text());
+  ASSERT_GE(records.size(), 2u);
+  EXPECT_EQ(records[1], " " + bad.substr(0, bad.size() - 1) + std::string(79 - (bad.size() - 1), ' '));
+}
+
+TEST(AbbreviatedScan, EndOfFileInTheHeadingIsAFailedRead) {
+  Scan scan;
+  scan.settings.abbreviated_input = true;
+  EXPECT_THROW(scan.run("ish.txt", ""), ReadFailure);
+}
+
+}  // namespace
+}  // namespace obs

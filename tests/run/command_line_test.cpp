@@ -1,0 +1,121 @@
+// The command line: which arguments run a conversion, which print and end,
+// and that a refused argument never starts a conversion.
+#include "run/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace obs {
+namespace {
+
+using Kind = CommandLineAction::Kind;
+
+CommandLineAction classify(std::vector<const char*> args) {
+  args.insert(args.begin(), "obs2samson");
+  return classify_command_line(static_cast<int>(args.size()), args.data(), "1.2.3");
+}
+
+TEST(CommandLine, NoArgumentsRunsTheConversion) {
+  const CommandLineAction action = classify({});
+  EXPECT_EQ(action.kind, Kind::run);
+  EXPECT_EQ(action.out, "");
+  EXPECT_EQ(action.err, "");
+  const char* only_name[] = {"obs2samson"};
+  EXPECT_EQ(classify_command_line(1, only_name, "1.2.3").kind, Kind::run);
+  EXPECT_EQ(classify_command_line(0, nullptr, "1.2.3").kind, Kind::run);
+}
+
+TEST(CommandLine, HelpAndVersionPrintToStandardOutput) {
+  const CommandLineAction version = classify({"--version"});
+  EXPECT_EQ(version.kind, Kind::print_and_exit);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "obs2samson 1.2.3\n");
+  EXPECT_EQ(version.err, "");
+
+  const CommandLineAction help = classify({"--help"});
+  EXPECT_EQ(help.kind, Kind::print_and_exit);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.out, help_text());
+}
+
+TEST(CommandLine, HelpNamesTheControlFileEveryWrittenFileAndTheStatuses) {
+  const std::string help = help_text();
+  for (const char* needle : {"FILELIST.INP", "working directory", "unfilled SAMSON file",
+                             "filled SAMSON file", ".msg", "HOURMILL.TMP", "HOURMILL.RPT",
+                             "ERRORFIL.ERR", "  0  normal end", "  1  error stop",
+                             "  2  a failed read or write", "--version"}) {
+    EXPECT_NE(help.find(needle), std::string::npos) << needle;
+  }
+  std::size_t start = 0;
+  while (start < help.size()) {
+    const std::size_t end = help.find('\n', start);
+    ASSERT_NE(end, std::string::npos) << "the help text ends with a line end";
+    EXPECT_LE(end - start, 79u) << help.substr(start, end - start);
+    start = end + 1;
+  }
+}
+
+TEST(CommandLine, EveryOtherArgumentIsRefusedWithStatus2) {
+  struct Case {
+    std::vector<const char*> args;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {{"--hlep"}, "unrecognised argument '--hlep'"},
+      {{"-h"}, "unrecognised argument '-h'"},
+      {{"-v"}, "unrecognised argument '-v'"},
+      {{"--HELP"}, "unrecognised argument '--HELP'"},
+      {{"--help="}, "unrecognised argument '--help='"},
+      {{"help"}, "unrecognised argument 'help'"},
+      {{"FILELIST.INP"}, "unrecognised argument 'FILELIST.INP'"},
+      {{""}, "unrecognised argument ''"},
+      {{"--help", "--version"}, "too many arguments"},
+      {{"--version", "x"}, "too many arguments"},
+  };
+  for (const Case& c : cases) {
+    const CommandLineAction action = classify(c.args);
+    SCOPED_TRACE(c.reason);
+    EXPECT_EQ(action.kind, Kind::print_and_exit);
+    EXPECT_EQ(action.status, 2);
+    EXPECT_EQ(action.out, "");
+    EXPECT_EQ(action.err.rfind("obs2samson: " + c.reason + "\nUsage: obs2samson [--help | --version]\n", 0),
+              0u)
+        << action.err;
+  }
+}
+
+// The built program: a refused argument leaves a folder with a valid control
+// file untouched, and --version answers without reading it.
+TEST(CommandLineProgram, RefusedArgumentStartsNoConversion) {
+  test::TempDir dir;
+  test::write_file(dir / "FILELIST.INP",
+                   "out1.sam out2.sam 12345 -6 N 35 05 W 097 30 0366 abbrds subslp 50\n"
+                   "ANYTOWN\nZZ\n");
+  const test::RunResult refused = test::run_program(dir.path(), "", "--hlep");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_NE(refused.err.find("unrecognised argument '--hlep'"), std::string::npos) << refused.err;
+
+  const test::RunResult version = test::run_program(dir.path(), "", "--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("obs2samson ", 0), 0u) << version.out;
+
+  const test::RunResult help = test::run_program(dir.path(), "", "--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, help_text());
+
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    files.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(files, std::vector<std::string>{"FILELIST.INP"});
+}
+
+}  // namespace
+}  // namespace obs

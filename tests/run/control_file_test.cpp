@@ -1,0 +1,142 @@
+// The control file: keywords, cutoff, insertion-log name, and reading the
+// control, city and state records and the input list.
+#include "run/control_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "records/failures.h"
+
+namespace obs {
+namespace {
+
+struct KeywordCase {
+  const char* keyword;
+  bool comma, abbreviated, ish, older;
+};
+
+TEST(FormatKeyword, SelectsTheInputSwitches) {
+  const KeywordCase cases[] = {
+      {"newcsv", true, false, false, false}, {"NEWCSV", true, false, false, false},
+      {"oldcsv", true, false, false, true},  {"OLDCSV", true, false, false, true},
+      {"csv   ", true, false, false, false}, {"csvxyz", true, false, false, false},
+      {"CSV", true, false, false, false},    {"abbrds", false, true, false, false},
+      {"ABBRDS", false, true, false, false}, {"ishabc", false, true, true, false},
+      {"ISH", false, true, true, false},     {"NewCsv", false, false, false, false},
+      {"abbr", false, false, false, false},  {"      ", false, false, false, false},
+  };
+  for (const auto& c : cases) {
+    const FormatSwitches sw = evaluate_format_keyword(c.keyword);
+    EXPECT_EQ(sw.comma_input, c.comma) << c.keyword;
+    EXPECT_EQ(sw.abbreviated_input, c.abbreviated) << c.keyword;
+    EXPECT_EQ(sw.ish_shift, c.ish) << c.keyword;
+    EXPECT_EQ(sw.older_names, c.older) << c.keyword;
+  }
+}
+
+TEST(PressureKeyword, OnlySubslpInEitherCaseTurnsTheSwitchOn) {
+  EXPECT_TRUE(evaluate_pressure_keyword("subslp"));
+  EXPECT_TRUE(evaluate_pressure_keyword("SUBSLP"));
+  EXPECT_FALSE(evaluate_pressure_keyword("subs"));
+  EXPECT_FALSE(evaluate_pressure_keyword("Subslp"));
+  EXPECT_FALSE(evaluate_pressure_keyword("      "));
+}
+
+TEST(MinuteCutoff, IsZeroOrFortyToFiftyNine) {
+  const std::pair<int, int> cases[] = {{25, 40}, {39, 40}, {1, 40}, {45, 45}, {59, 59},
+                                       {60, 0},  {-3, 0},  {0, 0},  {40, 40}};
+  for (auto [in, out] : cases) EXPECT_EQ(normalise_minute_cutoff(in), out) << in;
+}
+
+TEST(InsertionLogName, ReplacesTheLastFourCharacters) {
+  EXPECT_EQ(insertion_log_name("out1.sam"), "out1.msg");
+  EXPECT_EQ(insertion_log_name("station.sam   "), "station.msg");
+  EXPECT_EQ(insertion_log_name("abcd"), ".msg");
+  EXPECT_EQ(insertion_log_name("ab"), ".msg");
+}
+
+RecordSource control_text(const std::string& text) { return RecordSource::from_text("FILELIST.INP", text); }
+
+TEST(RunSettings, ReadsTheControlCityAndStateRecords) {
+  RecordSource control = control_text(
+      "out1.sam out2.sam 12345 -6 N 35 05 W 097 30 0366 abbrds subslp 25\r\n"
+      "A CITY NAME LONGER THAN TWENTY-TWO\n"
+      "TX extra\n");
+  const RunSettings s = read_run_settings(control);
+  EXPECT_EQ(s.unfilled_name, "out1.sam");
+  EXPECT_EQ(s.filled_name, "out2.sam");
+  EXPECT_EQ(s.station.station_number, 12345);
+  EXPECT_EQ(s.station.time_zone, -6);
+  EXPECT_EQ(s.station.latitude_hemisphere, "N");
+  EXPECT_EQ(s.station.latitude_degrees, 35);
+  EXPECT_EQ(s.station.latitude_minutes, 5);
+  EXPECT_EQ(s.station.longitude_hemisphere, "W");
+  EXPECT_EQ(s.station.longitude_degrees, 97);
+  EXPECT_EQ(s.station.longitude_minutes, 30);
+  EXPECT_EQ(s.station.elevation, 366);
+  EXPECT_EQ(s.format_keyword, "abbrds");
+  EXPECT_EQ(s.minute_cutoff, 40);
+  EXPECT_TRUE(s.abbreviated_input);
+  EXPECT_TRUE(s.sea_level_switch);
+  EXPECT_EQ(s.station.city, "A CITY NAME LONGER THA");
+  EXPECT_EQ(s.station.state, "TX");
+}
+
+TEST(RunSettings, ValuesMayRunOverSeveralLinesAndNamesMayBeQuoted) {
+  RecordSource control = control_text(
+      "'my out.sam', \"dir/filled.sam\"\n  12345, -6, N, 35\n05 W 097 30 0366 csv none 0\n"
+      "ANYTOWN\nZZ\n");
+  const RunSettings s = read_run_settings(control);
+  EXPECT_EQ(s.unfilled_name, "my out.sam");
+  EXPECT_EQ(s.filled_name, "dir/filled.sam");
+  EXPECT_EQ(s.station.city, "ANYTOWN" + std::string(15, ' '));
+  EXPECT_TRUE(s.comma_input);
+  EXPECT_FALSE(s.sea_level_switch);
+  EXPECT_EQ(s.name_set, NameSet::newer);
+}
+
+TEST(RunSettings, OldcsvSelectsTheOlderNames) {
+  RecordSource control = control_text("a.sam b.sam 1 0 N 1 1 W 1 1 1 oldcsv x 0\nC\nS\n");
+  EXPECT_EQ(read_run_settings(control).name_set, NameSet::older);
+}
+
+ReadErrorKind failure_kind(const std::string& text) {
+  RecordSource control = control_text(text);
+  try {
+    read_run_settings(control);
+  } catch (const ReadFailure& failure) {
+    EXPECT_EQ(failure.file(), "FILELIST.INP");
+    return failure.kind();
+  }
+  ADD_FAILURE() << "no failure for: " << text;
+  return ReadErrorKind::io_error;
+}
+
+TEST(RunSettings, FailsOnRecordsThatCannotBeRead) {
+  // One value short: the city must not be taken for the minute cutoff.
+  EXPECT_EQ(failure_kind("a.sam b.sam 1 0 N 1 1 W 1 1 1 abbrds subslp\nFORT WORTH\nTX\n"),
+            ReadErrorKind::conversion_error);
+  EXPECT_EQ(failure_kind("a.sam b.sam 1 0 N 1 1 W 1 1 1 abbrds subslp 50\n"), ReadErrorKind::end_of_file);
+  EXPECT_EQ(failure_kind("a.sam b.sam 1 0 N 1 1 W 1 1 1 abbrds subslp 50\nCITY\n"),
+            ReadErrorKind::end_of_file);
+  EXPECT_EQ(failure_kind("a.sam b.sam X 0 N 1 1 W 1 1 1 abbrds subslp 50\nC\nS\n"),
+            ReadErrorKind::conversion_error);
+  EXPECT_EQ(failure_kind(""), ReadErrorKind::end_of_file);
+}
+
+TEST(InputList, GivesOneNameALineAndEndsAtTheEndOfFile) {
+  RecordSource control = control_text(
+      "a.sam b.sam 1 0 N 1 1 W 1 1 1 abbrds subslp 50\nC\nS\n"
+      "file1.txt ignored rest\n\n   \n'with blank.txt'\nDIR/FILE3.TXT\n");
+  read_run_settings(control);
+  InputList list(control);
+  std::vector<std::string> names;
+  std::string name;
+  while (list.next(name)) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"file1.txt", "with blank.txt", "DIR"}));
+}
+
+}  // namespace
+}  // namespace obs
