@@ -72,6 +72,9 @@ void write_header(RecordSink& out, const ReportInputs& inputs, const std::array<
                      "\" y=\"68\" width=\"16\" height=\"12\" fill=\"" + styles[i].colour + "\" stroke=\"#888\"/>");
     out.write_record(text_element(x + 22, 79, std::string(styles[i].legend) + ": " + std::to_string(totals[i])));
   }
+  out.write_record(text_element(12, 96,
+                                std::string(variable_direction_note) + " Variable hours before filling: " +
+                                    std::to_string(inputs.unfilled_hours.variable_direction_hours()) + "."));
   for (int hour = 1; hour <= 24; ++hour)
     out.write_record(text_element(grid_left + (hour - 1) * cell_width + cell_width / 2, grid_top - 8, number(hour),
                                   " text-anchor=\"middle\""));

@@ -19,6 +19,8 @@ HourGrid::HourGrid(const SamsonFile& file, long first_hour, long last_hour)
     }
     slot.present = true;
     slot.valid = line.valid;
+    slot.variable_direction = line.variable_direction;
+    if (line.variable_direction) ++variable_direction_;
   }
 }
 

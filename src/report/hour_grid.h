@@ -12,6 +12,7 @@ namespace obs::report {
 struct HourSlot {
   bool present = false;    // a data line carries this hour
   ValidElements valid = 0;  // of that line; none when absent
+  bool variable_direction = false;
 };
 
 class HourGrid {
@@ -31,6 +32,8 @@ class HourGrid {
   // Data lines whose hour an earlier line already carried: the earlier one counts.
   long repeated_lines() const { return repeated_; }
   long outside_lines() const { return outside_; }
+  // Hours whose wind direction is variable (990), counted as not valid.
+  long variable_direction_hours() const { return variable_direction_; }
 
  private:
   HourGrid(const SamsonFile& file, long first_hour, long last_hour);
@@ -39,6 +42,7 @@ class HourGrid {
   std::vector<HourSlot> slots_;
   long repeated_ = 0;
   long outside_ = 0;
+  long variable_direction_ = 0;
 };
 
 }  // namespace obs::report

@@ -15,6 +15,7 @@ std::string lacking_elements(const ReportInputs& inputs, long hour) {
   for (const ElementInfo& info : elements) {
     if (!info.judged || info.element == Element::wind || !grid.missing(hour, info.element)) continue;
     lacking += (lacking.empty() ? "" : ", ") + std::string(info.label);
+    if (info.element == Element::wind_direction && grid.at(hour).variable_direction) lacking += " (variable)";
   }
   return lacking;
 }

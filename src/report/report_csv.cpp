@@ -53,6 +53,9 @@ void write_heading(RecordSink& out, const ReportInputs& inputs, const Completene
   write_row(out, {"files", "last hour", date_hour_text(calendar_hour(hours.last_hour()))});
   write_row(out, {"files", "hours in the period", std::to_string(hours.size())});
   write_row(out, {"files", "repeated data lines", std::to_string(hours.repeated_lines())});
+  write_row(out, {"files", "variable wind direction hours before filling", std::to_string(hours.variable_direction_hours())});
+  write_row(out, {"files", "variable wind direction hours after filling",
+                  inputs.filled_hours ? std::to_string(inputs.filled_hours->variable_direction_hours()) : ""});
   write_row(out, {"files", "threshold percent", threshold_text(report.threshold)});
 }
 

@@ -11,8 +11,12 @@ ValidElements bit(Element element, bool valid) {
 
 }  // namespace
 
+bool variable_direction(const SamsonDataLine& line) {
+  return line.valid(SamsonField::wind_direction) && line.integer(SamsonField::wind_direction) == variable_wind_direction;
+}
+
 ValidElements valid_elements(const SamsonDataLine& line) {
-  bool direction = line.valid(SamsonField::wind_direction);
+  bool direction = line.valid(SamsonField::wind_direction) && !variable_direction(line);
   bool speed = line.valid(SamsonField::wind_speed);
   return bit(Element::wind_direction, direction) | bit(Element::wind_speed, speed) |
          bit(Element::dry_bulb, line.valid(SamsonField::dry_bulb)) |

@@ -36,6 +36,13 @@ constexpr int element_index(Element element) { return static_cast<int>(element);
 // One bit per element: set when the hour's value is valid.
 using ValidElements = std::uint8_t;
 
+// A wind direction of 990 is variable: no direction, as pass 2 treats it, so
+// neither WDIR nor WIND counts it as valid.
+inline constexpr int variable_wind_direction = 990;
+inline constexpr std::string_view variable_direction_note =
+    "A wind direction of 990 (variable) counts as not valid for WDIR and WIND.";
+bool variable_direction(const SamsonDataLine& line);
+
 ValidElements valid_elements(const SamsonDataLine& line);
 constexpr bool is_valid(ValidElements valid, Element element) {
   return (valid >> element_index(element)) & 1U;

@@ -19,6 +19,16 @@ std::string station_line(const StationHeader& station) {
   return text;
 }
 
+// Variable wind directions (990) are counted apart, not as valid directions.
+void write_variable_directions(RecordSink& out, const ReportInputs& inputs) {
+  const long before = inputs.unfilled_hours.variable_direction_hours();
+  const long after = inputs.filled_hours ? inputs.filled_hours->variable_direction_hours() : 0;
+  if (before == 0 && after == 0) return;
+  std::string line = "Variable wind direction (990), not valid: " + std::to_string(before) + " hours before filling";
+  if (inputs.filled_hours) line += ", " + std::to_string(after) + " after filling";
+  out.write_record(line);
+}
+
 void write_heading(RecordSink& out, const ReportInputs& inputs) {
   const HourGrid& hours = inputs.unfilled_hours;
   out.write_record(station_line(inputs.unfilled.station));
@@ -39,6 +49,7 @@ void write_heading(RecordSink& out, const ReportInputs& inputs) {
   if (inputs.filled_hours && inputs.filled_hours->outside_lines() > 0)
     out.write_record("Not counted: " + std::to_string(inputs.filled_hours->outside_lines()) + " data lines of " +
                      inputs.filled->name + " lie outside the period");
+  write_variable_directions(out, inputs);
 }
 
 std::string period_label(const Period& period) { return period.partial ? period.label + " *" : period.label; }
@@ -149,6 +160,7 @@ void write_legend(RecordSink& out) {
   out.write_record("* the quarter or month lies only partly within the period; only its hours within it count");
   for (const ElementInfo& info : elements)
     out.write_record(std::string(info.label) + ": " + std::string(info.name) + (info.judged ? "" : " (not judged)"));
+  out.write_record(std::string(variable_direction_note));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace obs::report {
 struct DataLineHour {
   long hour = 0;  // hour_index of the line's date and hour
   ValidElements valid = 0;
-  long line = 0;  // line number in the file
+  bool variable_direction = false;  // wind direction 990
+  long line = 0;                    // line number in the file
 };
 
 struct SamsonFile {

@@ -29,11 +29,12 @@ struct TestHour {
   bool sky = true;
   bool humidity = true;
   bool pressure = true;
-  bool calm = false;  // direction 0 with speed 0.0
+  bool calm = false;      // direction 0 with speed 0.0
+  bool variable = false;  // direction 990 (variable) with a speed
 };
 
 inline std::string samson_data_line(const TestHour& h) {
-  int direction = h.direction ? (h.calm ? 0 : 230) : 999;
+  int direction = h.direction ? (h.calm ? 0 : (h.variable ? 990 : 230)) : 999;
   float speed = h.speed ? (h.calm ? 0.0f : 4.1f) : 99.9f;
   return format_samson_line(h.year, h.month, h.day, h.hour, h.sky ? 6 : 99, h.temperature ? 12.5f : 9999.0f,
                             h.temperature ? 3.0f : 9999.0f, h.humidity ? 54 : 999, h.pressure ? 1012 : 9999,
