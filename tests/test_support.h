@@ -9,6 +9,8 @@ namespace obs::test {
 
 std::string read_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, const std::string& content);
+// The text compressed as the bytes of a gzip file.
+std::string gzip_bytes(const std::string& text);
 
 // A fresh folder under the system's temporary directory, removed afterwards.
 class TempDir {

@@ -1,6 +1,9 @@
 // Text records on files, streams and in memory: CR LF line ends on output,
-// LF (with an optional CR before it) on input, read through a large buffer.
+// LF (with an optional CR before it) on input, read through a large buffer,
+// and through zlib when the file is gzip.
 #include "records/record_io.h"
+
+#include <zlib.h>
 
 #include <cerrno>
 #include <cstring>
@@ -14,6 +17,12 @@ namespace {
 
 constexpr std::size_t kBufferSize = std::size_t{1} << 18;  // 256 KiB
 constexpr char kLineEnd[2] = {'\r', '\n'};
+constexpr unsigned char kGzipMagic[2] = {0x1f, 0x8b};
+
+bool starts_as_gzip(const char* bytes, std::size_t count) {
+  return count >= sizeof kGzipMagic && static_cast<unsigned char>(bytes[0]) == kGzipMagic[0] &&
+         static_cast<unsigned char>(bytes[1]) == kGzipMagic[1];
+}
 
 std::string system_reason() {
   const int code = errno;
@@ -143,6 +152,8 @@ RecordSource RecordSource::from_text(std::string name, std::string text) {
 RecordSource::RecordSource(RecordSource&& other) noexcept
     : name_(std::move(other.name_)),
       file_(std::exchange(other.file_, nullptr)),
+      gzip_(std::exchange(other.gzip_, nullptr)),
+      first_block_(std::exchange(other.first_block_, false)),
       block_(std::move(other.block_)),
       text_(std::move(other.text_)),
       pos_(std::exchange(other.pos_, 0)),
@@ -154,8 +165,11 @@ RecordSource::RecordSource(RecordSource&& other) noexcept
 RecordSource& RecordSource::operator=(RecordSource&& other) noexcept {
   if (this != &other) {
     if (file_ != nullptr) std::fclose(file_);
+    if (gzip_ != nullptr) gzclose(gzip_);
     name_ = std::move(other.name_);
     file_ = std::exchange(other.file_, nullptr);
+    gzip_ = std::exchange(other.gzip_, nullptr);
+    first_block_ = std::exchange(other.first_block_, false);
     block_ = std::move(other.block_);
     text_ = std::move(other.text_);
     pos_ = std::exchange(other.pos_, 0);
@@ -169,6 +183,39 @@ RecordSource& RecordSource::operator=(RecordSource&& other) noexcept {
 
 RecordSource::~RecordSource() {
   if (file_ != nullptr) std::fclose(file_);
+  if (gzip_ != nullptr) gzclose(gzip_);
+}
+
+// The file proved to be gzip: it is opened again through zlib, from its start.
+void RecordSource::open_gzip() {
+  std::fclose(std::exchange(file_, nullptr));
+  gzip_ = gzopen(name_.c_str(), "rb");
+  if (gzip_ == nullptr) throw ReadFailure(ReadErrorKind::cannot_open, name_);
+  gzbuffer(gzip_, static_cast<unsigned>(kBufferSize));
+}
+
+// The next block of the file, or of its decompressed text, into the buffer;
+// at the file's end fewer bytes than a block (at_end_ then set).
+std::size_t RecordSource::read_block() {
+  if (gzip_ != nullptr) {
+    const int count = gzread(gzip_, block_.get(), static_cast<unsigned>(kBufferSize));
+    int code = Z_OK;
+    gzerror(gzip_, &code);
+    if (count < 0 || (code != Z_OK && code != Z_STREAM_END)) throw ReadFailure(ReadErrorKind::io_error, name_);
+    if (static_cast<std::size_t>(count) < kBufferSize) at_end_ = true;
+    return static_cast<std::size_t>(count);
+  }
+  const std::size_t count = std::fread(block_.get(), 1, kBufferSize, file_);
+  if (count < kBufferSize) {
+    if (std::ferror(file_)) throw ReadFailure(ReadErrorKind::io_error, name_);
+    at_end_ = true;
+  }
+  if (std::exchange(first_block_, false) && starts_as_gzip(block_.get(), count)) {
+    at_end_ = false;
+    open_gzip();
+    return read_block();
+  }
+  return count;
 }
 
 // Replaces the buffer's content with the next block of the file; false when
@@ -177,17 +224,13 @@ RecordSource::~RecordSource() {
 bool RecordSource::fill() {
   pos_ = 0;
   end_ = 0;
-  if (at_end_ || file_ == nullptr) {
+  if (at_end_ || (file_ == nullptr && gzip_ == nullptr)) {
     at_end_ = true;
     return false;
   }
   if (!block_) block_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
-  const std::size_t count = std::fread(block_.get(), 1, kBufferSize, file_);
+  const std::size_t count = read_block();
   end_ = count;
-  if (count < kBufferSize) {
-    if (std::ferror(file_)) throw ReadFailure(ReadErrorKind::io_error, name_);
-    at_end_ = true;
-  }
   return count > 0;
 }
 

@@ -1,12 +1,15 @@
 // Text records on files and the console. Output: every record ends with CR LF
 // and a failed write throws WriteFailure. Input: a record ends at LF, a CR just
-// before it is dropped, and a last line without LF is still a record.
+// before it is dropped, and a last line without LF is still a record. An input
+// file that starts with the gzip magic bytes is read through zlib.
 #pragma once
 
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
+
+struct gzFile_s;  // zlib's stream of a gzip file
 
 namespace obs {
 
@@ -75,6 +78,8 @@ class StringSink final : public RecordSink {
 class RecordSource {
  public:
   // Opens the file for reading; throws ReadFailure(cannot_open) when it cannot.
+  // A gzip file (its first two bytes 1F 8B) gives the lines of its
+  // decompressed text; a corrupt or cut stream is ReadFailure(io_error).
   static RecordSource open_file(const std::string& path);
   // A source over text in memory; name is what diagnostics call it.
   static RecordSource from_text(std::string name, std::string text);
@@ -94,6 +99,8 @@ class RecordSource {
  private:
   RecordSource() = default;
   bool fill();
+  std::size_t read_block();
+  void open_gzip();
 
   // The bytes read: a block of the file, or the whole text of a source in
   // memory; bytes [pos_, end_) are read and not yet returned.
@@ -101,6 +108,8 @@ class RecordSource {
 
   std::string name_;
   std::FILE* file_ = nullptr;
+  gzFile_s* gzip_ = nullptr;       // in place of file_ once the file proved to be gzip
+  bool first_block_ = true;        // the next block read is the file's first
   std::unique_ptr<char[]> block_;  // of a file, allocated at the first read and not zero-filled
   std::string text_;               // of a source in memory
   std::size_t pos_ = 0;

@@ -93,6 +93,76 @@ TEST(RecordSource, FailuresOfTheSystem) {
   }
 }
 
+// Lines of many lengths, CR LF and LF, crossing the read blocks of 256 KiB.
+std::string many_lines() {
+  std::string text;
+  for (int k = 0; k < 40000; ++k) {
+    text += std::to_string(k) + std::string(static_cast<std::size_t>(k % 131), 'a' + static_cast<char>(k % 26));
+    text += k % 3 == 0 ? "\r\n" : "\n";
+  }
+  return text + "last line without end";
+}
+
+std::vector<std::string> records_of_file(const std::filesystem::path& path) {
+  RecordSource source = RecordSource::open_file(path.string());
+  return all_records(source);
+}
+
+TEST(RecordSource, GzipFileGivesTheLinesOfItsText) {
+  test::TempDir dir;
+  const std::string text = many_lines();
+  test::write_file(dir / "plain.txt", text);
+  test::write_file(dir / "packed.gz", test::gzip_bytes(text));
+  const std::vector<std::string> plain = records_of_file(dir / "plain.txt");
+  EXPECT_EQ(plain.size(), 40001u);
+  EXPECT_EQ(records_of_file(dir / "packed.gz"), plain);
+
+  test::write_file(dir / "empty.gz", test::gzip_bytes(""));
+  EXPECT_TRUE(records_of_file(dir / "empty.gz").empty());
+  // Only the two magic bytes together make a gzip file.
+  test::write_file(dir / "one-byte.txt", "\x1f");
+  EXPECT_EQ(records_of_file(dir / "one-byte.txt"), std::vector<std::string>{"\x1f"});
+  test::write_file(dir / "other.txt", "\x1f\x8a\n");
+  EXPECT_EQ(records_of_file(dir / "other.txt"), std::vector<std::string>{"\x1f\x8a"});
+}
+
+TEST(RecordSource, CorruptOrCutGzipIsAFailedReadNamingTheFile) {
+  test::TempDir dir;
+  const std::string packed = test::gzip_bytes(many_lines());
+  std::string corrupt = packed;
+  for (std::size_t k = packed.size() / 2; k < packed.size() / 2 + 64; ++k) corrupt[k] = static_cast<char>(~corrupt[k]);
+  std::string bad_check = packed;
+  bad_check[packed.size() - 6] = static_cast<char>(~bad_check[packed.size() - 6]);  // the CRC of the text
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"corrupt.gz", corrupt},
+      {"cut.gz", packed.substr(0, packed.size() / 2)},
+      {"no-trailer.gz", packed.substr(0, packed.size() - 4)},
+      {"bad-check.gz", bad_check},
+      {"header-only.gz", packed.substr(0, 5)},
+  };
+  for (const auto& c : cases) {
+    const std::string path = (dir / c.name).string();
+    test::write_file(path, c.bytes);
+    try {
+      records_of_file(path);
+      ADD_FAILURE() << c.name << ": no failure";
+    } catch (const ReadFailure& failure) {
+      EXPECT_EQ(failure.kind(), ReadErrorKind::io_error) << c.name;
+      EXPECT_EQ(diagnostic(failure), "obs2samson: read error in " + path) << c.name;
+    }
+  }
+}
+
+TEST(RecordSource, RealGzipFile) {
+  OBS_REQUIRE_REAL_DATA(path, "isd/725300-94846-2014.gz");
+  const std::vector<std::string> records = records_of_file(path);
+  ASSERT_EQ(records.size(), 13087u);
+  EXPECT_EQ(records.front().substr(0, 15), "022772530094846");
+}
+
 TEST(RecordSink, FileSinkEmptiesTheFileAndEndsRecordsWithCrLf) {
   test::TempDir dir;
   const std::string path = (dir / "OUT.TXT").string();

@@ -117,6 +117,17 @@ TEST(InputFaults, DirectoryInTheListIsAReadErrorAfterTheFilesBeforeIt) {
   EXPECT_FALSE(fs::exists(dir / "out1.msg"));
 }
 
+TEST(InputFaults, CorruptGzipIsAReadErrorNamingTheFile) {
+  const std::string packed = test::gzip_bytes(joined(abbreviated_lines()));
+  TempDir dir;
+  write_file(dir / "FILELIST.INP", abbreviated_control({"in.txt.gz"}));
+  write_file(dir / "in.txt.gz", packed.substr(0, packed.size() - 8));  // the trailer cut off
+  const RunResult result = run_program(dir.path());
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, "obs2samson: read error in in.txt.gz\n");
+  EXPECT_FALSE(fs::exists(dir / "out1.msg"));
+}
+
 TEST(InputFaults, FileWithoutReadPermissionCannotBeOpened) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser";
   TempDir dir;
@@ -200,6 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
                          for (char ch : comma_input) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
                          return crlf;
                        }()},
+        SameOutputCase{"abbreviated_gzip", abbreviated_control(), joined(abbreviated_lines()),
+                       test::gzip_bytes(joined(abbreviated_lines(), "\r\n"))},
+        SameOutputCase{"comma_gzip", control_file("out1.sam", "out2.sam", "newcsv", {"in.txt"}), comma_input,
+                       test::gzip_bytes(comma_input)},
         SameOutputCase{"comma_without_final_line_feed", control_file("out1.sam", "out2.sam", "newcsv", {"in.txt"}),
                        comma_input, without_final_line_feed(comma_input)},
         SameOutputCase{"control_file_cr_lf",
