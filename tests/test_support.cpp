@@ -66,8 +66,22 @@ TempDir::~TempDir() {
 }
 
 fs::path real_data(const std::string& relative) {
-  fs::path path = fs::path(OBS_REAL_DATA_DIR) / relative;
-  return fs::exists(path) ? path : fs::path();
+  for (const char* folder : {OBS_PROJECT_DATA_DIR, OBS_REAL_DATA_DIR}) {
+    fs::path path = fs::path(folder) / relative;
+    if (fs::exists(path)) return path;
+  }
+  return fs::path();
+}
+
+bool running_under_ci() {
+  const char* ci = std::getenv("CI");
+  return ci != nullptr && std::string(ci) == "true";
+}
+
+std::string missing_real_data(const std::string& relative) {
+  return "real observation file " + relative +
+         " is neither in tests/data/real nor in ../shared/data/real beside the project; the non-U.S. files "
+         "are not kept in the project";
 }
 
 fs::path fixture_dir() { return fs::path(OBS_FIXTURE_DIR); }

@@ -27,8 +27,17 @@ class TempDir {
 };
 
 // Path of a file of the real observation data (for example
-// "ish_abbreviated/NGDC_test.txt"); empty when the data folder is absent.
+// "qclcd/NCDC-LCD.txt"): the project's own copy under tests/data/real (the
+// U.S. files), else the one in ../shared/data/real beside the project (the
+// others); empty when neither is there.
 std::filesystem::path real_data(const std::string& relative);
+
+// The environment variable CI is "true": a test that cannot run for lack of
+// something outside the project fails instead of being skipped.
+bool running_under_ci();
+
+// Why a test that needs `relative` does not run: where it was looked for.
+std::string missing_real_data(const std::string& relative);
 
 // Folder of the whole-run fixtures (tests/fixtures).
 std::filesystem::path fixture_dir();
@@ -46,7 +55,12 @@ RunResult run_program(const std::filesystem::path& dir, const std::string& input
 
 }  // namespace obs::test
 
-// Skips the current test when the real observation files are not there.
-#define OBS_REQUIRE_REAL_DATA(path_var, relative)                                   \
-  const std::filesystem::path path_var = ::obs::test::real_data(relative);          \
-  if (path_var.empty()) GTEST_SKIP() << "real observation data not found: " << relative
+// Skips the current test, saying why, when a real observation file is not
+// there; under CI the test fails instead.
+#define OBS_REQUIRE_REAL_DATA(path_var, relative)                                            \
+  const std::filesystem::path path_var = ::obs::test::real_data(relative);                   \
+  if (path_var.empty()) {                                                                    \
+    if (::obs::test::running_under_ci()) FAIL() << ::obs::test::missing_real_data(relative); \
+    GTEST_SKIP() << ::obs::test::missing_real_data(relative);                                \
+  }                                                                                          \
+  static_assert(true)
