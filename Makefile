@@ -1,9 +1,10 @@
 # Drives CMake: `make demo` converts the bundled demo station, `make test`
-# builds and runs every test in the optimised and in the sanitizer build.
+# builds and runs every test in the optimised and in the sanitizer build and
+# the Windows programs under Wine; `make windows` packs the Windows programs.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_DIR := demo-run
 
-.PHONY: all build build-program build-sanitize test test-release test-sanitize demo bench install clean
+.PHONY: all build build-program build-sanitize test test-release test-sanitize test-windows windows demo bench install clean
 
 all: build
 
@@ -21,7 +22,11 @@ build-sanitize:
 test-sanitize: build-sanitize
 	ctest --preset sanitize -j $(JOBS)
 
-test: test-release test-sanitize
+# The Windows programs under Wine on every fixture and the demo station.
+test-windows: build
+	tests/windows/run-under-wine.sh build build-windows
+
+test: test-release test-sanitize test-windows
 
 build-program:
 	cmake --preset release >/dev/null
@@ -38,6 +43,11 @@ demo: build-program
 	@echo "Insertion log:        $(DEMO_DIR)/demo-unfilled.msg"
 	@echo "Completeness report:  build/samson-report $(DEMO_DIR)/demo-unfilled.sam --filled $(DEMO_DIR)/demo-filled.sam"
 
+# The Windows programs, cross-compiled, packed in dist/ with the README and the user guide.
+windows:
+	cmake --preset windows >/dev/null
+	cmake --build --preset windows -j $(JOBS) --target windows-zip
+
 bench:
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
@@ -46,4 +56,4 @@ install: build
 	cmake --install build $(if $(PREFIX),--prefix $(PREFIX))
 
 clean:
-	rm -rf build build-sanitize build-bench $(DEMO_DIR)
+	rm -rf build build-sanitize build-bench build-windows dist $(DEMO_DIR)

@@ -97,11 +97,18 @@ std::string quoted(const std::string& text) {
   return out + "'";
 }
 
+// The built program, or the shell command in OBS_PROGRAM_UNDER_TEST (such as
+// the Windows program under Wine) when that is set.
+std::string program_command() {
+  const char* other = std::getenv("OBS_PROGRAM_UNDER_TEST");
+  return other && *other ? std::string(other) : quoted(OBS_BINARY);
+}
+
 }  // namespace
 
 RunResult run_program(const fs::path& dir, const std::string& input, const std::string& args) {
   write_file(dir / ".stdin", input);
-  std::string command = "cd " + quoted(dir.string()) + " && " + quoted(OBS_BINARY) + " " + args +
+  std::string command = "cd " + quoted(dir.string()) + " && " + program_command() + " " + args +
                         " <.stdin >.stdout 2>.stderr";
   int raw = std::system(command.c_str());
   RunResult result;

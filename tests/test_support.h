@@ -49,7 +49,8 @@ struct RunResult {
 };
 
 // Runs the built obs2samson in `dir` with `args`, standard input from `input`
-// (then its end), and collects both output streams.
+// (then its end), and collects both output streams. The environment variable
+// OBS_PROGRAM_UNDER_TEST, when set, is the shell command run instead.
 RunResult run_program(const std::filesystem::path& dir, const std::string& input = "",
                       const std::string& args = "");
 

@@ -6,6 +6,7 @@
 
 #include "records/failures.h"
 #include "records/record_io.h"
+#include "records/standard_streams.h"
 #include "report/input_error.h"
 #include "report/report_options.h"
 #include "report/report_run.h"
@@ -23,6 +24,7 @@ int complain(const std::string& message, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  obs::use_untranslated_standard_streams();
   using namespace obs::report;
   ReportOptions options;
   try {

@@ -2,6 +2,7 @@
 // FILELIST.INP in the working directory describes.
 #include <cstdio>
 
+#include "records/standard_streams.h"
 #include "run/command_line.h"
 #include "run/run.h"
 
@@ -10,6 +11,7 @@
 #endif
 
 int main(int argc, char** argv) {
+  obs::use_untranslated_standard_streams();
   const obs::CommandLineAction action = obs::classify_command_line(argc, argv, OBS2SAMSON_VERSION);
   if (action.kind == obs::CommandLineAction::Kind::print_and_exit) {
     std::fputs(action.out.c_str(), stdout);

@@ -1,0 +1,17 @@
+# Packs the Windows programs with the README and the user guide into
+# ZIP_FILE, under one folder named like the archive:
+#   cmake -DZIP_FILE=... -DPROGRAMS="a.exe;b.exe" -DDOCUMENTS="README.md;..." -P windows_zip.cmake
+get_filename_component(zip_dir "${ZIP_FILE}" DIRECTORY)
+get_filename_component(folder_name "${ZIP_FILE}" NAME_WLE)
+set(staging "${zip_dir}/${folder_name}")
+file(REMOVE_RECURSE "${staging}")
+file(REMOVE "${ZIP_FILE}")
+file(MAKE_DIRECTORY "${staging}")
+file(COPY ${PROGRAMS} ${DOCUMENTS} DESTINATION "${staging}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf "${ZIP_FILE}" --format=zip "${folder_name}"
+                WORKING_DIRECTORY "${zip_dir}" RESULT_VARIABLE packed)
+file(REMOVE_RECURSE "${staging}")
+if(NOT packed EQUAL 0)
+  message(FATAL_ERROR "cannot write ${ZIP_FILE}")
+endif()
+message(STATUS "Wrote ${ZIP_FILE}")

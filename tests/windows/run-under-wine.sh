@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The Windows programs under Wine: builds them (preset windows), runs every
+# whole-run fixture through the native fixture test with obs2samson.exe as the
+# program, then converts the demo station and reports on it with both the
+# native and the Windows programs and compares every file byte for byte.
+# Usage: tests/windows/run-under-wine.sh [NATIVE_BUILD [WINDOWS_BUILD]]
+# Without MinGW-w64 or Wine it says so and ends with 0, or 1 when CI=true.
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/../.." && pwd -P)
+native=$(cd "${1:-$source_dir/build}" && pwd -P)
+windows=${2:-$source_dir/build-windows}
+
+find_wine() {
+  local candidate
+  for candidate in wine64 wine /usr/lib/wine/wine64; do
+    command -v "$candidate" 2>/dev/null && return 0
+  done
+  return 1
+}
+
+skip() {
+  echo "Windows programs under Wine: skipped, $1" >&2
+  [[ ${CI:-} == true ]] && exit 1
+  exit 0
+}
+
+command -v x86_64-w64-mingw32-g++-posix >/dev/null || command -v x86_64-w64-mingw32-g++ >/dev/null ||
+  skip "no MinGW-w64 compiler (Debian package g++-mingw-w64-x86-64-posix)"
+wine=$(find_wine) || skip "no Wine (Debian package wine64)"
+wineserver=$(command -v wineserver 2>/dev/null || echo "$(dirname "$wine")/wineserver")
+
+cd "$source_dir"
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$(nproc)" --target obs2samson samson-report >/dev/null
+windows=$(cd "$windows" && pwd -P)
+
+# Wine quiet and headless, its configuration kept in the build folder.
+export WINEPREFIX="$windows/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+  echo "Preparing the Wine configuration in $WINEPREFIX"
+  "$wine" wineboot --init >/dev/null 2>&1
+fi
+"$wineserver" -p >/dev/null 2>&1 || true  # one server for all the runs below
+trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
+
+quoted() { printf "'%s'" "${1//\'/\'\\\'\'}"; }
+under_wine() { printf '%s %s' "$(quoted "$wine")" "$(quoted "$windows/$1")"; }
+
+echo "Whole-run fixtures with obs2samson.exe under Wine:"
+OBS_PROGRAM_UNDER_TEST=$(under_wine obs2samson.exe) \
+  "$native/tests/test_run" --gtest_filter='Fixtures/WholeRun.*' --gtest_brief=1
+
+# One command in a folder of its own; the folder then also holds the command's
+# standard output, standard error and exit status.
+run_in() {
+  local folder=$1 status=0
+  shift
+  (cd "$folder" && "$@" </dev/null >.stdout 2>.stderr) || status=$?
+  echo "$status" >"$folder/.status"
+}
+
+# The demo station and its reports with both builds, compared file by file.
+demo="$windows/wine-demo"
+rm -rf "$demo"
+read -r unfilled filled _ <"$source_dir/examples/demo-station/FILELIST.INP"
+log="${unfilled%????}.msg"
+report_runs=(
+  "text:$unfilled --filled $filled --log $log"
+  "csv:--csv $unfilled"
+  "svg:$unfilled --filled $filled --svg heat-map.svg"
+)
+for build in native windows; do
+  if [[ $build == native ]]; then
+    convert=("$native/obs2samson") report=("$native/samson-report")
+  else
+    convert=("$wine" "$windows/obs2samson.exe") report=("$wine" "$windows/samson-report.exe")
+  fi
+  mkdir -p "$demo/$build/station"
+  cp "$source_dir"/examples/demo-station/* "$demo/$build/station/"
+  run_in "$demo/$build/station" "${convert[@]}"
+  for run in "${report_runs[@]}"; do
+    mkdir -p "$demo/$build/report-${run%%:*}"
+    cp "$demo/$build/station/"*.{sam,msg} "$demo/$build/report-${run%%:*}/"
+    # shellcheck disable=SC2086  # the report's arguments are plain words
+    run_in "$demo/$build/report-${run%%:*}" "${report[@]}" ${run#*:}
+  done
+  mkdir -p "$demo/$build/version"
+  run_in "$demo/$build/version" "${convert[@]}" --version
+done
+if ! diff -r "$demo/native" "$demo/windows"; then
+  echo "Demo station: the Windows programs differ from the native ones (folders in $demo)" >&2
+  exit 1
+fi
+echo "Demo station: conversion and reports of the Windows programs equal the native ones byte for byte ($(find "$demo/windows" -type f | wc -l) files)"
