@@ -60,7 +60,8 @@ run_in() {
   echo "$status" >"$folder/.status"
 }
 
-# The demo station and its reports with both builds, compared file by file.
+# The demo station (plain and gzip-compressed) and its reports with both
+# builds, compared file by file.
 demo="$windows/wine-demo"
 rm -rf "$demo"
 read -r unfilled filled _ <"$source_dir/examples/demo-station/FILELIST.INP"
@@ -79,6 +80,13 @@ for build in native windows; do
   mkdir -p "$demo/$build/station"
   cp "$source_dir"/examples/demo-station/* "$demo/$build/station/"
   run_in "$demo/$build/station" "${convert[@]}"
+  # The same station with its observation files gzip-compressed under their own names.
+  mkdir -p "$demo/$build/station-gzip"
+  cp "$source_dir"/examples/demo-station/* "$demo/$build/station-gzip/"
+  for input in $(tail -n +4 "$source_dir/examples/demo-station/FILELIST.INP" | tr -d '\r'); do
+    gzip -9 -n <"$source_dir/examples/demo-station/$input" >"$demo/$build/station-gzip/$input"
+  done
+  run_in "$demo/$build/station-gzip" "${convert[@]}"
   for run in "${report_runs[@]}"; do
     mkdir -p "$demo/$build/report-${run%%:*}"
     cp "$demo/$build/station/"*.{sam,msg} "$demo/$build/report-${run%%:*}/"
