@@ -63,8 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const std::size_t split = text.find('\0');
   const std::string control = text.substr(0, split);
   const std::string input = split == std::string::npos ? std::string() : text.substr(split + 1);
-  // Only a quoted name can hold a slash: keep every file of the run in its folder.
-  if (control.find('/') != std::string::npos && control.find_first_of("'\"") != std::string::npos) return -1;
+  // Keep every file of the run in its folder: in the control record only a
+  // quoted name can hold a slash, and each line of the input list is a name.
+  const std::size_t first_line_end = control.find('\n');
+  const bool slash_in_list = first_line_end != std::string::npos && control.find('/', first_line_end) != std::string::npos;
+  const bool quoted_slash = control.find('/') != std::string::npos && control.find_first_of("'\"") != std::string::npos;
+  if (quoted_slash || slash_in_list) return -1;
 
   const fs::path folder = base_folder() / "run";
   const fs::path home = fs::current_path();

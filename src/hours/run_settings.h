@@ -16,6 +16,7 @@ struct RunSettings {
   std::string format_keyword = "      ";   // 6 characters
   std::string pressure_keyword = "      "; // 6 characters
   int minute_cutoff = 0;          // after normalisation: 0 or 40 to 59
+  int values_given = 14;          // values of the control record before a slash ended it, if one did
 
   // Switches derived from the keywords.
   bool comma_input = false;

@@ -7,7 +7,7 @@ namespace obs {
 
 namespace {
 
-std::string describe(ReadErrorKind kind, const std::string& file, long line) {
+std::string describe(ReadErrorKind kind, const std::string& file, long line, const std::string& detail) {
   std::string text;
   switch (kind) {
     case ReadErrorKind::conversion_error: text = "input conversion error in "; break;
@@ -17,13 +17,14 @@ std::string describe(ReadErrorKind kind, const std::string& file, long line) {
   }
   text += file;
   if (line > 0) text += ", line " + std::to_string(line);
+  if (!detail.empty()) text += ": " + detail;
   return text;
 }
 
 }  // namespace
 
-ReadFailure::ReadFailure(ReadErrorKind kind, std::string file, long line)
-    : std::runtime_error(describe(kind, file, line)), kind_(kind), file_(std::move(file)), line_(line) {}
+ReadFailure::ReadFailure(ReadErrorKind kind, std::string file, long line, const std::string& detail)
+    : std::runtime_error(describe(kind, file, line, detail)), kind_(kind), file_(std::move(file)), line_(line) {}
 
 WriteFailure::WriteFailure(std::string file, std::string reason)
     : std::runtime_error(std::move(reason)), file_(std::move(file)) {}
@@ -35,5 +36,7 @@ std::string diagnostic(const ReadFailure& failure) {
 std::string diagnostic(const WriteFailure& failure) {
   return "obs2samson: cannot write " + failure.file() + ": " + failure.what();
 }
+
+std::string diagnostic(const RefusedRun& refusal) { return std::string("obs2samson: ") + refusal.what(); }
 
 }  // namespace obs

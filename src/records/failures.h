@@ -16,9 +16,10 @@ enum class ReadErrorKind {
 };
 
 // A read that the record rules cannot complete. line is 1-based; 0 when unknown.
+// detail, when given, says which value could not be read and why.
 class ReadFailure : public std::runtime_error {
  public:
-  ReadFailure(ReadErrorKind kind, std::string file, long line = 0);
+  ReadFailure(ReadErrorKind kind, std::string file, long line = 0, const std::string& detail = "");
   ReadErrorKind kind() const { return kind_; }
   const std::string& file() const { return file_; }
   long line() const { return line_; }
@@ -39,6 +40,14 @@ class WriteFailure : public std::runtime_error {
   std::string file_;
 };
 
+// A run refused before any file is written: a control value outside what it
+// may be, or an output that is the same file as an input or another output.
+// The reason is the whole diagnostic after the program's name.
+class RefusedRun : public std::runtime_error {
+ public:
+  explicit RefusedRun(const std::string& reason) : std::runtime_error(reason) {}
+};
+
 // The error stop: its messages have been written; main shows the pause prompt,
 // waits for the operator and ends the run with exit status 1.
 class ErrorStop : public std::exception {
@@ -49,5 +58,6 @@ class ErrorStop : public std::exception {
 // The one-line diagnostic of a failed read or write, without line end.
 std::string diagnostic(const ReadFailure& failure);
 std::string diagnostic(const WriteFailure& failure);
+std::string diagnostic(const RefusedRun& refusal);
 
 }  // namespace obs

@@ -103,6 +103,10 @@ class ListReader {
 
   // Line number of the record last used (for diagnostics); 1 for a line in memory.
   long line_number() const;
+  // The index of the item where the last read stopped: the item that could
+  // not take its value (conversion error), that the data ended before (end of
+  // data) or that a slash left unfilled; the count of items when all were filled.
+  std::size_t stopped_at() const { return stopped_at_; }
 
   // Whether a number item takes a value beginning with T or F (after an
   // optional period) as a logical, -1 or 0 (the default); when off, such a
@@ -116,6 +120,7 @@ class ListReader {
  private:
   bool next_record();
   bool read_plain_records(const ListItem* items, std::size_t count, std::size_t& index, ListStatus& status);
+  ListStatus read_general(const ListItem* items, std::size_t count, std::size_t& index);
   bool read_quoted(std::string_view& text);
   RecordSource* source_ = nullptr;
   std::string_view line_;
@@ -124,6 +129,7 @@ class ListReader {
   std::size_t pos_ = 0;
   bool accept_logicals_ = true;
   bool plain_fast_path_ = true;
+  std::size_t stopped_at_ = 0;
   std::string quoted_;  // a quoted value whose text is not a plain part of one record
 };
 

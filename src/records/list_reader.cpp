@@ -166,8 +166,18 @@ ListStatus ListReader::continue_read(const ListItem* items, std::size_t count, s
   pos_ = 0;
   if (plain_fast_path_) {
     ListStatus status = ListStatus::ok;
-    if (read_plain_records(items, count, index, status)) return status;
+    if (read_plain_records(items, count, index, status)) {
+      stopped_at_ = index;
+      return status;
+    }
   }
+  const ListStatus status = read_general(items, count, index);
+  stopped_at_ = index;
+  return status;
+}
+
+// The general rules, from item `index` on; index is left at the item where the read stopped.
+ListStatus ListReader::read_general(const ListItem* items, std::size_t count, std::size_t& index) {
   // After plain values, a comma is a separator; before any, it gives a null.
   bool separator_has_comma = index == 0;
   while (index < count) {

@@ -1,22 +1,40 @@
 // Reading the control file and evaluating its keywords.
 #include "run/control_file.h"
 
+#include <array>
+#include <string_view>
+
 #include "records/failures.h"
 #include "records/file_names.h"
+#include "records/free_format.h"
 
 namespace obs {
 
 namespace {
+
+constexpr std::array<std::string_view, 14> control_value_meanings = {
+    "unfilled output file name", "filled output file name", "station number", "time zone",
+    "latitude hemisphere",       "latitude degrees",        "latitude minutes", "longitude hemisphere",
+    "longitude degrees",         "longitude minutes",       "elevation",        "format keyword",
+    "pressure keyword",          "minute cutoff",
+};
 
 std::string padded(std::string text, std::size_t length) {
   text.resize(length, ' ');
   return text;
 }
 
-void fail(ListStatus status, const RecordSource& control) {
-  ReadErrorKind kind = status == ListStatus::end_of_data ? ReadErrorKind::end_of_file
-                                                         : ReadErrorKind::conversion_error;
-  throw ReadFailure(kind, control.name(), control.line_number());
+// A control record that cannot be read, with the value where the read stopped.
+[[noreturn]] void fail(ListStatus status, std::size_t item, const RecordSource& control) {
+  const int position = static_cast<int>(item) + 1;
+  if (status == ListStatus::end_of_data) {
+    throw ReadFailure(ReadErrorKind::end_of_file, control.name(), control.line_number(),
+                      control_value_name(position) + " is missing");
+  }
+  // An output name with a blank or comma, unquoted, moves the station number on by a value.
+  const std::string hint = position == 3 ? " (a file name that holds a blank, comma or slash must be quoted)" : "";
+  throw ReadFailure(ReadErrorKind::conversion_error, control.name(), control.line_number(),
+                    control_value_name(position) + " is not a whole number" + hint);
 }
 
 // A fixed-width text record: its first `length` characters, blank filled.
@@ -42,31 +60,20 @@ void read_control_record(RecordSource& control, RunSettings& s) {
       ListItem::integer(s.station.elevation), ListItem::text(s.format_keyword, 6),
       ListItem::text(s.pressure_keyword, 6), ListItem::integer(s.minute_cutoff),
   });
-  if (status != ListStatus::ok) fail(status, control);
+  if (status != ListStatus::ok) fail(status, reader.stopped_at(), control);
+  s.values_given = static_cast<int>(reader.stopped_at());
   s.unfilled_name = trim_name(unfilled);
   s.filled_name = trim_name(filled);
 }
 
 }  // namespace
 
-FormatSwitches evaluate_format_keyword(const std::string& keyword) {
-  const std::string k = padded(keyword, 6);
-  const std::string first3 = k.substr(0, 3);
-  FormatSwitches sw;
-  if (k == "newcsv" || k == "NEWCSV") {
-    sw.comma_input = true;
-  } else if (k == "oldcsv" || k == "OLDCSV") {
-    sw.comma_input = true;
-    sw.older_names = true;
-  } else if (k == "abbrds" || k == "ABBRDS") {
-    sw.abbreviated_input = true;
-  } else if (first3 == "csv" || first3 == "CSV") {
-    sw.comma_input = true;
-  } else if (first3 == "ish" || first3 == "ISH") {
-    sw.abbreviated_input = true;
-    sw.ish_shift = true;
+std::string control_value_name(int position) {
+  std::string name = "control value " + std::to_string(position);
+  if (position >= 1 && position <= static_cast<int>(control_value_meanings.size())) {
+    name += " (" + std::string(control_value_meanings[static_cast<std::size_t>(position - 1)]) + ")";
   }
-  return sw;
+  return name;
 }
 
 bool evaluate_pressure_keyword(const std::string& keyword) {
@@ -100,13 +107,6 @@ RunSettings read_run_settings(RecordSource& control) {
   s.sea_level_switch = evaluate_pressure_keyword(s.pressure_keyword);
   s.minute_cutoff = normalise_minute_cutoff(s.minute_cutoff);
   return s;
-}
-
-bool InputList::next(std::string& name) {
-  // A line that cannot be read as a name ends the list like the end of the file.
-  if (reader_.read({ListItem::text(value_, 130)}) != ListStatus::ok) return false;
-  name = trim_name(value_);
-  return true;
 }
 
 }  // namespace obs

@@ -1,43 +1,26 @@
-// The control file FILELIST.INP: the control record of fourteen values, the
-// city and state records, then the input list, one file name a line. Also the
-// rules derived from it: keywords, minute cutoff and the insertion-log name.
+// The control file FILELIST.INP: the control record of fourteen values and the
+// city and state records (the input list follows them, run/input_list.h). Also
+// the rules derived from them: keywords, minute cutoff and the insertion-log name.
 #pragma once
 
 #include <string>
 
 #include "hours/run_settings.h"
-#include "records/free_format.h"
 #include "records/record_io.h"
+#include "run/format_keywords.h"
 
 namespace obs {
 
 // Reads the control record, the city record and the state record, and derives
 // the keyword switches and the normalised cutoff. Throws ReadFailure when one
-// of them cannot be read (too few values, a value of the wrong kind, end of file).
+// of them cannot be read (too few values, a value of the wrong kind, end of
+// file), naming the control value where the record has one.
 RunSettings read_run_settings(RecordSource& control);
 
-// The input list that follows the state record.
-class InputList {
- public:
-  explicit InputList(RecordSource& control) : reader_(control) {}
-  // The next file name (trailing blanks dropped); false when the list has ended
-  // (end of file, or a line that cannot be read as a name).
-  bool next(std::string& name);
+// "control value 4 (time zone)": a value of the control record by its
+// position (1 to 14) and meaning.
+std::string control_value_name(int position);
 
- private:
-  ListReader reader_;
-  std::string value_ = std::string(130, ' ');
-};
-
-// Which input switches a format keyword turns on.
-struct FormatSwitches {
-  bool comma_input = false;
-  bool abbreviated_input = false;
-  bool ish_shift = false;
-  bool older_names = false;  // "oldcsv": the older set of column names
-  bool recognised() const { return comma_input || abbreviated_input; }
-};
-FormatSwitches evaluate_format_keyword(const std::string& keyword);
 bool evaluate_pressure_keyword(const std::string& keyword);
 int normalise_minute_cutoff(int cutoff);
 

@@ -2,27 +2,21 @@
 // pause prompt, and the exit status of each way a run can end.
 #include "run/run.h"
 
-#include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
-#include "run/control_file.h"
 #include "pass1/hour_sequencer.h"
 #include "pass1/input_scan.h"
 #include "pass2/gap_fill.h"
 #include "records/failures.h"
-#include "records/file_names.h"
 #include "records/free_format.h"
 #include "records/messages.h"
+#include "run/format_keywords.h"
+#include "run/run_plan.h"
 
 namespace obs {
 
 namespace {
-
-constexpr const char* control_file_name = "FILELIST.INP";
-constexpr const char* error_file_name = "ERRORFIL.ERR";
-constexpr const char* intermediate_file_name = "HOURMILL.TMP";
-constexpr const char* run_report_name = "HOURMILL.RPT";
 
 // Shows the pause prompt and waits for an empty line or the end of input.
 void pause_for_operator(RecordSink& console, std::FILE* operator_input) {
@@ -40,64 +34,71 @@ void pause_for_operator(RecordSink& console, std::FILE* operator_input) {
   }
 }
 
-// The files that stay open for the whole run.
-struct RunFiles {
-  FileSink error_file{error_file_name};
+// The outputs after the error file, each created or emptied as the run
+// starts, so that no earlier run's data stays beside this run's.
+struct RunOutputs {
+  explicit RunOutputs(const RunPlan& plan)
+      : unfilled(plan.settings.unfilled_name),
+        filled(plan.settings.filled_name),
+        insertion_log(plan.insertion_log_name) {}
+
   FileSink intermediate{intermediate_file_name};
   FileSink run_report{run_report_name};
+  FileSink unfilled;
+  FileSink filled;
+  FileSink insertion_log;
 };
 
-// Pass 1 over the input list. The unfilled output file is opened once, at the
-// first input file, and grows across all of them.
-void run_pass1(RecordSource& control, const RunSettings& settings, RunFiles& files, FileSink& filled,
-               const MessageSinks& messages) {
-  InputList inputs(control);
+// Pass 1 over the input list; the unfilled output file grows across all of them.
+void run_pass1(const RunPlan& plan, RunOutputs& files, FileSink& error_file, const MessageSinks& messages) {
+  const RunSettings& settings = plan.settings;
   ScanState state;
   state.name_set = settings.name_set;
-  std::unique_ptr<FileSink> unfilled;
-  std::optional<HourSequencer> sequencer;
-  std::string name;
-  while (inputs.next(name)) {
-    RecordSource input = RecordSource::open_file(resolve_input_name(name));
-    if (!unfilled) {
-      unfilled = std::make_unique<FileSink>(settings.unfilled_name);
-      sequencer.emplace(settings, Pass1Files{*unfilled, filled, files.intermediate});
-    }
-    scan_input_file(input, settings, state, *sequencer, messages);
+  HourSequencer sequencer(settings, Pass1Files{files.unfilled, files.filled, files.intermediate});
+  for (const PlannedInput& listed : plan.inputs) {
+    RecordSource input = RecordSource::open_file(listed.path);
+    scan_input_file(input, settings, state, sequencer, messages);
   }
-  FreeFormatWriter().text("Exit on Input Error or End of File").write(files.error_file);
-  if (unfilled) unfilled->close();
+  FreeFormatWriter().text("Exit on Input Error or End of File").write(error_file);
+  files.unfilled.close();
   files.intermediate.close();
 }
 
-void run_pass2(const RunSettings& settings, FileSink& filled) {
+void run_pass2(RunOutputs& files) {
   RecordSource intermediate = RecordSource::open_file(intermediate_file_name);
-  FileSink insertion_log(insertion_log_name(settings.unfilled_name));
-  fill_and_write_hours(intermediate, filled, insertion_log);
-  insertion_log.close();
+  fill_and_write_hours(intermediate, files.filled, files.insertion_log);
+  files.insertion_log.close();
 }
 
-void stop_on_unknown_keyword(const RunSettings& settings, const MessageSinks& messages) {
+// The stop on a format keyword that is not in the table: its messages go to
+// the console and the error file, the only file the run has written.
+void stop_on_unknown_keyword(const RunSettings& settings, RecordSink& console, RecordSink& error_file) {
   FreeFormatWriter message;
   message.text(" Unrecognised format keyword: ").text(settings.format_keyword);
-  message.write(messages.error_file);
-  message.write(messages.console);
+  FreeFormatWriter known;
+  known.text(" Known format keywords:");
+  for (const std::string& keyword : known_format_keywords()) known.text(" " + keyword);
+  known.text(" (also upper case)");
+  for (RecordSink* sink : {&error_file, &console}) {
+    message.write(*sink);
+    known.write(*sink);
+  }
   throw ErrorStop();
 }
 
 int run_all(RecordSink& console) {
-  RecordSource control = RecordSource::open_file(resolve_input_name(control_file_name));
-  RunFiles files;
-  MessageSinks messages{console, files.run_report, files.error_file};
-  const RunSettings settings = read_run_settings(control);
-  FileSink filled(settings.filled_name);
-  if (!settings.comma_input && !settings.abbreviated_input) stop_on_unknown_keyword(settings, messages);
-
-  run_pass1(control, settings, files, filled, messages);
-  run_pass2(settings, filled);
-  filled.close();
+  const RunPlan plan = plan_run();
+  FileSink error_file(error_file_name);
+  if (!evaluate_format_keyword(plan.settings.format_keyword).recognised()) {
+    stop_on_unknown_keyword(plan.settings, console, error_file);
+  }
+  RunOutputs files(plan);
+  const MessageSinks messages{console, files.run_report, error_file};
+  run_pass1(plan, files, error_file, messages);
+  run_pass2(files);
+  files.filled.close();
   files.run_report.close();
-  files.error_file.close();
+  error_file.close();
   return exit_normal;
 }
 
@@ -128,6 +129,8 @@ int run_conversion(const ConsoleStreams& streams) {
     return fail(failure);
   } catch (const WriteFailure& failure) {
     return fail(failure);
+  } catch (const RefusedRun& refusal) {
+    return fail(refusal);
   }
 }
 

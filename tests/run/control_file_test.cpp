@@ -1,6 +1,7 @@
 // The control file: keywords, cutoff, insertion-log name, and reading the
 // control, city and state records and the input list.
 #include "run/control_file.h"
+#include "run/input_list.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,18 @@ TEST(FormatKeyword, SelectsTheInputSwitches) {
     EXPECT_EQ(sw.abbreviated_input, c.abbreviated) << c.keyword;
     EXPECT_EQ(sw.ish_shift, c.ish) << c.keyword;
     EXPECT_EQ(sw.older_names, c.older) << c.keyword;
+  }
+}
+
+TEST(FormatKeyword, TheListOfKnownKeywordsComesFromTheTable) {
+  const std::vector<std::string> known = known_format_keywords();
+  EXPECT_EQ(known, (std::vector<std::string>{"newcsv", "oldcsv", "abbrds", "csv...", "ish..."}));
+  for (std::string keyword : known) {
+    if (keyword.size() > 3 && keyword.substr(keyword.size() - 3) == "...") keyword.resize(keyword.size() - 3);
+    std::string upper = keyword;
+    for (char& c : upper) c = static_cast<char>(c - 'a' + 'A');
+    EXPECT_TRUE(evaluate_format_keyword(keyword).recognised()) << keyword;
+    EXPECT_TRUE(evaluate_format_keyword(upper).recognised()) << upper;
   }
 }
 
@@ -102,12 +115,15 @@ TEST(RunSettings, OldcsvSelectsTheOlderNames) {
   EXPECT_EQ(read_run_settings(control).name_set, NameSet::older);
 }
 
-ReadErrorKind failure_kind(const std::string& text) {
+ReadErrorKind failure_kind(const std::string& text, const std::string& message = "") {
   RecordSource control = control_text(text);
   try {
     read_run_settings(control);
   } catch (const ReadFailure& failure) {
     EXPECT_EQ(failure.file(), "FILELIST.INP");
+    if (!message.empty()) {
+      EXPECT_EQ(std::string(failure.what()), message);
+    }
     return failure.kind();
   }
   ADD_FAILURE() << "no failure for: " << text;
@@ -118,24 +134,58 @@ TEST(RunSettings, FailsOnRecordsThatCannotBeRead) {
   // One value short: the city must not be taken for the minute cutoff.
   EXPECT_EQ(failure_kind("a.sam b.sam 1 0 N 1 1 W 1 1 1 abbrds subslp\nFORT WORTH\nTX\n"),
             ReadErrorKind::conversion_error);
-  EXPECT_EQ(failure_kind("a.sam b.sam 1 0 N 1 1 W 1 1 1 abbrds subslp 50\n"), ReadErrorKind::end_of_file);
+  EXPECT_EQ(failure_kind("a.sam b.sam 1 0 N 1 1 W 1 1 1 abbrds subslp 50\n",
+                         "end of file during read in FILELIST.INP, line 2"),
+            ReadErrorKind::end_of_file);
+  EXPECT_EQ(failure_kind("a.sam b.sam 1 0 N 1 1 W 1 1 1\n",
+                         "end of file during read in FILELIST.INP, line 1: control value 12 (format keyword) is missing"),
+            ReadErrorKind::end_of_file);
   EXPECT_EQ(failure_kind("a.sam b.sam 1 0 N 1 1 W 1 1 1 abbrds subslp 50\nCITY\n"),
             ReadErrorKind::end_of_file);
-  EXPECT_EQ(failure_kind("a.sam b.sam X 0 N 1 1 W 1 1 1 abbrds subslp 50\nC\nS\n"),
+  EXPECT_EQ(failure_kind("a.sam b.sam 1 0 N 1 1 W 1 1 1x abbrds subslp 50\nC\nS\n",
+                         "input conversion error in FILELIST.INP, line 1: control value 11 (elevation) is not a whole "
+                         "number"),
             ReadErrorKind::conversion_error);
   EXPECT_EQ(failure_kind(""), ReadErrorKind::end_of_file);
 }
 
-TEST(InputList, GivesOneNameALineAndEndsAtTheEndOfFile) {
-  RecordSource control = control_text(
-      "a.sam b.sam 1 0 N 1 1 W 1 1 1 abbrds subslp 50\nC\nS\n"
-      "file1.txt ignored rest\n\n   \n'with blank.txt'\nDIR/FILE3.TXT\n");
+std::vector<std::string> listed_names(const std::string& list) {
+  RecordSource control = control_text("a.sam b.sam 1 0 N 1 1 W 1 1 1 abbrds subslp 50\nC\nS\n" + list);
   read_run_settings(control);
-  InputList list(control);
   std::vector<std::string> names;
-  std::string name;
-  while (list.next(name)) names.push_back(name);
-  EXPECT_EQ(names, (std::vector<std::string>{"file1.txt", "with blank.txt", "DIR"}));
+  for (const ListedInput& input : read_input_list(control)) names.push_back(input.name);
+  return names;
+}
+
+TEST(InputList, IsOneNameALine) {
+  EXPECT_EQ(listed_names("file1.txt\n\n   \n\t'with blank.txt' \r\nDIR/FILE3.TXT\n/data/b.txt\n"
+                         "\"a, b/c.txt\"\nname with blanks.txt\t\n\"O'Hare.txt\"\nlast.txt"),
+            (std::vector<std::string>{"file1.txt", "with blank.txt", "DIR/FILE3.TXT", "/data/b.txt", "a, b/c.txt",
+                                      "name with blanks.txt", "O'Hare.txt", "last.txt"}));
+  EXPECT_TRUE(listed_names("").empty());
+  EXPECT_TRUE(listed_names("\n \t\n\r\n").empty());
+}
+
+TEST(InputList, LinesThatNameNoFileAreFailedReads) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a.txt\n,\n", "line 5: no input file name, only separators"},
+      {"a.txt\n  / , \n", "line 5: no input file name, only separators"},
+      {"'b.txt\n", "line 4: unmatched quote in an input file name"},
+      {"a.txt\nb.txt'\n", "line 5: unmatched quote in an input file name"},
+      {"'a'b'\n", "line 4: unmatched quote in an input file name"},
+      {"it's.txt\n", "line 4: unmatched quote in an input file name"},
+      {"''\n", "line 4: empty input file name"},
+      {"\" \"\n", "line 4: empty input file name"},
+  };
+  for (const auto& [list, message] : cases) {
+    try {
+      listed_names(list);
+      ADD_FAILURE() << "no failure for " << list;
+    } catch (const ReadFailure& failure) {
+      EXPECT_EQ(failure.kind(), ReadErrorKind::conversion_error) << list;
+      EXPECT_EQ(std::string(failure.what()), std::string("input conversion error in FILELIST.INP, ") + message);
+    }
+  }
 }
 
 }  // namespace

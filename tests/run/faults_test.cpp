@@ -114,7 +114,7 @@ TEST(InputFaults, DirectoryInTheListIsAReadErrorAfterTheFilesBeforeIt) {
   EXPECT_EQ(read_file(dir / "out1.sam"), reference.at("out1.sam"));
   EXPECT_EQ(read_file(dir / "HOURMILL.TMP"), reference.at("HOURMILL.TMP"));
   EXPECT_EQ(read_file(dir / "ERRORFIL.ERR"), "");
-  EXPECT_FALSE(fs::exists(dir / "out1.msg"));
+  EXPECT_EQ(read_file(dir / "out1.msg"), "");  // emptied at the start; pass 2 never ran
 }
 
 TEST(InputFaults, CorruptGzipIsAReadErrorNamingTheFile) {
@@ -258,7 +258,7 @@ TEST_P(Garbage, EndsWithItsResult) {
   EXPECT_EQ(result.err, c.err);
   if (c.status == 1) {
     EXPECT_NE(result.out.find("  Press Enter to end the run."), std::string::npos);
-    EXPECT_FALSE(fs::exists(dir / "out1.msg"));  // pass 2 did not run
+    EXPECT_EQ(read_file(dir / "out1.msg"), "");  // emptied at the start; pass 2 did not run
   }
 }
 

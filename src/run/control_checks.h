@@ -1,0 +1,22 @@
+// The ranges of the control values: what the station header and the hour
+// shift can take, checked before the run writes anything.
+#pragma once
+
+#include <string>
+
+#include "hours/run_settings.h"
+
+namespace obs {
+
+inline constexpr int highest_station_number = 99999;  // five columns of the station header
+inline constexpr int westmost_time_zone = -12;
+inline constexpr int eastmost_time_zone = 14;
+inline constexpr int lowest_elevation = -999;         // four columns of the station header
+inline constexpr int highest_elevation = 9999;
+
+// Throws RefusedRun naming the first control value outside what it may be:
+// its position and meaning, the value and what is allowed. control_name is
+// the control file as the diagnostic names it.
+void check_control_values(const RunSettings& settings, const std::string& control_name);
+
+}  // namespace obs

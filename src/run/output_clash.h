@@ -1,0 +1,25 @@
+// Outputs that would destroy a run's own files: an output that is the same
+// file as the control file, an input file, or another output is refused.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace obs {
+
+// A file of the run: how a diagnostic names it ("the filled output file
+// out2.sam") and the name it is opened by.
+struct RunFile {
+  std::string described;
+  std::string path;
+};
+
+// Whether two names open the same file: the same device and inode where both
+// exist; otherwise the same absolute name once symbolic links are followed.
+bool same_file(const std::string& a, const std::string& b);
+
+// Throws RefusedRun for the first output that is the same file as the
+// control file, one of the inputs or an output before it.
+void check_outputs(const RunFile& control, const std::vector<RunFile>& inputs, const std::vector<RunFile>& outputs);
+
+}  // namespace obs
