@@ -125,7 +125,7 @@ TEST(InputFaults, CorruptGzipIsAReadErrorNamingTheFile) {
   const RunResult result = run_program(dir.path());
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.err, "obs2samson: read error in in.txt.gz\n");
-  EXPECT_FALSE(fs::exists(dir / "out1.msg"));
+  EXPECT_EQ(read_file(dir / "out1.msg"), "");  // emptied at the start; pass 2 never ran
 }
 
 TEST(InputFaults, FileWithoutReadPermissionCannotBeOpened) {
