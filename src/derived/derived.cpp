@@ -2,21 +2,17 @@
 // code, and the vector mean of four wind directions: pure computations.
 #include "derived/derived.h"
 
+#include <climits>
 #include <cmath>
 #include <numbers>
+
+#include "derived/missing_values.h"
 
 namespace obs {
 
 namespace {
 
-constexpr int humidity_missing_from = 900;
-constexpr int humidity_missing = 999;
-constexpr float temperature_missing_from = 9000.0f;
-
-constexpr int ceiling_code_missing = 999;
-constexpr int ceiling_code_unlimited = 998;
-constexpr int ceiling_height_missing = 999999;
-constexpr int ceiling_height_unlimited = 77777;
+constexpr double feet_per_hundred_in_metres = 30.48;
 
 // Exponent of the Magnus form of the saturation vapour pressure (base 10).
 double magnus_exponent(float celsius) {
@@ -45,21 +41,28 @@ UnitVector direction_vector(int degrees) {
 
 }  // namespace
 
-int round_half_away(double value) { return static_cast<int>(std::round(value)); }
+std::optional<int> nearest_int(double value) {
+  const double nearest = std::round(value);
+  // INT_MIN and INT_MAX + 1 are exact doubles; NaN fails both tests.
+  if (!(nearest >= static_cast<double>(INT_MIN) && nearest < static_cast<double>(INT_MAX) + 1.0)) return std::nullopt;
+  return static_cast<int>(nearest);
+}
+
+int round_half_away(double value, int unfit) { return nearest_int(value).value_or(unfit); }
 
 int complete_relative_humidity(int humidity, float dry_bulb, float dew_point) {
   if (humidity < humidity_missing_from) return humidity;
-  if (dry_bulb >= temperature_missing_from || dew_point >= temperature_missing_from) {
+  if (dry_bulb >= humidity_temperature_missing_from || dew_point >= humidity_temperature_missing_from) {
     return humidity_missing;
   }
   const double exponent = magnus_exponent(dew_point) - magnus_exponent(dry_bulb);
-  return round_half_away(100.0 * std::pow(10.0, exponent));
+  return round_half_away(100.0 * std::pow(10.0, exponent), humidity_missing);
 }
 
 int convert_ceiling(int ceiling_code) {
   if (ceiling_code == ceiling_code_missing) return ceiling_height_missing;
   if (ceiling_code == ceiling_code_unlimited) return ceiling_height_unlimited;
-  return round_half_away(ceiling_code * 30.48);
+  return round_half_away(ceiling_code * feet_per_hundred_in_metres, ceiling_height_missing);
 }
 
 int wind_direction_mean(int d1, int d2, int d3, int d4) {
@@ -78,7 +81,7 @@ int wind_direction_mean(int d1, int d2, int d3, int d4) {
   if (east == 0.0 && north == 0.0) return 0;
 
   const double angle = std::atan2(east, north) * 180.0 / std::numbers::pi;
-  int direction = 10 * round_half_away(angle / 10.0);
+  int direction = 10 * round_half_away(angle / 10.0, 0);  // within -18 to 18
   if (direction <= 0) direction += 360;
   return direction;
 }

@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "derived/derived.h"
+#include "derived/missing_values.h"
 #include "records/blank_runs.h"
 #include "records/decimal_text.h"
 #include "records/fixed_width.h"
@@ -102,7 +104,8 @@ void IntermediateWriter::write(RecordSink& out, const HourRecord& record) {
     } else if constexpr (field.how == Laid::real) {
       real_edits_.put(columns, bits, [bits](char* to) { put_free_real(to, std::bit_cast<float>(bits)); });
     } else {
-      put_integer(columns, static_cast<int>(std::lround(std::bit_cast<float>(bits))), integer_columns);
+      const float pressure = std::bit_cast<float>(bits);  // held from an integer, so it always fits
+      put_integer(columns, round_half_away(pressure, pressure_missing), integer_columns);
     }
   };
   [&]<std::size_t... I>(std::index_sequence<I...>) {

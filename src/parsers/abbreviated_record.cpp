@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "derived/missing_values.h"
 #include "parsers/parser_text.h"
 #include "records/fixed_width.h"
 #include "records/decimal_text.h"
@@ -148,7 +149,7 @@ int sky_cover_of(std::string_view code) {
     int tenths;
   };
   static constexpr std::array<Entry, 7> table = {{
-      {"***", 99}, {"CLR", 0}, {"SCT", 3}, {"BKN", 7}, {"POB", 7}, {"OVC", 10}, {"OBS", 10},
+      {"***", sky_cover_missing}, {"CLR", 0}, {"SCT", 3}, {"BKN", 7}, {"POB", 7}, {"OVC", 10}, {"OBS", 10},
   }};
   for (const Entry& entry : table) {
     if (blank_padded_equal(code, entry.code)) return entry.tenths;
@@ -197,13 +198,13 @@ bool decode_time(std::string_view stamp, Observation& obs) {
 bool decode_wind(const TokenTexts& tokens, Observation& obs) {
   const std::string_view direction = token(tokens, wind_direction_token);
   if (is_marker(direction, 3)) {
-    obs.wind_direction = 999;
+    obs.wind_direction = wind_direction_missing;
   } else if (!read_number(direction, obs.wind_direction)) {
     return false;
   }
   const std::string_view speed = token(tokens, wind_speed_token);
   if (all_asterisks(speed)) {
-    obs.wind_speed = 999.0f;
+    obs.wind_speed = observed_wind_speed_missing;
     return true;
   }
   float value = 0.0f;
@@ -214,17 +215,17 @@ bool decode_wind(const TokenTexts& tokens, Observation& obs) {
 
 bool decode_layout_values(const LayoutTexts& texts, Observation& obs) {
   if (is_marker(texts.temperature, 4)) {
-    obs.dry_bulb = 999.0f;
+    obs.dry_bulb = observed_temperature_missing;
   } else if (!read_number(texts.temperature, obs.dry_bulb)) {
     return false;
   }
   if (is_marker(texts.dew_point, 4)) {
-    obs.dew_point = 999.0f;
+    obs.dew_point = observed_temperature_missing;
   } else if (!read_number(texts.dew_point, obs.dew_point)) {
     return false;
   }
   if (is_marker(texts.pressure, 6)) {
-    obs.pressure = 9999.0f;
+    obs.pressure = observed_pressure_missing;
     return true;
   }
   float millibars = 0.0f;
@@ -279,8 +280,8 @@ DecodeStatus decode_elements(const TokenTexts& tokens, const LayoutTexts& texts,
   }
   decoded.sky_cover = sky_cover;
   if (!decode_layout_values(texts, decoded)) return DecodeStatus::conversion_error;
-  decoded.precipitation = 999.99f;  // the record carries neither precipitation
-  decoded.relative_humidity = 999;  // nor relative humidity
+  decoded.precipitation = observed_precipitation_missing;  // the record carries neither precipitation
+  decoded.relative_humidity = humidity_missing;            // nor relative humidity
   obs = decoded;
   return DecodeStatus::ok;
 }

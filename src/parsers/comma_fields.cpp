@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "derived/missing_values.h"
 #include "parsers/comma_split.h"
 #include "parsers/sky_condition.h"
 #include "records/decimal_text.h"
@@ -13,12 +14,12 @@
 namespace obs {
 namespace {
 
-constexpr float missing_temperature = 999.0f;
-constexpr float missing_wind_speed = 999.0f;
-constexpr float missing_pressure = 9999.0f;
-constexpr int missing_humidity = 999;
-constexpr int missing_direction = 999;
-constexpr float precipitation_cap = 999.99f;
+constexpr float missing_temperature = observed_temperature_missing;
+constexpr float missing_wind_speed = observed_wind_speed_missing;
+constexpr float missing_pressure = observed_pressure_missing;
+constexpr int missing_humidity = humidity_missing;
+constexpr int missing_direction = wind_direction_missing;
+constexpr float precipitation_cap = observed_precipitation_missing;
 
 // Characters first to first + width - 1 of a field (1-based, as columns()
 // gives them); empty when the field ends before them.

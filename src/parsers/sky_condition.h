@@ -5,10 +5,12 @@
 #include <array>
 #include <string_view>
 
+#include "derived/missing_values.h"
+
 namespace obs {
 
 struct SkyCondition {
-  int sky_cover = 99;                            // tenths; 99 missing
+  int sky_cover = sky_cover_missing;             // tenths
   std::array<char, 3> ceiling_text{' ', ' ', ' '};  // "---" none, "000" obscured, blanks missing
 
   std::string_view ceiling() const { return {ceiling_text.data(), ceiling_text.size()}; }

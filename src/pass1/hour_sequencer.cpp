@@ -3,6 +3,7 @@
 // the unfilled output file and then as an intermediate record.
 #include "pass1/hour_sequencer.h"
 
+#include "derived/missing_values.h"
 #include "pass1/calendar.h"
 #include "hours/intermediate_record.h"
 #include "pass1/pass1_record.h"
@@ -21,15 +22,15 @@ Observation filler_record(int index) {
   filler.month = when.month;
   filler.day = when.day;
   filler.hour = when.hour;
-  filler.sky_cover = 99;
+  filler.sky_cover = sky_cover_missing;
   filler.ceiling_text = "   ";
-  filler.dry_bulb = 999.0f;
-  filler.dew_point = 999.0f;
-  filler.relative_humidity = 999;
-  filler.wind_direction = 999;
-  filler.wind_speed = 999.0f;
-  filler.pressure = 9999.0f;
-  filler.precipitation = 999.99f;
+  filler.dry_bulb = observed_temperature_missing;
+  filler.dew_point = observed_temperature_missing;
+  filler.relative_humidity = humidity_missing;
+  filler.wind_direction = wind_direction_missing;
+  filler.wind_speed = observed_wind_speed_missing;
+  filler.pressure = observed_pressure_missing;
+  filler.precipitation = observed_precipitation_missing;
   return filler;
 }
 
@@ -39,7 +40,8 @@ int hour_index(int year, int month, int day, int hour) {
   return year_base(year) + 24 * (days_before_month(year, month) + day) + hour;
 }
 
-HourSequencer::HourSequencer(const RunSettings& settings, Pass1Files files) : settings_(settings), files_(files) {}
+HourSequencer::HourSequencer(const RunSettings& settings, Pass1Files files, UnfitValues& unfit)
+    : settings_(settings), files_(files), unfit_(unfit) {}
 
 void HourSequencer::place(const Observation& observation) {
   const int current = hour_index(observation.year, observation.month, observation.day, observation.hour);
@@ -88,24 +90,27 @@ void HourSequencer::emit(const Observation& record_values) {
   last_written_hour_ = hour;
   if (repeated) return;
 
-  unfilled_lines_.write(files_.unfilled, year, month, day, hour, values.sky_cover, values.dry_bulb, values.dew_point,
-                      values.relative_humidity, values.pressure, values.wind_direction, values.wind_speed,
-                      values.ceiling_height, values.precipitation);
+  SamsonHour line = values;
+  line.year = year;
+  line.month = month;
+  line.day = day;
+  line.hour = hour;
+  unfilled_lines_.write(files_.unfilled, line, unfit_);  // may change the direction and precipitation
   HourRecord record;
   record.station = settings_.station.station_number;
   record.year = year;
   record.month = month;
   record.day = day;
   record.hour = hour;
-  record.wind_direction = values.wind_direction;
+  record.wind_direction = line.wind_direction;
   record.wind_speed = values.wind_speed;
   record.ceiling_code = values.ceiling_code;
   record.sky_cover = values.sky_cover;
-  record.reserved = 99.9f;
+  record.reserved = reserved_value;
   record.dry_bulb = values.dry_bulb;
   record.dew_point = values.dew_point;
   record.pressure = static_cast<float>(values.pressure);
-  record.precipitation = values.precipitation;
+  record.precipitation = line.precipitation;
   record.relative_humidity = values.relative_humidity;
   intermediate_records_.write(files_.intermediate, record);
   headers_pending_ = false;

@@ -23,7 +23,9 @@ int hour_index(int year, int month, int day, int hour);
 
 class HourSequencer {
  public:
-  HourSequencer(const RunSettings& settings, Pass1Files files);
+  // Values of the unfilled file written missing because they did not fit
+  // their fields are counted in unfit.
+  HourSequencer(const RunSettings& settings, Pass1Files files, UnfitValues& unfit);
 
   // Places one observation: filler records for the hours skipped since the
   // last one, then the observation's own record (or nothing, for a repeated hour).
@@ -39,6 +41,7 @@ class HourSequencer {
 
   const RunSettings& settings_;
   Pass1Files files_;
+  UnfitValues& unfit_;
   bool hour_placed_ = false;
   int last_hour_index_ = 0;
   int last_written_hour_ = 0;

@@ -4,28 +4,38 @@
 #include "pass1/pass1_record.h"
 
 #include "derived/derived.h"
+#include "derived/missing_values.h"
 
 namespace obs {
 
+namespace {
+
+constexpr float knots_in_metres_per_second = 0.51444f;
+constexpr float feet_per_hundred_in_metres = 30.48f;
+constexpr std::string_view unlimited_ceiling_text = "---";
+constexpr std::string_view missing_ceiling_text = "   ";
+
+}  // namespace
+
 float celsius_from_fahrenheit(float fahrenheit) {
-  if (fahrenheit < 990.0f) return (fahrenheit - 32.0f) * 5.0f / 9.0f;
-  return 9999.0f;
+  if (fahrenheit < observed_temperature_missing_from) return (fahrenheit - 32.0f) * 5.0f / 9.0f;
+  return temperature_missing;
 }
 
 int millibars_from_inches(float inches) {
-  if (inches < 9990.0f) return round_half_away(inches * 1013.2f / 29.92f);
-  return 9999;
+  if (inches < observed_pressure_missing_from) return round_half_away(inches * 1013.2f / 29.92f, pressure_missing);
+  return pressure_missing;
 }
 
 FieldStatus ceiling_from_text(std::string_view text, int& code, int& height) {
-  if (text == "---") {
-    code = 998;
-    height = 77777;
+  if (text == unlimited_ceiling_text) {
+    code = ceiling_code_unlimited;
+    height = ceiling_height_unlimited;
     return FieldStatus::ok;
   }
-  if (text == "   ") {
-    code = 999;
-    height = 999999;
+  if (text == missing_ceiling_text) {
+    code = ceiling_code_missing;
+    height = ceiling_height_missing;
     return FieldStatus::ok;
   }
   int hundreds = 0;
@@ -33,7 +43,7 @@ FieldStatus ceiling_from_text(std::string_view text, int& code, int& height) {
     return FieldStatus::conversion_error;
   }
   code = hundreds;
-  height = round_half_away(static_cast<float>(hundreds) * 30.48f);
+  height = round_half_away(static_cast<float>(hundreds) * feet_per_hundred_in_metres, ceiling_height_missing);
   return FieldStatus::ok;
 }
 
@@ -44,15 +54,15 @@ FieldStatus convert_observation(const Observation& observation, Pass1Values& val
   values.relative_humidity =
       complete_relative_humidity(observation.relative_humidity, values.dry_bulb, values.dew_point);
   float knots = observation.wind_speed;
-  if (knots < 990.0f) {
-    values.wind_speed = knots * 0.51444f;
+  if (knots < observed_wind_speed_missing_from) {
+    values.wind_speed = knots * knots_in_metres_per_second;
   } else {
-    knots = 99.9f;
-    values.wind_speed = 99.9f;
+    knots = wind_speed_missing;
+    values.wind_speed = wind_speed_missing;
   }
   values.pressure = millibars_from_inches(observation.pressure);
-  values.wind_direction = (knots >= 0.0f && knots < 0.05f) ? 0 : observation.wind_direction;
-  values.precipitation = round_half_away(observation.precipitation * 100.0f);
+  values.wind_direction = is_calm(knots) ? calm_direction : observation.wind_direction;
+  values.precipitation = round_half_away(observation.precipitation * 100.0f, precipitation_missing);
   return ceiling_from_text(observation.ceiling_text, values.ceiling_code, values.ceiling_height);
 }
 

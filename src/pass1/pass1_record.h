@@ -7,26 +7,21 @@
 
 #include "parsers/observation.h"
 #include "records/fixed_width.h"
+#include "samson/samson_hour.h"
 
 namespace obs {
 
-struct Pass1Values {
-  int sky_cover = 99;
-  float dry_bulb = 9999.0f;     // degrees Celsius
-  float dew_point = 9999.0f;    // degrees Celsius
-  int relative_humidity = 999;  // percent
-  int pressure = 9999;          // millibars
-  int wind_direction = 999;     // degrees; 0 calm
-  float wind_speed = 99.9f;     // metres per second
-  int ceiling_code = 999;       // hundreds of feet; 998 unlimited
-  int ceiling_height = 999999;  // metres; 77777 unlimited
-  int precipitation = 99999;    // hundredths
+// The SAMSON values of the hour (its date set by the caller) and the ceiling
+// code that the intermediate record carries.
+struct Pass1Values : SamsonHour {
+  int ceiling_code = ceiling_code_missing;  // hundreds of feet; 998 unlimited
 };
 
 // Degrees Fahrenheit below 990 to Celsius; 9999.0 otherwise.
 float celsius_from_fahrenheit(float fahrenheit);
 
-// Inches of mercury below 9990 to whole millibars; 9999 otherwise.
+// Inches of mercury below 9990 to whole millibars; 9999 otherwise, and when
+// the millibars do not fit an int.
 int millibars_from_inches(float inches);
 
 // "---" is unlimited (998, 77777), three blanks missing (999, 999999); any

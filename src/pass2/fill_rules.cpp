@@ -3,18 +3,21 @@
 #include "pass2/fill_rules.h"
 
 #include "derived/derived.h"
+#include "derived/missing_values.h"
 
 namespace obs {
 namespace {
 
-constexpr int missing_sky_cover = 99;
-constexpr int missing_ceiling = 999;
-constexpr int unlimited_ceiling = 998;
-constexpr int missing_direction_from = 990;
-constexpr float missing_speed_from = 99.0f;
-constexpr float missing_real_from = 9990.0f;  // temperatures and pressure
-constexpr int missing_humidity_from = 900;
-constexpr int usable_humidity_up_to = 100;
+// Temperatures and pressure share the real table and its threshold.
+constexpr float missing_real_from = temperature_missing_from;
+static_assert(temperature_missing_from == pressure_missing_from);
+
+// A sky cover up to this gives an unlimited ceiling; a ceiling code up to
+// this gives an overcast sky (7), a higher one a clear sky (0).
+constexpr int clear_sky_cover_up_to = 5;
+constexpr int low_ceiling_code_up_to = 70;
+constexpr int overcast_sky_cover = 7;
+constexpr int clear_sky_cover = 0;
 
 // Sky cover and ceiling are copied from this position when the target's own
 // record cannot give them: the record before, but the one after at position 4.
@@ -109,9 +112,9 @@ bool real_passes(float value, Test test) {
 
 bool humidity_passes(int value, Test test) {
   switch (test) {
-    case Test::ok: return value <= usable_humidity_up_to;
-    case Test::miss: return value >= missing_humidity_from;
-    case Test::below_900: return value < missing_humidity_from;
+    case Test::ok: return value >= humidity_usable_from && value <= humidity_usable_up_to;
+    case Test::miss: return value >= humidity_missing_from;
+    case Test::below_900: return value < humidity_missing_from;
   }
   return false;
 }
@@ -190,25 +193,27 @@ const char* fill_element_name(FillElement element) {
 }
 
 void adjust_read_record(HourRecord& record) {
-  if (record.wind_speed > 990.0f) record.wind_speed = 99.9f;
-  if (record.wind_speed >= 0.0f && record.wind_speed < 0.05f) record.wind_direction = 0;
+  if (record.wind_speed > wind_speed_read_missing_above) record.wind_speed = wind_speed_missing;
+  if (is_calm(record.wind_speed)) record.wind_direction = calm_direction;
 }
 
 std::optional<int> fill_sky_cover(const Window& window, int target) {
   const HourRecord& own = at(window, target);
-  if (own.sky_cover != missing_sky_cover) return std::nullopt;
-  if (own.ceiling_code != missing_ceiling) return own.ceiling_code <= 70 ? 7 : 0;
+  if (own.sky_cover != sky_cover_missing) return std::nullopt;
+  if (own.ceiling_code != ceiling_code_missing) {
+    return own.ceiling_code <= low_ceiling_code_up_to ? overcast_sky_cover : clear_sky_cover;
+  }
   const int source = at(window, source_position[target - 1]).sky_cover;
-  if (source != missing_sky_cover) return source;
+  if (source != sky_cover_missing) return source;
   return std::nullopt;
 }
 
 std::optional<int> fill_ceiling(const Window& window, int target) {
   const HourRecord& own = at(window, target);
-  if (own.ceiling_code != missing_ceiling) return std::nullopt;
-  if (own.sky_cover <= 5) return unlimited_ceiling;
+  if (own.ceiling_code != ceiling_code_missing) return std::nullopt;
+  if (own.sky_cover <= clear_sky_cover_up_to) return ceiling_code_unlimited;
   const int source = at(window, source_position[target - 1]).ceiling_code;
-  if (source != missing_ceiling) return source;
+  if (source != ceiling_code_missing) return source;
   return std::nullopt;
 }
 
@@ -221,34 +226,36 @@ std::optional<float> fill_pressure(const Window& window, int target) {
   const Row* row = nullptr;
   const std::optional<float> value = fill_from_real_table(window, target, &HourRecord::pressure, &row);
   if (!value || row->divisor == 1) return value;  // a copy is taken unchanged
-  return static_cast<float>(round_half_away(*value));
+  const std::optional<int> rounded = nearest_int(*value);
+  if (!rounded) return std::nullopt;  // an interpolation too large for an int is not filled
+  return static_cast<float>(*rounded);
 }
 
 std::optional<int> fill_relative_humidity(const Window& window, int target) {
   const std::array<int, 5> p = values_at(window, &HourRecord::relative_humidity);
-  if (p[target - 1] < missing_humidity_from) return std::nullopt;
+  if (p[target - 1] < humidity_missing_from) return std::nullopt;
   const Row* row = first_row_holding(humidity_table, p, target, humidity_passes);
   if (row == nullptr) return std::nullopt;
   return weighted_integer(p, *row);
 }
 
 std::optional<int> fill_wind_direction(const Window& window, int target) {
-  if (at(window, target).wind_direction < missing_direction_from) return std::nullopt;
+  if (at(window, target).wind_direction < wind_direction_missing_from) return std::nullopt;
   std::array<int, 4> d{};
   for (int i = 0; i < 4; ++i) {
     d[i] = at(window, direction_order[target - 1][i]).wind_direction;
-    if (d[i] >= missing_direction_from) return std::nullopt;
+    if (d[i] >= wind_direction_missing_from) return std::nullopt;
   }
   return wind_direction_mean(d[0], d[1], d[2], d[3]);
 }
 
 std::optional<float> fill_wind_speed(const Window& window, int target) {
-  if (at(window, target).wind_speed < missing_speed_from) return std::nullopt;
+  if (at(window, target).wind_speed < wind_speed_missing_from) return std::nullopt;
   float sum = 0.0f;
   for (int position = 1; position <= 5; ++position) {
     if (position == target) continue;
     const float speed = at(window, position).wind_speed;
-    if (speed >= missing_speed_from) return std::nullopt;
+    if (speed >= wind_speed_missing_from) return std::nullopt;
     sum += speed;
   }
   return sum * 0.25f;

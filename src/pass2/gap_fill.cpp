@@ -4,6 +4,7 @@
 
 #include "hours/intermediate_record.h"
 #include "derived/derived.h"
+#include "derived/missing_values.h"
 #include "pass2/fill_rules.h"
 #include "pass2/insertion_line.h"
 #include "samson/samson_writer.h"
@@ -19,6 +20,7 @@ struct FilledFiles {
   RecordSink& filled;
   RecordSink& insertion_log;
   SamsonLineWriter lines;
+  UnfitValues& unfit;
 };
 
 // The records of the intermediate file, one at a time.
@@ -45,14 +47,11 @@ bool read_hour(IntermediateInput& in, HourRecord& record) {
 
 // The completion calls on the output values, then the data line.
 void write_completed_hour(const HourRecord& out, FilledFiles& files) {
-  const int pressure = round_half_away(out.pressure);
-  const int humidity = complete_relative_humidity(out.relative_humidity, out.dry_bulb, out.dew_point);
-  const int ceiling_height = convert_ceiling(out.ceiling_code);
-  int wind_direction = out.wind_direction;
-  int precipitation = out.precipitation;
-  files.lines.write(files.filled, out.year, out.month, out.day, out.hour, out.sky_cover, out.dry_bulb,
-                    out.dew_point, humidity, pressure, wind_direction, out.wind_speed, ceiling_height,
-                    precipitation);
+  SamsonHour line{out.year, out.month, out.day, out.hour, out.sky_cover, out.dry_bulb, out.dew_point,
+                  complete_relative_humidity(out.relative_humidity, out.dry_bulb, out.dew_point),
+                  round_half_away(out.pressure, pressure_missing), out.wind_direction, out.wind_speed,
+                  convert_ceiling(out.ceiling_code), out.precipitation};
+  files.lines.write(files.filled, line, files.unfit);
 }
 
 void fill_and_write_target(const Window& window, int target, FilledFiles& files) {
@@ -70,9 +69,10 @@ void shift_in(Window& window, const HourRecord& next) {
 
 }  // namespace
 
-void fill_and_write_hours(RecordSource& intermediate, RecordSink& filled, RecordSink& insertion_log) {
+void fill_and_write_hours(RecordSource& intermediate, RecordSink& filled, RecordSink& insertion_log,
+                          UnfitValues& unfit) {
   IntermediateInput in{intermediate, ListReader(intermediate), IntermediateReader()};
-  FilledFiles files{filled, insertion_log, SamsonLineWriter()};
+  FilledFiles files{filled, insertion_log, SamsonLineWriter(), unfit};
   Window window;
 
   // Filling. A file of fewer than five records is written without gap filling.

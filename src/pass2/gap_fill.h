@@ -4,12 +4,15 @@
 #pragma once
 
 #include "records/record_io.h"
+#include "samson/unfit_values.h"
 
 namespace obs {
 
 // Reads every record of `intermediate`, writes insertion lines to `insertion_log`
 // and one data line per record to `filled`. Fewer than five records are written
-// with the completion calls only. Throws ReadFailure on a malformed record.
-void fill_and_write_hours(RecordSource& intermediate, RecordSink& filled, RecordSink& insertion_log);
+// with the completion calls only. Values written missing because they did not
+// fit their fields are counted in unfit. Throws ReadFailure on a malformed record.
+void fill_and_write_hours(RecordSource& intermediate, RecordSink& filled, RecordSink& insertion_log,
+                          UnfitValues& unfit);
 
 }  // namespace obs

@@ -31,6 +31,13 @@ class EditedValues {
     return true;
   }
 
+  // Records that `field` now holds the text of a value of these bits (after
+  // a field was edited from another value than the one changed() was given).
+  void hold(std::size_t field, std::uint32_t bits) {
+    bits_[field] = bits;
+    known_ |= std::uint32_t{1} << field;
+  }
+
  private:
   std::array<std::uint32_t, Fields> bits_{};
   std::uint32_t known_ = 0;  // bit i: field i holds the value of bits_[i]

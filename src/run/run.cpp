@@ -3,6 +3,7 @@
 #include "run/run.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pass1/hour_sequencer.h"
@@ -13,6 +14,7 @@
 #include "records/messages.h"
 #include "run/format_keywords.h"
 #include "run/run_plan.h"
+#include "samson/unfit_values.h"
 
 namespace obs {
 
@@ -50,11 +52,12 @@ struct RunOutputs {
 };
 
 // Pass 1 over the input list; the unfilled output file grows across all of them.
-void run_pass1(const RunPlan& plan, RunOutputs& files, FileSink& error_file, const MessageSinks& messages) {
+void run_pass1(const RunPlan& plan, RunOutputs& files, FileSink& error_file, const MessageSinks& messages,
+               UnfitValues& unfit) {
   const RunSettings& settings = plan.settings;
   ScanState state;
   state.name_set = settings.name_set;
-  HourSequencer sequencer(settings, Pass1Files{files.unfilled, files.filled, files.intermediate});
+  HourSequencer sequencer(settings, Pass1Files{files.unfilled, files.filled, files.intermediate}, unfit);
   for (const PlannedInput& listed : plan.inputs) {
     RecordSource input = RecordSource::open_file(listed.path);
     scan_input_file(input, settings, state, sequencer, messages);
@@ -64,9 +67,9 @@ void run_pass1(const RunPlan& plan, RunOutputs& files, FileSink& error_file, con
   files.intermediate.close();
 }
 
-void run_pass2(RunOutputs& files) {
+void run_pass2(RunOutputs& files, UnfitValues& unfit) {
   RecordSource intermediate = RecordSource::open_file(intermediate_file_name);
-  fill_and_write_hours(intermediate, files.filled, files.insertion_log);
+  fill_and_write_hours(intermediate, files.filled, files.insertion_log, unfit);
   files.insertion_log.close();
 }
 
@@ -86,7 +89,7 @@ void stop_on_unknown_keyword(const RunSettings& settings, RecordSink& console, R
   throw ErrorStop();
 }
 
-int run_all(RecordSink& console) {
+int run_all(RecordSink& console, std::FILE* diagnostics) {
   const RunPlan plan = plan_run();
   FileSink error_file(error_file_name);
   if (!evaluate_format_keyword(plan.settings.format_keyword).recognised()) {
@@ -94,11 +97,17 @@ int run_all(RecordSink& console) {
   }
   RunOutputs files(plan);
   const MessageSinks messages{console, files.run_report, error_file};
-  run_pass1(plan, files, error_file, messages);
-  run_pass2(files);
+  UnfitValues unfilled_unfit;
+  UnfitValues filled_unfit;
+  run_pass1(plan, files, error_file, messages, unfilled_unfit);
+  run_pass2(files, filled_unfit);
   files.filled.close();
   files.run_report.close();
   error_file.close();
+  for (const auto& [unfit, name] : {std::pair{&unfilled_unfit, &plan.settings.unfilled_name},
+                                    std::pair{&filled_unfit, &plan.settings.filled_name}}) {
+    if (unfit->count != 0) std::fprintf(diagnostics, "%s\n", unfit_values_warning(*unfit, *name).c_str());
+  }
   return exit_normal;
 }
 
@@ -118,7 +127,7 @@ int run_conversion(const ConsoleStreams& streams) {
   };
   try {
     try {
-      int status = run_all(console);
+      int status = run_all(console, streams.diagnostics);
       console.flush();
       return status;
     } catch (const ErrorStop&) {

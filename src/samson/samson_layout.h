@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "derived/missing_values.h"
+
 namespace obs {
 
 // The data line fields that carry values, in column order.
@@ -49,21 +51,27 @@ inline constexpr std::array<SamsonFieldLayout, samson_field_count> samson_data_f
     {SamsonField::month, "month", 5, 2, FieldKind::integer, std::nullopt},
     {SamsonField::day, "day", 8, 2, FieldKind::integer, std::nullopt},
     {SamsonField::hour, "hour", 11, 2, FieldKind::integer, std::nullopt},
-    {SamsonField::total_sky_cover, "total sky cover", 50, 2, FieldKind::integer, 99},
-    {SamsonField::opaque_sky_cover, "opaque sky cover", 53, 2, FieldKind::integer, 99},
-    {SamsonField::dry_bulb, "dry-bulb temperature", 56, 5, FieldKind::real, 9999.0},
-    {SamsonField::dew_point, "dew-point temperature", 62, 5, FieldKind::real, 9999.0},
-    {SamsonField::relative_humidity, "relative humidity", 68, 3, FieldKind::integer, 999},
-    {SamsonField::pressure, "pressure", 72, 4, FieldKind::integer, 9999},
-    {SamsonField::wind_direction, "wind direction", 77, 3, FieldKind::integer, 999},
-    {SamsonField::wind_speed, "wind speed", 81, 5, FieldKind::real, 99.9},
-    {SamsonField::ceiling_height, "ceiling height", 94, 6, FieldKind::integer, 999999},
+    {SamsonField::total_sky_cover, "total sky cover", 50, 2, FieldKind::integer, sky_cover_missing},
+    {SamsonField::opaque_sky_cover, "opaque sky cover", 53, 2, FieldKind::integer, sky_cover_missing},
+    {SamsonField::dry_bulb, "dry-bulb temperature", 56, 5, FieldKind::real, temperature_missing},
+    {SamsonField::dew_point, "dew-point temperature", 62, 5, FieldKind::real, temperature_missing},
+    {SamsonField::relative_humidity, "relative humidity", 68, 3, FieldKind::integer, humidity_missing},
+    {SamsonField::pressure, "pressure", 72, 4, FieldKind::integer, pressure_missing},
+    {SamsonField::wind_direction, "wind direction", 77, 3, FieldKind::integer, wind_direction_missing},
+    {SamsonField::wind_speed, "wind speed", 81, 5, FieldKind::real, 99.9},  // the double nearest 99.9
+    {SamsonField::ceiling_height, "ceiling height", 94, 6, FieldKind::integer, ceiling_height_missing},
     {SamsonField::precipitation, "precipitation", 132, 6, FieldKind::integer, std::nullopt},
 }};
 
 constexpr const SamsonFieldLayout& samson_field_layout(SamsonField field) {
   return samson_data_fields[static_cast<int>(field)];
 }
+
+// The precipitation's five digits follow its field's first column, which
+// always holds a zero.
+inline constexpr int samson_precipitation_digits_column = samson_field_layout(SamsonField::precipitation).first_column + 1;
+inline constexpr int samson_precipitation_digits = 5;
+static_assert(samson_field_layout(SamsonField::precipitation).last_column() == samson_line_length);
 
 // The columns that this system always writes with the same text: the
 // observation indicator and solar radiation (fields 1 to 5), visibility,
@@ -129,7 +137,14 @@ constexpr const StationFieldLayout& station_field_layout(StationField field) {
   return station_header_fields[static_cast<int>(field)];
 }
 
+// The column header line, 138 characters: each label ends in the last column
+// of its field's value in the data line, and the line ends in a blank.
+inline constexpr std::string_view column_header_line =
+    "~YR MO DA HR I    1    2       3       4       5  6  7     8     9  10   11  12    13     14"
+    "     15        16   17     18   19  20     21 ";
+static_assert(column_header_line.size() == samson_line_length + 1);
+
 // The column header line begins with this text.
-inline constexpr std::string_view column_header_start = "~YR MO DA HR";
+inline constexpr std::string_view column_header_start = column_header_line.substr(0, 12);
 
 }  // namespace obs

@@ -7,80 +7,61 @@
 #include <cstdint>
 #include <string_view>
 
+#include "derived/missing_values.h"
 #include "records/fixed_width.h"
 
 namespace obs {
 
 namespace {
 
-// Observation indicator and solar-radiation fields 1 to 5 (columns 13-49).
-constexpr std::string_view solar_fields = " 0    0    0    0 ?0    0 ?0    0 ?0 ";
-// Visibility, field 14 (columns 86-93).
-constexpr std::string_view visibility_field = "  99999 ";
-// Present weather, field 16 (columns 100-109).
-constexpr std::string_view present_weather_field = " 099999999";
-// Fields 17 to 20 and the first character of field 21 (columns 110-132).
-constexpr std::string_view trailing_fields = " 9999 99999. 9999 999 0";
-
-constexpr std::string_view column_header =
-    "~YR MO DA HR I    1    2       3       4       5  6  7     8     9  10   11  12    13     14"
-    "     15        16   17     18   19  20     21 ";
-
-constexpr float calm_below = 0.05f;
-constexpr int precipitation_missing = 99999;
-constexpr float temperature_missing_from = 9990.0f;
-
 // A missing temperature has no decimals, so that 9999.0 fits as "9999.".
 int temperature_decimals(float celsius) { return celsius >= temperature_missing_from ? 0 : 1; }
 
+constexpr int column_of(SamsonField field) { return samson_field_layout(field).first_column; }
+constexpr int width_of(SamsonField field) { return samson_field_layout(field).width; }
+
 // The data line is laid out in a fixed buffer: the fixed texts and the blanks
 // between fields come from a template, and each field is edited over its columns.
-constexpr std::size_t data_line_length = 137;
-using DataLine = std::array<char, data_line_length>;
-
-// Columns (1-based) of the edited fields.
-constexpr int year_column = 2, month_column = 5, day_column = 8, hour_column = 11;
-constexpr int sky_cover_column = 50, opaque_cover_column = 53;
-constexpr int dry_bulb_column = 56, dew_point_column = 62, humidity_column = 68, pressure_column = 72;
-constexpr int direction_column = 77, speed_column = 81, ceiling_column = 94, precipitation_column = 133;
+using DataLine = std::array<char, samson_line_length>;
 
 constexpr DataLine data_line_template() {
   DataLine line{};
   for (char& c : line) c = ' ';
-  auto place = [&line](std::size_t column, std::string_view text) {
-    for (std::size_t k = 0; k < text.size(); ++k) line[column - 1 + k] = text[k];
-  };
-  place(13, solar_fields);
-  place(86, visibility_field);
-  place(100, present_weather_field);
-  place(110, trailing_fields);
+  for (const SamsonFixedText& fixed : samson_fixed_texts) {
+    for (std::size_t k = 0; k < fixed.text.size(); ++k) line[fixed.first_column - 1 + k] = fixed.text[k];
+  }
+  line[column_of(SamsonField::precipitation) - 1] = '0';  // the zero before the precipitation's digits
   return line;
 }
 
 constexpr DataLine data_line_blank = data_line_template();
-static_assert(solar_fields.size() == 37 && visibility_field.size() == 8 && present_weather_field.size() == 10 &&
-              trailing_fields.size() == 23);  // columns 13-49, 86-93, 100-109 and 110-132
 
 std::string_view text_of(const DataLine& line) { return {line.data(), line.size()}; }
 
 std::uint32_t bits_of(int value) { return static_cast<std::uint32_t>(value); }
 std::uint32_t bits_of(float value) { return std::bit_cast<std::uint32_t>(value); }  // -0.0 differs from 0.0
 
-// The fields a writer keeps the edited values of.
-enum Slot : std::size_t {
-  year_slot, month_slot, day_slot, hour_slot, sky_cover_slot, dry_bulb_slot, dew_point_slot,
-  humidity_slot, pressure_slot, direction_slot, speed_slot, ceiling_slot, precipitation_slot, slot_count,
-};
+// A field edit that does not fit fills the field with asterisks.
+constexpr char unfit_mark = '*';
+
+void count_unfit(UnfitValues& unfit, const SamsonHour& hour, int count) {
+  if (unfit.count == 0) {
+    unfit.first_year = hour.year;
+    unfit.first_month = hour.month;
+    unfit.first_day = hour.day;
+    unfit.first_hour = hour.hour;
+  }
+  unfit.count += count;
+}
 
 }  // namespace
 
-static_assert(SamsonLineWriter::line_length == data_line_length);
-static_assert(SamsonLineWriter::edited_fields == slot_count);
-
 SamsonLineWriter::SamsonLineWriter() : line_(data_line_blank) {}
 
-void SamsonLineWriter::put_two_columns(int first_column, int value) {
-  two_column_edits_.put(at(first_column), bits_of(value), [value](char* out) { put_integer(out, value, 2); });
+void SamsonLineWriter::put_sky_cover(int sky_cover) {
+  const auto edit = [sky_cover](char* out) { put_integer(out, sky_cover, 2); };
+  two_column_edits_.put(at(column_of(SamsonField::total_sky_cover)), bits_of(sky_cover), edit);
+  two_column_edits_.put(at(column_of(SamsonField::opaque_sky_cover)), bits_of(sky_cover), edit);
 }
 
 void SamsonLineWriter::put_three_columns(int first_column, int value) {
@@ -92,57 +73,81 @@ void SamsonLineWriter::put_temperature(int first_column, float celsius) {
                          [celsius](char* out) { put_fixed(out, celsius, 5, temperature_decimals(celsius)); });
 }
 
-void SamsonLineWriter::put_speed(int first_column, float speed) {
-  speed_edits_.put(at(first_column), bits_of(speed), [speed](char* out) { put_fixed(out, speed, 5, 1); });
+void SamsonLineWriter::put_speed(float speed) {
+  speed_edits_.put(at(column_of(SamsonField::wind_speed)), bits_of(speed),
+                   [speed](char* out) { put_fixed(out, speed, width_of(SamsonField::wind_speed), 1); });
 }
 
-std::string_view SamsonLineWriter::lay_out(int year, int month, int day, int hour, int sky_cover, float dry_bulb,
-                                           float dew_point, int relative_humidity, int pressure,
-                                           int wind_direction, float wind_speed, int ceiling_height,
-                                           int precipitation) {
-  if (edited_.changed(year_slot, bits_of(year))) put_integer(at(year_column), year, 2);
-  if (edited_.changed(month_slot, bits_of(month))) put_integer(at(month_column), month, 2);
-  if (edited_.changed(day_slot, bits_of(day))) put_two_columns(day_column, day);
-  if (edited_.changed(hour_slot, bits_of(hour))) put_two_columns(hour_column, hour);
-  if (edited_.changed(sky_cover_slot, bits_of(sky_cover))) {
-    put_two_columns(sky_cover_column, sky_cover);
-    put_two_columns(opaque_cover_column, sky_cover);
-  }
-  if (edited_.changed(dry_bulb_slot, bits_of(dry_bulb))) put_temperature(dry_bulb_column, dry_bulb);
-  if (edited_.changed(dew_point_slot, bits_of(dew_point))) put_temperature(dew_point_column, dew_point);
-  if (edited_.changed(humidity_slot, bits_of(relative_humidity))) put_three_columns(humidity_column, relative_humidity);
-  if (edited_.changed(pressure_slot, bits_of(pressure))) put_integer(at(pressure_column), pressure, 4);
-  if (edited_.changed(direction_slot, bits_of(wind_direction))) put_three_columns(direction_column, wind_direction);
-  if (edited_.changed(speed_slot, bits_of(wind_speed))) put_speed(speed_column, wind_speed);
-  if (edited_.changed(ceiling_slot, bits_of(ceiling_height))) put_integer(at(ceiling_column), ceiling_height, 6);
-  if (edited_.changed(precipitation_slot, bits_of(precipitation))) {
-    put_integer(at(precipitation_column), precipitation, 5, 5);
-  }
+void SamsonLineWriter::put_precipitation(int precipitation) {
+  put_integer(at(samson_precipitation_digits_column), precipitation, samson_precipitation_digits,
+              samson_precipitation_digits);
+}
+
+template <typename T, typename Put>
+bool SamsonLineWriter::edit(Slot slot, int first_column, T value, T missing, Put put) {
+  if (!edited_.changed(slot, bits_of(value))) return false;
+  put(value);
+  if (*at(first_column) != unfit_mark) return false;
+  put(missing);
+  edited_.hold(slot, bits_of(missing));
+  return true;
+}
+
+std::string_view SamsonLineWriter::lay_out(const SamsonHour& h, UnfitValues& unfit) {
+  // The date fields hold two-digit values, which always fit.
+  if (edited_.changed(year_slot, bits_of(h.year))) put_integer(at(column_of(SamsonField::year)), h.year, 2);
+  if (edited_.changed(month_slot, bits_of(h.month))) put_integer(at(column_of(SamsonField::month)), h.month, 2);
+  const auto put_two_columns = [this](int first_column, int value) {
+    two_column_edits_.put(at(first_column), bits_of(value), [value](char* out) { put_integer(out, value, 2); });
+  };
+  if (edited_.changed(day_slot, bits_of(h.day))) put_two_columns(column_of(SamsonField::day), h.day);
+  if (edited_.changed(hour_slot, bits_of(h.hour))) put_two_columns(column_of(SamsonField::hour), h.hour);
+
+  constexpr int dry_bulb_column = column_of(SamsonField::dry_bulb);
+  constexpr int dew_point_column = column_of(SamsonField::dew_point);
+  constexpr int humidity_column = column_of(SamsonField::relative_humidity);
+  constexpr int pressure_column = column_of(SamsonField::pressure);
+  constexpr int direction_column = column_of(SamsonField::wind_direction);
+  constexpr int ceiling_column = column_of(SamsonField::ceiling_height);
+  int unfit_count = 0;
+  unfit_count += edit(sky_cover_slot, column_of(SamsonField::total_sky_cover), h.sky_cover, sky_cover_missing,
+                      [this](int value) { put_sky_cover(value); });
+  unfit_count += edit(dry_bulb_slot, dry_bulb_column, h.dry_bulb, temperature_missing,
+                      [this](float value) { put_temperature(dry_bulb_column, value); });
+  unfit_count += edit(dew_point_slot, dew_point_column, h.dew_point, temperature_missing,
+                      [this](float value) { put_temperature(dew_point_column, value); });
+  unfit_count += edit(humidity_slot, humidity_column, h.relative_humidity, humidity_missing,
+                      [this](int value) { put_three_columns(humidity_column, value); });
+  unfit_count += edit(pressure_slot, pressure_column, h.pressure, pressure_missing, [this](int value) {
+    put_integer(at(pressure_column), value, width_of(SamsonField::pressure));
+  });
+  unfit_count += edit(direction_slot, direction_column, h.wind_direction, wind_direction_missing,
+                      [this](int value) { put_three_columns(direction_column, value); });
+  unfit_count += edit(speed_slot, column_of(SamsonField::wind_speed), h.wind_speed, wind_speed_missing,
+                      [this](float value) { put_speed(value); });
+  unfit_count += edit(ceiling_slot, ceiling_column, h.ceiling_height, ceiling_height_missing, [this](int value) {
+    put_integer(at(ceiling_column), value, width_of(SamsonField::ceiling_height));
+  });
+  // A precipitation that does not fit, a negative one included, is written as a missing one is.
+  unfit_count += edit(precipitation_slot, samson_precipitation_digits_column, h.precipitation, 0,
+                      [this](int value) { put_precipitation(value); });
+  if (unfit_count != 0) count_unfit(unfit, h, unfit_count);
   return text_of(line_);
 }
 
-void SamsonLineWriter::write(RecordSink& out, int year, int month, int day, int hour, int sky_cover,
-                             float dry_bulb, float dew_point, int relative_humidity, int pressure,
-                             int& wind_direction, float wind_speed, int ceiling_height, int& precipitation) {
-  if (wind_speed >= 0.0f && wind_speed < calm_below) wind_direction = 0;
-  if (precipitation == precipitation_missing) precipitation = 0;
-  out.write_record(lay_out(year, month, day, hour, sky_cover, dry_bulb, dew_point, relative_humidity, pressure,
-                           wind_direction, wind_speed, ceiling_height, precipitation));
+void SamsonLineWriter::write(RecordSink& out, SamsonHour& hour, UnfitValues& unfit) {
+  if (is_calm(hour.wind_speed)) hour.wind_direction = calm_direction;
+  if (hour.precipitation == precipitation_missing) hour.precipitation = 0;
+  out.write_record(lay_out(hour, unfit));
 }
 
-void write_samson_record(RecordSink& out, int year, int month, int day, int hour, int sky_cover,
-                         float dry_bulb, float dew_point, int relative_humidity, int pressure,
-                         int& wind_direction, float wind_speed, int ceiling_height, int& precipitation) {
-  SamsonLineWriter().write(out, year, month, day, hour, sky_cover, dry_bulb, dew_point, relative_humidity,
-                           pressure, wind_direction, wind_speed, ceiling_height, precipitation);
+void write_samson_record(RecordSink& out, SamsonHour& hour, UnfitValues& unfit) {
+  SamsonLineWriter().write(out, hour, unfit);
 }
 
-std::string format_samson_line(int year, int month, int day, int hour, int sky_cover, float dry_bulb,
-                               float dew_point, int relative_humidity, int pressure, int wind_direction,
-                               float wind_speed, int ceiling_height, int precipitation) {
-  return std::string(SamsonLineWriter().lay_out(year, month, day, hour, sky_cover, dry_bulb, dew_point,
-                                                relative_humidity, pressure, wind_direction, wind_speed,
-                                                ceiling_height, precipitation));
+std::string format_samson_line(const SamsonHour& hour) {
+  UnfitValues unfit;
+  return std::string(SamsonLineWriter().lay_out(hour, unfit));
 }
 
 void write_station_header(RecordSink& out, const StationDescription& station) {
@@ -158,6 +163,6 @@ void write_station_header(RecordSink& out, const StationDescription& station) {
   out.write_record(line.str());
 }
 
-void write_column_header(RecordSink& out) { out.write_record(column_header); }
+void write_column_header(RecordSink& out) { out.write_record(column_header_line); }
 
 }  // namespace obs

@@ -62,45 +62,65 @@ TEST(IntermediateRecordLayout, IsWhatTheFreeFormatWriterBuilds) {
   }
 }
 
-std::string general_samson_line(int year, int month, int day, int hour, int sky_cover, float dry_bulb, float dew_point,
-                                int relative_humidity, int pressure, int wind_direction, float wind_speed,
-                                int ceiling_height, int precipitation) {
+// The data line field by field, a value too wide for its field as the
+// field's missing value (a precipitation as the zeros of a missing one).
+std::string general_samson_line(const SamsonHour& h) {
   const auto decimals = [](float celsius) { return celsius >= 9990.0f ? 0 : 1; };
+  const auto fits = [](auto edit) {
+    FixedRecord field;
+    edit(field);
+    return field.str().find('*') == std::string::npos;
+  };
+  const auto integer = [&](FixedRecord& line, int value, int w, int missing, int m = 0) {
+    if (!fits([&](FixedRecord& f) { f.i(value, w, m); })) value = missing;
+    line.i(value, w, m);
+  };
+  const auto real = [&](FixedRecord& line, float value, int d, float missing) {
+    if (!fits([&](FixedRecord& f) { f.f(value, 5, d); })) {
+      value = missing;
+      d = decimals(missing);
+    }
+    line.f(value, 5, d);
+  };
   FixedRecord line;
-  line.x(1).i(year, 2).x(1).i(month, 2).x(1).i(day, 2).x(1).i(hour, 2);
+  line.x(1).i(h.year, 2).x(1).i(h.month, 2).x(1).i(h.day, 2).x(1).i(h.hour, 2);
   line.lit(" 0    0    0    0 ?0    0 ?0    0 ?0 ");
-  line.i(sky_cover, 2).x(1).i(sky_cover, 2).x(1);
-  line.f(dry_bulb, 5, decimals(dry_bulb)).x(1);
-  line.f(dew_point, 5, decimals(dew_point)).x(1);
-  line.i(relative_humidity, 3).x(1).i(pressure, 4).x(1).i(wind_direction, 3).x(1);
-  line.f(wind_speed, 5, 1).lit("  99999 ");
-  line.i(ceiling_height, 6).lit(" 099999999").lit(" 9999 99999. 9999 999 0");
-  line.i(precipitation, 5, 5);
+  integer(line, h.sky_cover, 2, 99);
+  line.x(1);
+  integer(line, h.sky_cover, 2, 99);
+  line.x(1);
+  real(line, h.dry_bulb, decimals(h.dry_bulb), 9999.0f);
+  line.x(1);
+  real(line, h.dew_point, decimals(h.dew_point), 9999.0f);
+  line.x(1);
+  integer(line, h.relative_humidity, 3, 999);
+  line.x(1);
+  integer(line, h.pressure, 4, 9999);
+  line.x(1);
+  integer(line, h.wind_direction, 3, 999);
+  line.x(1);
+  real(line, h.wind_speed, 1, 99.9f);
+  line.lit("  99999 ");
+  integer(line, h.ceiling_height, 6, 999999);
+  line.lit(" 099999999").lit(" 9999 99999. 9999 999 0");
+  integer(line, h.precipitation, 5, 0, 5);
   return line.str();
 }
 
 TEST(SamsonDataLineLayout, IsWhatTheFieldByFieldRecordBuilds) {
-  const struct {
-    int year, month, day, hour, sky_cover;
-    float dry_bulb, dew_point;
-    int humidity, pressure, direction;
-    float speed;
-    int ceiling, precipitation;
-  } cases[] = {
+  const SamsonHour cases[] = {
       {60, 1, 1, 1, 0, -4.444445f, -9.2f, 77, 1013, 178, 4.11552f, 77777, 0},
       {99, 12, 31, 24, 99, 9999.0f, 9999.0f, 999, 9999, 999, 99.9f, 999999, 99999},
       {5, 7, 4, 13, 10, 37.8f, 21.1f, 100, 998, 0, 0.0f, 152, 25},
       {0, 0, 0, 0, 0, -0.04f, -0.05f, 0, 0, 0, -0.0f, 0, 1},
-      {100, -1, 123, -10, 100, -99.95f, 999.95f, 1000, -1000, 1000, 1000.0f, 1000000, 100000},
+      {99, -1, 12, -9, 100, -99.95f, 999.95f, 1000, -1000, 1000, 1000.0f, 1000000, 100000},
       {-5, 2, 29, 0, -1, 9990.0f, 9989.96f, -99, 12345, -9, -9.96f, -99999, -1},
       {60, 1, 1, 1, 0, std::numeric_limits<float>::infinity(), std::nanf(""), 50, 1000, 90, 1.0e9f, 30, 7},
+      {60, 1, 1, 1, -10, 99999.0f, -1.0e30f, INT_MIN, INT_MAX, INT_MIN, -std::numeric_limits<float>::infinity(),
+       INT_MAX, INT_MIN},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(format_samson_line(c.year, c.month, c.day, c.hour, c.sky_cover, c.dry_bulb, c.dew_point, c.humidity,
-                                 c.pressure, c.direction, c.speed, c.ceiling, c.precipitation),
-              general_samson_line(c.year, c.month, c.day, c.hour, c.sky_cover, c.dry_bulb, c.dew_point, c.humidity,
-                                  c.pressure, c.direction, c.speed, c.ceiling, c.precipitation))
-        << c.year << " " << c.dry_bulb;
+  for (const SamsonHour& c : cases) {
+    EXPECT_EQ(format_samson_line(c), general_samson_line(c)) << c.year << " " << c.dry_bulb;
   }
 }
 

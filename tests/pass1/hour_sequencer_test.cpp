@@ -3,7 +3,7 @@
 // header lines once, and the same hours in both pass-1 files.
 #include <gtest/gtest.h>
 #include "example_station.h"
-#include "scan_rig.h"
+#include "record_lines.h"
 
 #include <string>
 #include <vector>
@@ -35,14 +35,12 @@ RunSettings test_settings() {
 
 using test::Hour;
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  EXPECT_EQ(start, text.size()) << "a record without CR LF";
+// The records of the text; each must end with CR LF.
+std::vector<std::string> records_of(const std::string& text) {
+  std::vector<std::string> lines = test::lines_of(text);
+  std::size_t length = 0;
+  for (const std::string& line : lines) length += line.size() + 2;
+  EXPECT_EQ(length, text.size()) << "a record without CR LF";
   return lines;
 }
 
@@ -51,7 +49,8 @@ struct Pass1 {
   StringSink unfilled{"out1.sam"};
   StringSink filled{"out2.sam"};
   StringSink intermediate{"HOURMILL.TMP"};
-  HourSequencer sequencer{settings, Pass1Files{unfilled, filled, intermediate}};
+  UnfitValues unfit;
+  HourSequencer sequencer{settings, Pass1Files{unfilled, filled, intermediate}, unfit};
 
   void place(int year, int month, int day, int hour) { sequencer.place(observation(year, month, day, hour)); }
 
@@ -75,21 +74,14 @@ struct Pass1 {
 
   // The data lines of the unfilled file, after its two header lines.
   std::vector<std::string> data_lines() const {
-    std::vector<std::string> lines = lines_of(unfilled.text());
+    std::vector<std::string> lines = records_of(unfilled.text());
     if (lines.empty()) return lines;
     EXPECT_EQ(lines.size() >= 2 ? lines[0] : "", station_header);
     EXPECT_EQ(lines.size() >= 2 ? lines[1] : "", column_header);
     return std::vector<std::string>(lines.begin() + 2, lines.end());
   }
 
-  std::vector<Hour> hours() const {
-    std::vector<Hour> result;
-    for (const std::string& line : data_lines()) {
-      result.push_back({std::stoi(line.substr(1, 2)), std::stoi(line.substr(4, 2)), std::stoi(line.substr(7, 2)),
-                        std::stoi(line.substr(10, 2))});
-    }
-    return result;
-  }
+  std::vector<Hour> hours() const { return test::hours_of(data_lines()); }
 
   std::vector<HourRecord> records() const {
     RecordSource source = RecordSource::from_text("HOURMILL.TMP", intermediate.text());

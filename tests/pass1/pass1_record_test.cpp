@@ -1,6 +1,9 @@
 // Unit conversions of pass 1: temperatures, pressure, ceiling text, calm rule.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "pass1/pass1_record.h"
 
 namespace obs {
@@ -19,6 +22,9 @@ TEST(Pass1Conversions, TemperatureAndPressure) {
   EXPECT_EQ(millibars_from_inches(0.0f), 0);
   EXPECT_EQ(millibars_from_inches(9990.0f), 9999);
   EXPECT_EQ(millibars_from_inches(9999.0f), 9999);
+  EXPECT_EQ(millibars_from_inches(-1.0e10f), 9999);  // no int of millibars
+  EXPECT_EQ(millibars_from_inches(-std::numeric_limits<float>::infinity()), 9999);
+  EXPECT_EQ(millibars_from_inches(std::nanf("")), 9999);
 }
 
 TEST(Pass1Conversions, CeilingText) {
@@ -103,6 +109,13 @@ TEST(Pass1Conversions, MissingElementsAndPrecipitation) {
   observation.relative_humidity = 999;
   ASSERT_EQ(convert_observation(observation, values), FieldStatus::ok);
   EXPECT_EQ(values.relative_humidity, 53);  // 20 C and 10 C
+
+  // Values whose results do not fit an int become missing.
+  observation.dew_point = -396.0f;  // -237.8 C: the humidity formula's power is infinite
+  observation.precipitation = -3.0e7f;
+  ASSERT_EQ(convert_observation(observation, values), FieldStatus::ok);
+  EXPECT_EQ(values.relative_humidity, 999);
+  EXPECT_EQ(values.precipitation, 99999);
 }
 
 }  // namespace

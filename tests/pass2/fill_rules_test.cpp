@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <optional>
 #include <vector>
 
@@ -168,6 +170,11 @@ TEST(FillRelativeHumidity, TruncatesAndKeepsItsOwnThresholds) {
       {{60, 900, M, 90, 0}, 3, 80},         // 900 is missing: (60 + 180) / 3
       {{0, 60, 899, 90, 0}, 3, std::nullopt},  // 899 is not missing
       {{0, 60, 900, 90, 0}, 3, 75},
+      // Below 0 is not usable either, like above 100.
+      {{0, -1, M, 90, 0}, 3, std::nullopt},
+      {{0, INT_MIN, M, 90, 0}, 3, std::nullopt},
+      {{0, 0, M, 90, 0}, 3, 45},            // 0 is usable
+      {{M, -5, 60, 0, 0}, 1, std::nullopt},
       // Position 2 takes end points merely below 900 in two rows.
       {{80, M, 150, 0, 0}, 2, 115},
       {{M, M, 150, 0, 0}, 2, std::nullopt},

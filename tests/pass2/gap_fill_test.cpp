@@ -62,8 +62,8 @@ struct Line {
 std::string data_lines(const std::vector<Line>& lines) {
   std::string text;
   for (const Line& l : lines) {
-    text += format_samson_line(95, 1, 3, l.hour, l.sky, l.dry, l.dew, l.rh, l.pressure, l.direction, l.speed,
-                               l.ceiling_height, l.precip);
+    text += format_samson_line(SamsonHour{95, 1, 3, l.hour, l.sky, l.dry, l.dew, l.rh, l.pressure, l.direction,
+                                          l.speed, l.ceiling_height, l.precip});
     text += "\r\n";
   }
   return text;
@@ -86,7 +86,8 @@ PassOutput run_pass(const std::string& text) {
   RecordSource source = RecordSource::from_text("HOURMILL.tmp", text);
   StringSink filled("filled.sam");
   StringSink log("filled.msg");
-  fill_and_write_hours(source, filled, log);
+  UnfitValues unfit;
+  fill_and_write_hours(source, filled, log, unfit);
   return {filled.text(), log.text()};
 }
 
@@ -226,8 +227,9 @@ TEST(FillAndWriteHours, StopsAtAMalformedRecordKeepingWhatWasWritten) {
   RecordSource source = RecordSource::from_text("HOURMILL.tmp", text);
   StringSink filled("filled.sam");
   StringSink log("filled.msg");
+  UnfitValues unfit;
   try {
-    fill_and_write_hours(source, filled, log);
+    fill_and_write_hours(source, filled, log, unfit);
     FAIL() << "no ReadFailure";
   } catch (const ReadFailure& failure) {
     EXPECT_EQ(failure.kind(), ReadErrorKind::conversion_error);

@@ -36,9 +36,9 @@ struct TestHour {
 inline std::string samson_data_line(const TestHour& h) {
   int direction = h.direction ? (h.calm ? 0 : (h.variable ? 990 : 230)) : 999;
   float speed = h.speed ? (h.calm ? 0.0f : 4.1f) : 99.9f;
-  return format_samson_line(h.year, h.month, h.day, h.hour, h.sky ? 6 : 99, h.temperature ? 12.5f : 9999.0f,
-                            h.temperature ? 3.0f : 9999.0f, h.humidity ? 54 : 999, h.pressure ? 1012 : 9999,
-                            direction, speed, 1524, 0);
+  return format_samson_line(SamsonHour{h.year, h.month, h.day, h.hour, h.sky ? 6 : 99,
+                                       h.temperature ? 12.5f : 9999.0f, h.temperature ? 3.0f : 9999.0f,
+                                       h.humidity ? 54 : 999, h.pressure ? 1012 : 9999, direction, speed, 1524, 0});
 }
 
 // Station header, column header and the hours' data lines, each ended by CR LF.

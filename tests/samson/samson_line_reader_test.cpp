@@ -24,9 +24,9 @@ struct HourValues {
 };
 
 std::string line_of(const HourValues& h) {
-  return format_samson_line(h.year, h.month, h.day, h.hour, h.sky_cover, h.dry_bulb, h.dew_point,
-                            h.relative_humidity, h.pressure, h.wind_direction, h.wind_speed, h.ceiling_height,
-                            h.precipitation);
+  return format_samson_line(SamsonHour{h.year, h.month, h.day, h.hour, h.sky_cover, h.dry_bulb, h.dew_point,
+                                       h.relative_humidity, h.pressure, h.wind_direction, h.wind_speed,
+                                       h.ceiling_height, h.precipitation});
 }
 
 void expect_values(const SamsonDataLine& line, const HourValues& h) {
@@ -98,10 +98,12 @@ TEST(SamsonLineReader, LayoutTableAgreesWithTheWriter) {
 }
 
 TEST(SamsonLineReader, AsterisksAreNeitherValidNorMissing) {
-  HourValues too_wide = observed;
-  too_wide.pressure = 12345;
-  too_wide.dry_bulb = 1000.0f;
-  SamsonDataLine line = read_samson_data_line(line_of(too_wide));
+  // Lines of older files: this writer writes a value too wide for its field
+  // as the field's missing value.
+  std::string too_wide = line_of(observed);
+  too_wide.replace(71, 4, "****");
+  too_wide.replace(55, 5, "*****");
+  SamsonDataLine line = read_samson_data_line(too_wide);
   EXPECT_TRUE(line.overflowed(SamsonField::pressure));
   EXPECT_TRUE(line.overflowed(SamsonField::dry_bulb));
   EXPECT_FALSE(line.valid(SamsonField::pressure));
