@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "pass1/late_minute_message.h"
@@ -22,7 +23,8 @@ namespace {
 
 constexpr std::size_t line_length = 700;   // the line buffer
 constexpr std::size_t shortest_line = 28;  // shorter lines (trailing blanks dropped) are skipped
-constexpr std::size_t rebuilt_columns = 23;  // station, second token and timestamp with their blanks
+constexpr std::size_t rebuilt_columns = 6 + 1 + 4 + 1 + 12;  // station, second token and timestamp with their blanks
+constexpr std::size_t kept_from_column = 24;  // the line as read follows them from this character on
 
 // The line buffer: 700 characters, the line and then blanks. Only the columns
 // that the previous line (or its rebuilt leading columns) wrote are blanked again.
@@ -35,8 +37,18 @@ class PaddedLine {
     if (used_ > record.size()) std::fill(text_.data() + record.size(), text_.data() + used_, ' ');
     used_ = record.size();
   }
-  // Columns from the first on written over; they are blanked again by the next set.
-  char* write_leading(std::size_t length) {
+  // Makes room for `length` new leading characters before the line's
+  // characters from `kept_from` (1-based) on, cutting the whole to 700
+  // characters; returns where the new characters go. They, and the moved
+  // characters, are blanked again by the next set.
+  // Only the used columns move; the columns after them are blanks already.
+  char* insert_leading(std::size_t length, std::size_t kept_from) {
+    const std::size_t from = kept_from - 1;
+    if (used_ > from) {
+      const std::size_t end = std::min(length + (used_ - from), line_length);
+      std::memmove(text_.data() + length, text_.data() + from, end - length);
+      used_ = end;
+    }
     used_ = std::max(used_, length);
     return text_.data();
   }
@@ -153,10 +165,9 @@ bool take_comma_line(std::string_view record, const RecordSource& input, const R
 // The line as the decoder reads it: station token, second token and the new
 // timestamp, then the line as it was from its character 24 on. The texts are
 // always 6, 4 and 12 characters long (text items of those lengths, the
-// timestamp resized to 12), so they fill exactly the first 23 characters,
-// which are written over the line in its buffer.
+// timestamp resized to 12), so they fill exactly the first 24 characters.
 void rebuild_line(LineWork& work) {
-  char* next = work.line.write_leading(rebuilt_columns);
+  char* next = work.line.insert_leading(rebuilt_columns, kept_from_column);
   next = std::copy(work.station.begin(), work.station.end(), next);
   *next++ = ' ';
   next = std::copy(work.second.begin(), work.second.end(), next);
