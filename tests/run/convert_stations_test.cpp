@@ -1,11 +1,18 @@
-// The many-stations script: station folders converted by the built program,
-// and the summary and exit status that tell which succeeded, stopped or failed.
+// The many-stations script: station folders converted by the built program
+// through GNU parallel, the summary and exit status that tell which succeeded,
+// stopped, converted nothing or failed, the job log, resuming an interrupted
+// batch, and machines from an ssh login file.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "test_support.h"
 
@@ -72,35 +79,166 @@ std::string program_option() { return "-p " + shell_quoted(OBS_BINARY); }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-TEST(ConvertStations, SummaryTellsSucceededStoppedAndFailedFolders) {
+// A program that stands in for obs2samson: it notes each run (its folder) in
+// `runs`, converts nothing (exit status 3, one diagnostic) in a folder holding
+// NOTHING, waits a minute first in a folder holding SLOW (once: it removes the
+// mark) and otherwise runs the built program.
+fs::path write_stand_in(const fs::path& dir, const fs::path& runs) {
+  const fs::path stand_in = dir / "stand-in.sh";
+  test::write_file(stand_in, "#!/bin/sh\n"
+                             "pwd >>" + shell_quoted(runs.string()) + "\n"
+                             "if [ -f SLOW ]; then rm SLOW; sleep 60; fi\n"
+                             "if [ -f NOTHING ]; then\n"
+                             "  echo 'obs2samson: no observation was converted' >&2; exit 3\n"
+                             "fi\n"
+                             "exec " + shell_quoted(OBS_BINARY) + "\n");
+  fs::permissions(stand_in, fs::perms::owner_all);
+  return stand_in;
+}
+
+// Twelve station folders s01 .. s12 that convert; the caller spoils some.
+std::vector<std::string> make_dozen_stations(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (int k = 1; k <= 12; ++k) {
+    names.push_back((k < 10 ? "s0" : "s") + std::to_string(k));
+    make_station(dir / names.back(), good_control, true);
+  }
+  return names;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += " " + shell_quoted(name);
+  return text;
+}
+
+// Exit value of each job of a GNU parallel job log, by job number.
+std::map<int, int> joblog_exit_values(const fs::path& joblog) {
+  std::map<int, int> values;
+  std::istringstream lines(test::read_file(joblog));
+  std::string line;
+  std::getline(lines, line);  // column names
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    std::vector<std::string> field;
+    for (std::string f; std::getline(fields, f, '\t');) field.push_back(f);
+    if (field.size() >= 8) values[std::stoi(field[0])] = std::stoi(field[6]);
+  }
+  return values;
+}
+
+int count_lines(const std::string& text, const std::string& line) {
+  int count = 0;
+  std::istringstream lines(text);
+  for (std::string l; std::getline(lines, l);) count += l == line;
+  return count;
+}
+
+TEST(ConvertStations, SummaryAndJobLogTellEachWayARunEnds) {
   test::TempDir dir;
-  make_station(dir / "good station", good_control, true);
-  make_station(dir / "missing input", good_control, false);
+  const std::vector<std::string> names = make_dozen_stations(dir.path());
   std::string bad_keyword = good_control;
   bad_keyword.replace(bad_keyword.find("abbrds"), 6, "abbr  ");
-  make_station(dir / "bad keyword", bad_keyword, true);
+  test::write_file(dir / "s04" / "FILELIST.INP", bad_keyword);
+  fs::remove(dir / "s07" / "in.txt");
+  test::write_file(dir / "s10" / "NOTHING", "");
+  const fs::path stand_in = write_stand_in(dir.path(), dir / "runs");
 
-  const test::RunResult run =
-      run_script(dir.path(), "-j 2 " + program_option() + " 'good station' 'missing input' 'bad keyword'");
+  const test::RunResult run = run_script(
+      dir.path(), "-j 3 --joblog batch.log -p " + shell_quoted(stand_in.string()) + joined(names));
   EXPECT_EQ(run.status, 1) << run.out << run.err;
-  EXPECT_TRUE(contains(run.out, "3 station folders: 1 succeeded, 1 stopped, 1 failed")) << run.out;
-  EXPECT_TRUE(contains(run.out, "Succeeded:\n  good station\n")) << run.out;
-  EXPECT_TRUE(contains(run.out, "Stopped (exit status 1; first lines of ERRORFIL.ERR):\n  bad keyword\n"
+  EXPECT_TRUE(contains(run.out, "12 station folders: 9 succeeded, 1 stopped, 1 nothing converted, 1 failed"))
+      << run.out;
+  EXPECT_TRUE(contains(run.out, "Succeeded:\n  s01\n  s02\n  s03\n  s05\n  s06\n  s08\n  s09\n  s11\n  s12\n"))
+      << run.out;
+  EXPECT_TRUE(contains(run.out, "Stopped (exit status 1; first lines of ERRORFIL.ERR):\n  s04\n"
                                 "        Unrecognised format keyword: abbr  \n"))
       << run.out;
-  EXPECT_TRUE(contains(run.out, "Failed:\n  missing input (exit status 2)\n"
-                                "      obs2samson: cannot open in.txt\n"))
+  EXPECT_TRUE(contains(run.out, "Nothing converted (exit status 3):\n  s10\n"
+                                "      obs2samson: no observation was converted\n"))
       << run.out;
-  for (const char* line : {"ok       good station\n", "stopped  bad keyword\n", "failed   missing input\n"}) {
+  EXPECT_TRUE(contains(run.out, "Failed:\n  s07 (exit status 2)\n      obs2samson: cannot open in.txt\n"))
+      << run.out;
+  for (const char* line : {"ok       s01\n", "stopped  s04\n", "failed   s07\n", "nothing  s10\n"}) {
     EXPECT_TRUE(contains(run.out, line)) << line;
   }
 
-  // Each program ran in its own folder.
-  EXPECT_TRUE(fs::exists(dir / "good station" / "out1.sam"));
-  EXPECT_TRUE(fs::exists(dir / "good station" / "out2.sam"));
-  EXPECT_EQ(test::read_file(dir / "good station" / "ERRORFIL.ERR"), " Exit on Input Error or End of File\r\n");
+  // The job log names one job per folder, in the order given, with its exit status.
+  std::map<int, int> expected_exits;
+  for (int job = 1; job <= 12; ++job) expected_exits[job] = job == 4 ? 1 : job == 7 ? 2 : job == 10 ? 3 : 0;
+  EXPECT_EQ(joblog_exit_values(dir / "batch.log"), expected_exits);
+
+  // Each program ran once, in its own folder.
+  EXPECT_EQ(count_lines(test::read_file(dir / "runs"), fs::canonical(dir / "s01").string()), 1);
+  EXPECT_TRUE(fs::exists(dir / "s12" / "out2.sam"));
+  EXPECT_EQ(test::read_file(dir / "s01" / "ERRORFIL.ERR"), " Exit on Input Error or End of File\r\n");
   EXPECT_FALSE(fs::exists(dir / "out1.sam"));
   EXPECT_FALSE(fs::exists(dir / "ERRORFIL.ERR"));
+}
+
+TEST(ConvertStations, ResumeAfterAKilledBatchRedoesNothingFinished) {
+  test::TempDir dir;
+  const std::vector<std::string> names = make_dozen_stations(dir.path());
+  test::write_file(dir / "s05" / "SLOW", "");
+  test::write_file(dir / "s06" / "SLOW", "");
+  const fs::path stand_in = write_stand_in(dir.path(), dir / "runs");
+  const std::string args = "-j 2 --joblog batch.log -p " + shell_quoted(stand_in.string()) + joined(names);
+
+  // With two at a time, the batch holds at s05 and s06 once s01 to s04 have ended.
+  const std::string start = "cd " + shell_quoted(dir.path().string()) + " && (bash " +
+                            shell_quoted(script_path().string()) + " " + args +
+                            " </dev/null >first.out 2>first.err & echo $! >script.pid; wait $!;"
+                            " echo $? >script.status) &";
+  ASSERT_EQ(std::system(start.c_str()), 0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while ((fs::exists(dir / "s05" / "SLOW") || fs::exists(dir / "s06" / "SLOW") || !fs::exists(dir / "script.pid") ||
+          joblog_exit_values(dir / "batch.log").size() < 4) &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_EQ(joblog_exit_values(dir / "batch.log").size(), 4u) << "the batch did not reach s05 and s06";
+  const std::string kill = "kill -TERM $(cat " + shell_quoted((dir / "script.pid").string()) + ")";
+  ASSERT_EQ(std::system(kill.c_str()), 0);
+  while (!fs::exists(dir / "script.status") && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_TRUE(fs::exists(dir / "script.status")) << "the killed batch did not end";
+  EXPECT_EQ(test::read_file(dir / "script.status"), "130\n");
+  EXPECT_FALSE(fs::exists(dir / "s07" / "out1.sam")) << "s07 waited behind s05 and s06";
+
+  const test::RunResult resumed = run_script(dir.path(), "--resume " + args);
+  EXPECT_EQ(resumed.status, 0) << resumed.out << resumed.err;
+  EXPECT_TRUE(contains(resumed.out, "12 station folders: 12 succeeded, 0 stopped, 0 nothing converted, 0 failed"))
+      << resumed.out;
+  EXPECT_FALSE(contains(resumed.out, "ok       s01\n")) << "s01 had finished before";
+  EXPECT_TRUE(contains(resumed.out, "ok       s05\n")) << resumed.out;
+  EXPECT_EQ(joblog_exit_values(dir / "batch.log").size(), 12u);
+
+  // The finished folders ran once, the two that were killed twice, the rest once.
+  const std::string runs = test::read_file(dir / "runs");
+  for (const std::string& name : names) {
+    const int expected = name == "s05" || name == "s06" ? 2 : 1;
+    EXPECT_EQ(count_lines(runs, fs::canonical(dir / name).string()), expected) << name;
+  }
+}
+
+TEST(ConvertStations, ThisMachineFromAnSshLoginFileConvertsTheSame) {
+  test::TempDir dir;
+  make_station(dir / "a", good_control, true);
+  make_station(dir / "b b", good_control, false);
+  test::write_file(dir / "machines", ":\n");
+  for (const char* sharing : {"--shared", "--transfer"}) {
+    for (const char* name : {"a", "b b"}) fs::remove(dir / name / "out2.sam");
+    const test::RunResult run =
+        run_script(dir.path(), "--sshloginfile machines " + std::string(sharing) + " " + program_option() +
+                                   " a 'b b'");
+    EXPECT_EQ(run.status, 1) << sharing << run.out << run.err;
+    EXPECT_TRUE(contains(run.out, "2 station folders: 1 succeeded, 0 stopped, 0 nothing converted, 1 failed"))
+        << sharing << run.out;
+    EXPECT_TRUE(contains(run.out, "Failed:\n  b b (exit status 2)\n      obs2samson: cannot open in.txt\n"))
+        << sharing << run.out;
+    EXPECT_TRUE(fs::exists(dir / "a" / "out2.sam")) << sharing;
+  }
 }
 
 TEST(ConvertStations, StatusIsZeroOnlyWhenEveryFolderSucceeds) {
@@ -110,7 +248,7 @@ TEST(ConvertStations, StatusIsZeroOnlyWhenEveryFolderSucceeds) {
 
   const test::RunResult run = run_script(dir.path(), "-q " + program_option() + " a 'b b' a");
   EXPECT_EQ(run.status, 0) << run.out << run.err;
-  EXPECT_TRUE(contains(run.out, "2 station folders: 2 succeeded, 0 stopped, 0 failed")) << run.out;
+  EXPECT_TRUE(contains(run.out, "2 station folders: 2 succeeded, 0 stopped, 0 nothing converted, 0 failed")) << run.out;
   EXPECT_TRUE(contains(run.out, "Succeeded:\n  a\n  b b\n")) << run.out;
   EXPECT_FALSE(contains(run.out, "ok ")) << "-q prints no progress lines";
   EXPECT_TRUE(contains(run.err, "a is listed more than once")) << run.err;
@@ -137,6 +275,10 @@ TEST(ConvertStations, UsageErrorsEndWithStatus2) {
       {"-j x " + program_option() + " a", "-j needs a whole number of 1 or more, not 'x'"},
       {"-x " + program_option() + " a", "unknown option -x"},
       {"-p ./no-such-program a", "cannot find the program './no-such-program'"},
+      {"--resume " + program_option() + " a", "--resume needs --joblog FILE"},
+      {"--sshloginfile a/FILELIST.INP " + program_option() + " a", "--sshloginfile needs --shared or --transfer"},
+      {"--sshloginfile no-such-file --shared " + program_option() + " a", "cannot read the ssh login file"},
+      {"--transfer " + program_option() + " a", "--transfer needs --sshloginfile FILE"},
   };
   for (const Case& c : cases) {
     const test::RunResult run = run_script(dir.path(), c.args);
