@@ -11,6 +11,7 @@
 #include "pass1/late_minute_message.h"
 #include "parsers/leading_tokens.h"
 #include "pass1/minute_rules.h"
+#include "pass1/time_checks.h"
 #include "parsers/column_locator.h"
 #include "parsers/comma_fields.h"
 #include "records/failures.h"
@@ -67,6 +68,7 @@ struct LineWork {
   std::string second = std::string(4, ' ');
   std::string timestamp = std::string(12, ' ');
   std::string report_type = "  ";
+  std::string reason;   // why a timestamp cannot be used
   int heading_year = 0;
   int heading_month = 0;
 };
@@ -108,7 +110,10 @@ void read_comma_heading(RecordSource& input, const RunSettings& settings, ScanSt
   if (!read_heading_date(first, 9, 14, month, year) && !read_heading_date(first, 13, 18, month, year)) {
     fail(ReadErrorKind::conversion_error, input);
   }
-  if (month < 1 || month > 12) fail(ReadErrorKind::conversion_error, input);
+  if (month < 1 || month > 12) {
+    throw ReadFailure(ReadErrorKind::conversion_error, input.name(), input.line_number(),
+                      impossible_time(year, month, 1, 0, 0));
+  }
   work.heading_month = month;
   work.heading_year = year;
   state.name_set = settings.name_set;
@@ -131,11 +136,17 @@ void read_heading(RecordSource& input, const RunSettings& settings, ScanState& s
   }
 }
 
-[[noreturn]] void error_stop(const std::string& line, const MessageSinks& messages) {
+// The stop on a timestamp that cannot be used: the line, then where it is and why.
+[[noreturn]] void error_stop(const std::string& line, const RecordSource& input, const std::string& reason,
+                             const MessageSinks& messages) {
   FreeFormatWriter message;
   message.text(" ERROR IN LINE:  ").text(line);
-  message.write(messages.error_file);
-  message.write(messages.console);
+  FreeFormatWriter where;
+  where.text(" In " + input.name() + ", line " + std::to_string(input.line_number()) + ": " + reason);
+  for (RecordSink* sink : {&messages.error_file, &messages.console}) {
+    message.write(*sink);
+    where.write(*sink);
+  }
   throw ErrorStop();
 }
 
@@ -159,7 +170,13 @@ bool take_comma_line(std::string_view record, const RecordSource& input, const R
   }
   observation.year = work.heading_year;
   observation.month = work.heading_month;
-  return work.report_type == "AA";
+  if (work.report_type != "AA") return false;
+  const std::string impossible =
+      impossible_time(observation.year, observation.month, observation.day, observation.hour, observation.minute);
+  if (!impossible.empty()) {
+    throw ReadFailure(ReadErrorKind::conversion_error, input.name(), input.line_number(), impossible);
+  }
+  return true;
 }
 
 // The line as the decoder reads it: station token, second token and the new
@@ -195,11 +212,12 @@ bool take_abbreviated_line(const RecordSource& input, const RunSettings& setting
     message.write(messages.console);
   }
 
-  switch (apply_minute_rules(work.timestamp, settings.minute_cutoff, state.previous_timestamp)) {
+  switch (apply_minute_rules(work.timestamp, settings.minute_cutoff, state.previous_timestamp, &work.reason)) {
     case MinuteVerdict::drop:
       return false;
     case MinuteVerdict::unreadable:
-      error_stop(work.line.text(), messages);
+    case MinuteVerdict::impossible:
+      error_stop(work.line.text(), input, work.reason, messages);
     case MinuteVerdict::keep:
       break;
   }

@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "pass1/calendar.h"
+#include "pass1/time_checks.h"
 #include "records/fixed_width.h"
 
 namespace obs {
@@ -59,14 +62,14 @@ bool same_timestamp(std::string_view timestamp, std::string_view previous) {
   return a == b && c == d;
 }
 
-MinuteVerdict whole_hours_only(const std::string& timestamp, std::string_view previous) {
-  if (timestamp[10] != '0' || timestamp[11] != '0' || same_timestamp(timestamp, previous)) return MinuteVerdict::drop;
-  // The decoder reads the month with blanks as zeros; it must have a table entry.
-  int month = 0;
-  if (!read_part(timestamp, 5, 2, BlankMode::zeros, month) || !month_in_table(month)) {
-    return MinuteVerdict::unreadable;
-  }
-  return MinuteVerdict::keep;
+// A verdict with its reason, when the caller wants one.
+MinuteVerdict verdict(MinuteVerdict value, std::string* reason, std::string text) {
+  if (reason != nullptr) *reason = std::move(text);
+  return value;
+}
+
+MinuteVerdict unreadable(std::string* reason) {
+  return verdict(MinuteVerdict::unreadable, reason, "the timestamp is not a date and time");
 }
 
 // The number of count digit characters at text; false when any is not a digit.
@@ -92,11 +95,28 @@ bool read_parts(std::string_view timestamp, int& year, int& month, int& day, int
          read_part(timestamp, 11, 2, BlankMode::ignored, minute);
 }
 
-MinuteVerdict to_whole_hour(std::string& timestamp, int cutoff, std::string_view previous) {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0;
-  if (!read_parts(timestamp, year, month, day, hour, minute) || !month_in_table(month)) {
-    return MinuteVerdict::unreadable;
+MinuteVerdict whole_hours_only(const std::string& timestamp, std::string_view previous, std::string* reason) {
+  if (timestamp[10] != '0' || timestamp[11] != '0' || same_timestamp(timestamp, previous)) return MinuteVerdict::drop;
+  // The decoder reads the date with blanks as zeros; the month must have a table entry.
+  int month = 0;
+  if (!read_part(timestamp, 5, 2, BlankMode::zeros, month)) return unreadable(reason);
+  if (!month_in_table(month)) return verdict(MinuteVerdict::unreadable, reason, impossible_time(0, month, 1, 0, 0));
+  int year = 0, day = 0, hour = 0;
+  // A year, day or hour that is not a number is left to the decoder, which reads them.
+  if (!read_part(timestamp, 3, 2, BlankMode::zeros, year) || !read_part(timestamp, 7, 2, BlankMode::zeros, day) ||
+      !read_part(timestamp, 9, 2, BlankMode::zeros, hour)) {
+    return MinuteVerdict::keep;
   }
+  std::string why = impossible_time(year, month, day, hour, 0);
+  return why.empty() ? MinuteVerdict::keep : verdict(MinuteVerdict::impossible, reason, std::move(why));
+}
+
+MinuteVerdict to_whole_hour(std::string& timestamp, int cutoff, std::string_view previous, std::string* reason) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+  if (!read_parts(timestamp, year, month, day, hour, minute)) return unreadable(reason);
+  std::string why = impossible_time(year, month, day, hour, minute);
+  if (!month_in_table(month)) return verdict(MinuteVerdict::unreadable, reason, std::move(why));
+  if (!why.empty()) return verdict(MinuteVerdict::impossible, reason, std::move(why));
   if (minute > 0 && minute < cutoff) return MinuteVerdict::drop;
   if (minute > 30) {
     hour += 1;
@@ -109,10 +129,10 @@ MinuteVerdict to_whole_hour(std::string& timestamp, int cutoff, std::string_view
 
 }  // namespace
 
-MinuteVerdict apply_minute_rules(std::string& timestamp, int cutoff, std::string_view previous) {
+MinuteVerdict apply_minute_rules(std::string& timestamp, int cutoff, std::string_view previous, std::string* reason) {
   timestamp.resize(12, ' ');
-  if (cutoff == 0) return whole_hours_only(timestamp, previous);
-  return to_whole_hour(timestamp, cutoff, previous);
+  if (cutoff == 0) return whole_hours_only(timestamp, previous, reason);
+  return to_whole_hour(timestamp, cutoff, previous, reason);
 }
 
 }  // namespace obs

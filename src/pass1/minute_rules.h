@@ -11,11 +11,14 @@ enum class MinuteVerdict {
   keep,        // the (possibly rewritten) timestamp is kept
   drop,        // the line is passed over
   unreadable,  // a date or time part is not a number, or the month is not 1 to 12
+  impossible,  // a day, hour or minute outside the calendar (day 32, hour 25, minute 60)
 };
 
 // Applies the rules of `cutoff` (0, or 40 to 59) to a timestamp of 12
 // characters YYYYMMDDHHMM. Under a cutoff of 40 to 59 a kept or dropped
 // timestamp may have been rewritten to its whole hour; under 0 it is left as read.
-MinuteVerdict apply_minute_rules(std::string& timestamp, int cutoff, std::string_view previous);
+// For unreadable and impossible, `reason` (when given) says what is wrong.
+MinuteVerdict apply_minute_rules(std::string& timestamp, int cutoff, std::string_view previous,
+                                 std::string* reason = nullptr);
 
 }  // namespace obs

@@ -264,6 +264,9 @@ bool RecordSource::next(std::string_view& record) {
     }
   }
   if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
+  if (line_number_ == 0 && record.substr(0, utf8_byte_order_mark.size()) == utf8_byte_order_mark) {
+    record.remove_prefix(utf8_byte_order_mark.size());  // left by editors; not part of the text
+  }
   ++line_number_;
   return true;
 }

@@ -74,7 +74,11 @@ class StringSink final : public RecordSink {
   std::string text_;
 };
 
-// Lines of an input file, or of a text held in memory.
+// The UTF-8 byte-order mark, skipped where it begins the first line of a source.
+inline constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
+
+// Lines of an input file, or of a text held in memory. A UTF-8 byte-order
+// mark at the start is not part of the first line.
 class RecordSource {
  public:
   // Opens the file for reading; throws ReadFailure(cannot_open) when it cannot.

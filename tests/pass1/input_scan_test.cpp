@@ -87,6 +87,36 @@ TEST(CommaScan, OlderColumnNames) {
   EXPECT_EQ(scan.hours(), (std::vector<Hour>{{8, 10, 2, 4}}));
 }
 
+TEST(CommaScan, ImpossibleDayHourOrMinuteIsAFailedReadNamingTheLine) {
+  const struct {
+    const char* date;
+    const char* time;
+    const char* reason;
+  } cases[] = {
+      {"20081032", "1000", "day 32 is not in month 10 (1 to 31)"},
+      {"20081000", "0000", "day 0 is not in month 10 (1 to 31)"},
+      {"20081001", "9956", "hour 99 is not 0 to 24"},
+      {"20081001", "1275", "minute 75 is not 0 to 59"},
+  };
+  for (const auto& c : cases) {
+    Scan scan;
+    scan.settings.comma_input = true;
+    try {
+      scan.run("in.txt", comma_heading() + comma_columns + comma_line("20081001", "0100") + comma_line(c.date, c.time));
+      ADD_FAILURE() << "no failure for " << c.date << " " << c.time;
+    } catch (const ReadFailure& failure) {
+      EXPECT_EQ(std::string(failure.what()), std::string("input conversion error in in.txt, line 8: ") + c.reason);
+    }
+    EXPECT_EQ(scan.hours().size(), 1u);
+  }
+  // Hour 24 is valid, and a line of another report type is not looked at.
+  Scan scan;
+  scan.settings.comma_input = true;
+  scan.run("in.txt", comma_heading() + comma_columns + comma_line("20081001", "2400") +
+                         comma_line("20081032", "9999", "SP"));
+  EXPECT_EQ(scan.hours(), (std::vector<Hour>{{8, 10, 1, 24}}));
+}
+
 TEST(CommaScan, FailedHeadingReads) {
   struct Case {
     std::string text;
@@ -168,21 +198,50 @@ TEST(AbbreviatedScan, PreviousTimestampAndHoursCarryOverToTheNextFile) {
   EXPECT_EQ(lines_of(scan.filled.text()).size(), 2u);
 }
 
-TEST(AbbreviatedScan, UnreadableTimestampIsAnErrorStop) {
-  for (const char* timestamp : {"2005O1011055", "200513011000"}) {
+TEST(AbbreviatedScan, UnreadableOrImpossibleTimestampIsAnErrorStop) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"2005O1011055", "the timestamp is not a date and time"},
+      {"200513011000", "month 13 is not 1 to 12"},
+      {"200503321000", "day 32 is not in month 3 (1 to 31)"},
+      {"200502290000", "day 29 is not in month 2 (1 to 28)"},
+      {"200501001000", "day 0 is not in month 1 (1 to 31)"},
+      {"200501012500", "hour 25 is not 0 to 24"},
+      {"200501011075", "minute 75 is not 0 to 59"},
+      {"200501019956", "hour 99 is not 0 to 24"},
+  };
+  for (const int cutoff : {50, 0}) {
+    for (const auto& [timestamp, reason] : cases) {
+      // Under cutoff 0 only whole hours are looked at.
+      if (cutoff == 0 && std::string(timestamp).substr(10) != "00") continue;
+      Scan scan;
+      scan.settings.abbreviated_input = true;
+      scan.settings.minute_cutoff = cutoff;
+      const std::string bad = abbreviated_line(timestamp);
+      EXPECT_THROW(scan.run("ish.txt", abbreviated_heading + abbreviated_line("200501011000") + bad), ErrorStop);
+      const std::vector<std::string> records = lines_of(scan.errors.text());
+      ASSERT_EQ(records.size(), 11u) << timestamp;
+      EXPECT_EQ(records[0], "  ERROR IN LINE:  ");
+      EXPECT_EQ(records[1], " " + bad.substr(0, 79));
+      EXPECT_EQ(records[9].size(), 69u);
+      EXPECT_EQ(records[10], std::string("  In ish.txt, line 3: ") + reason) << timestamp << " cutoff " << cutoff;
+      EXPECT_EQ(scan.console.text(), scan.errors.text());
+      EXPECT_EQ(scan.hours().size(), 1u);  // what came before stays written
+    }
+  }
+}
+
+// Hour 24 is the end of its day; a leap day is in the calendar.
+TEST(AbbreviatedScan, HourTwentyFourAndLeapDaysAreValid) {
+  for (const int cutoff : {0, 50}) {
     Scan scan;
     scan.settings.abbreviated_input = true;
-    scan.settings.minute_cutoff = 50;
-    const std::string bad = abbreviated_line(timestamp);
-    EXPECT_THROW(scan.run("ish.txt", abbreviated_heading + abbreviated_line("200501011000") + bad), ErrorStop);
-    const std::vector<std::string> records = lines_of(scan.errors.text());
-    ASSERT_EQ(records.size(), 10u);
-    EXPECT_EQ(records[0], "  ERROR IN LINE:  ");
-    EXPECT_EQ(records[1], " " + bad.substr(0, 79));
-    EXPECT_EQ(records[9].size(), 69u);
-    EXPECT_EQ(scan.console.text(), scan.errors.text());
-    EXPECT_EQ(scan.hours().size(), 1u);  // what came before stays written
+    scan.settings.minute_cutoff = cutoff;
+    scan.run("in.txt", abbreviated_heading + abbreviated_line("200402282400") + abbreviated_line("200402290100"));
+    EXPECT_EQ(scan.hours(), (std::vector<Hour>{{4, 2, 28, 24}, {4, 2, 29, 1}})) << cutoff;
   }
+}
+
+TEST(AbbreviatedScan, LettersInTheTimestampUnderCutoffZero) {
   // Under cutoff 0 the letter is passed over with the minute; a whole hour is not.
   Scan zero;
   zero.settings.abbreviated_input = true;

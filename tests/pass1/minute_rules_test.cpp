@@ -48,6 +48,18 @@ TEST(MinuteRules, KeepDropOrRewrite) {
       {"999912312456", 50, "000000000000", MinuteVerdict::keep, "****01010100"},
       {"-99901011055", 50, "000000000000", MinuteVerdict::keep, "-99901011100"},
       {"   501011055", 50, "000000000000", MinuteVerdict::keep, "   501011100"},
+      // Days, hours and minutes outside the calendar; hour 24 is the end of its day.
+      {"200503320000", 0, "000000000000", MinuteVerdict::impossible, ""},
+      {"200501002400", 0, "000000000000", MinuteVerdict::impossible, ""},
+      {"200501012500", 0, "000000000000", MinuteVerdict::impossible, ""},
+      {"200501012400", 0, "000000000000", MinuteVerdict::keep, "200501012400"},
+      {"200402290000", 0, "000000000000", MinuteVerdict::keep, "200402290000"},
+      {"20050101 X00", 0, "000000000000", MinuteVerdict::keep, "20050101 X00"},  // left to the decoder
+      {"200503321055", 50, "000000000000", MinuteVerdict::impossible, ""},
+      {"200502291020", 50, "000000000000", MinuteVerdict::impossible, ""},
+      {"200501012555", 50, "000000000000", MinuteVerdict::impossible, ""},
+      {"200501011060", 50, "000000000000", MinuteVerdict::impossible, ""},
+      {"200501012455", 50, "000000000000", MinuteVerdict::keep, "200501020100"},
       // Cutoff 40: minute 40 already moves.
       {"200501011040", 40, "000000000000", MinuteVerdict::keep, "200501011100"},
       {"200501011039", 40, "000000000000", MinuteVerdict::drop, ""},

@@ -34,6 +34,11 @@ TEST(RecordSource, LineEnds) {
       {"a\n\n", {"a", ""}},
       {"a\rb\n\r\n", {"a\rb", ""}},
       {"  x  \n", {"  x  "}},
+      // A byte-order mark begins no line: only at the very start is it dropped.
+      {"\xEF\xBB\xBF" "a\n\xEF\xBB\xBF" "b\n", {"a", "\xEF\xBB\xBF" "b"}},
+      {"\xEF\xBB\xBF", {""}},
+      {"\xEF\xBB\xBF\r\n", {""}},
+      {"\xEF\xBB" "a\n", {"\xEF\xBB" "a"}},
   };
   for (const auto& c : cases) {
     RecordSource source = RecordSource::from_text("memory", c.text);

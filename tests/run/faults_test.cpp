@@ -217,6 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
                        test::gzip_bytes(comma_input)},
         SameOutputCase{"comma_without_final_line_feed", control_file("out1.sam", "out2.sam", "newcsv", {"in.txt"}),
                        comma_input, without_final_line_feed(comma_input)},
+        SameOutputCase{"abbreviated_with_byte_order_mark", abbreviated_control(), joined(abbreviated_lines()),
+                       "\xEF\xBB\xBF" + joined(abbreviated_lines(), "\r\n")},
+        SameOutputCase{"comma_with_byte_order_mark", control_file("out1.sam", "out2.sam", "newcsv", {"in.txt"}),
+                       comma_input, "\xEF\xBB\xBF" + comma_input},
         SameOutputCase{"control_file_cr_lf",
                        [] {
                          std::string crlf;

@@ -226,6 +226,55 @@ INSTANTIATE_TEST_SUITE_P(
                     {}}),
     [](const testing::TestParamInfo<SafeRunCase>& info) { return std::string(info.param.name); });
 
+// The error-stop message of a line: the line as 700 characters in records of
+// a blank and 79 characters.
+std::string error_in_line(std::string line) {
+  line.resize(700, ' ');
+  std::string text = "  ERROR IN LINE:  \r\n";
+  for (std::size_t k = 0; k < line.size(); k += 79) text += " " + line.substr(k, 79) + "\r\n";
+  return text;
+}
+
+const std::string comma_heading =
+    "Month/Year: 04/2007\nStation Location: GROTON-NEW LONDON AIRPORT (14707)\nLat\nLon\nElev\n"
+    "WBAN,Date,Time,SkyCondition,DryBulbFarenheit,DewPointFarenheit,RelativeHumidity,WindSpeed,WindDirection,"
+    "StationPressure,RecordType,HourlyPrecip\n";
+
+std::string comma_line(const std::string& date, const std::string& time) {
+  return "14707," + date + "," + time + ",CLR,50,41,70,10,180,29.92,AA,0.05\n";
+}
+
+const Files emptied = {{"out1.sam", ""}, {"out2.sam", ""}, {"out1.msg", ""}, {"HOURMILL.TMP", ""}, {"HOURMILL.RPT", ""}};
+
+SafeRunCase impossible_abbreviated(const char* name, const std::string& stamp, const std::string& reason) {
+  const std::string line = line_at(stamp);
+  return {name, with({{"FILELIST.INP", control("out1.sam", "out2.sam", list)}, {"in.txt", heading + line}}, earlier_run),
+          1, "",
+          with(emptied, {{"ERRORFIL.ERR", error_in_line(line.substr(0, line.size() - 1)) + "  In in.txt, line 2: " +
+                                              reason + "\r\n"}})};
+}
+
+SafeRunCase impossible_comma(const char* name, const std::string& date, const std::string& time,
+                             const std::string& reason) {
+  return {name,
+          with({{"FILELIST.INP", control("out1.sam", "out2.sam", list, "12345 -6 N 35 05 W 097 30 0366", "newcsv")},
+                {"in.txt", comma_heading + comma_line(date, time)}},
+               earlier_run),
+          2, "obs2samson: input conversion error in in.txt, line 7: " + reason + "\n",
+          with(emptied, {{"ERRORFIL.ERR", ""},
+                         {"HOURMILL.RPT", "  Processing station: GROTON-NE; year           7 ; month:            4\r\n"}})};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImpossibleTimes, SafeRun,
+    testing::Values(impossible_abbreviated("abbreviated_day_32", "197503321000", "day 32 is not in month 3 (1 to 31)"),
+                    impossible_abbreviated("abbreviated_day_0_hour_0", "197503000000", "day 0 is not in month 3 (1 to 31)"),
+                    impossible_abbreviated("abbreviated_hour_25", "197503012500", "hour 25 is not 0 to 24"),
+                    impossible_comma("comma_day_31_of_april", "20070431", "1000", "day 31 is not in month 4 (1 to 30)"),
+                    impossible_comma("comma_hour_99", "20070401", "9956", "hour 99 is not 0 to 24"),
+                    impossible_comma("comma_minute_60", "20070401", "1060", "minute 60 is not 0 to 59")),
+    [](const testing::TestParamInfo<SafeRunCase>& info) { return std::string(info.param.name); });
+
 SafeRunCase bad_list(const char* name, const std::string& input_list, const std::string& err) {
   return {name, with({{"FILELIST.INP", control("out1.sam", "out2.sam", input_list)}}, with(input_only, earlier_run)),
           2, "obs2samson: input conversion error in FILELIST.INP, " + err + "\n", {}};
@@ -271,6 +320,14 @@ TEST(InputListNames, ReadTheFilesTheyName) {
     EXPECT_EQ(result.status, 0) << name << ": " << result.err;
     for (const auto& [file, content] : reference) EXPECT_EQ(read_file(dir / file), content) << name << ": " << file;
   }
+}
+
+// A byte-order mark before the control record is not part of the first output name.
+TEST(ByteOrderMark, ControlFileWithOneRunsAsWithout) {
+  const Files reference = clean_run(plain);
+  const Files marked = clean_run(with(plain, {{"FILELIST.INP", "\xEF\xBB\xBF" + plain.at("FILELIST.INP")}}));
+  EXPECT_EQ(marked, reference);
+  EXPECT_TRUE(marked.count("out1.sam"));
 }
 
 // An output reached through a symbolic link to an input is that input.
