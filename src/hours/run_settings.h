@@ -5,6 +5,7 @@
 #include <string>
 
 #include "parsers/column_table.h"
+#include "parsers/lcd_record.h"
 #include "samson/station.h"
 
 namespace obs {
@@ -23,6 +24,9 @@ struct RunSettings {
   bool abbreviated_input = false;
   bool ish_shift = false;
   bool sea_level_switch = false;
+  bool lcd_input = false;             // "lcdstd"/"lcdmet": LCD comma-separated files
+  LcdUnits lcd_units = LcdUnits::standard;
+  bool keep_comma_pressure = false;   // "stnprs"/"slpprs": comma-delimited files keep their pressure
   NameSet name_set = NameSet::newer;  // "oldcsv"/"OLDCSV" select the older names
 };
 

@@ -75,11 +75,12 @@ int wind_direction(FieldReader& reader, std::string_view field) {
   return reader.integer(field, 1, 3, BlankMode::ignored, missing_direction);
 }
 
-// The pressure of these files is never used: the field is read only so that
-// a field that is not a number fails like any other.
-float pressure(FieldReader& reader, std::string_view field) {
-  reader.real(field, 5, 0, missing_pressure);
-  return missing_pressure;
+// The pressure of these files is used only when it is asked to be kept;
+// otherwise the field is read only so that a field that is not a number fails
+// like any other.
+float pressure(FieldReader& reader, std::string_view field, bool keep_pressure) {
+  const float value = reader.real(field, 5, 0, missing_pressure);
+  return keep_pressure ? value : missing_pressure;
 }
 
 float precipitation(FieldReader& reader, std::string_view field) {
@@ -91,7 +92,8 @@ float precipitation(FieldReader& reader, std::string_view field) {
 }  // namespace
 
 ParseStatus parse_comma_line(std::string_view line, const ColumnTable& table, NameSet names,
-                             bool sea_level_switch, Observation& obs, std::string& report_type) {
+                             bool sea_level_switch, Observation& obs, std::string& report_type,
+                             bool keep_pressure) {
   const CommaFields fields = split_comma_fields(line, table);
   auto field = [&fields](Column c) { return fields[static_cast<std::size_t>(c)]; };
   FieldReader reader;
@@ -109,7 +111,7 @@ ParseStatus parse_comma_line(std::string_view line, const ColumnTable& table, Na
   const float wind_speed = reader.real(field(Column::wind_speed), 3, 0, missing_wind_speed);
   const int direction = wind_direction(reader, field(Column::wind_direction));
   const float pressure_value =
-      pressure(reader, field(sea_level_switch ? Column::sea_level_pressure : Column::station_pressure));
+      pressure(reader, field(sea_level_switch ? Column::sea_level_pressure : Column::station_pressure), keep_pressure);
   const float precipitation_value = precipitation(reader, field(Column::precipitation));
   if (reader.failed()) return ParseStatus::conversion_error;
 
@@ -117,15 +119,8 @@ ParseStatus parse_comma_line(std::string_view line, const ColumnTable& table, Na
   obs.day = day;
   obs.hour = hour;
   obs.minute = minute;
-  obs.sky_cover = sky.sky_cover;
-  obs.ceiling_text.assign(sky.ceiling());
-  obs.dry_bulb = dry_bulb;
-  obs.dew_point = dew_point;
-  obs.relative_humidity = humidity;
-  obs.wind_speed = wind_speed;
-  obs.wind_direction = direction;
-  obs.pressure = pressure_value;
-  obs.precipitation = precipitation_value;
+  set_elements(obs, {sky.sky_cover, sky.ceiling(), dry_bulb, dew_point, humidity, direction, wind_speed,
+                     pressure_value, precipitation_value});
 
   const std::string_view type = field_columns(field(Column::report_type), 1, 2);
   char type_text[2] = {' ', ' '};

@@ -16,7 +16,10 @@ enum class ParseStatus { ok, conversion_error };
 // pressure, precipitation and relative humidity into obs, and the two
 // characters of the report type into report_type. A numeric field that is not
 // a number gives conversion_error (the observation may be partly written).
+// The pressure read (sea-level with the switch on, else station) is kept only
+// with keep_pressure; otherwise every line's pressure is missing.
 ParseStatus parse_comma_line(std::string_view line, const ColumnTable& columns, NameSet names,
-                             bool sea_level_switch, Observation& obs, std::string& report_type);
+                             bool sea_level_switch, Observation& obs, std::string& report_type,
+                             bool keep_pressure = false);
 
 }  // namespace obs

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace obs {
 
@@ -22,5 +23,31 @@ struct Observation {
   float precipitation = 0.0f;        // as read
   int relative_humidity = 0;         // percent; 999 missing
 };
+
+// The elements that a reader takes from one line, written into the
+// observation together once the whole line has been read.
+struct LineElements {
+  int sky_cover = 99;
+  std::string_view ceiling_text = "   ";
+  float dry_bulb = 999.0f;
+  float dew_point = 999.0f;
+  int relative_humidity = 999;
+  int wind_direction = 999;
+  float wind_speed = 999.0f;
+  float pressure = 9999.0f;
+  float precipitation = 0.0f;
+};
+
+inline void set_elements(Observation& obs, const LineElements& e) {
+  obs.sky_cover = e.sky_cover;
+  obs.ceiling_text.assign(e.ceiling_text);
+  obs.dry_bulb = e.dry_bulb;
+  obs.dew_point = e.dew_point;
+  obs.relative_humidity = e.relative_humidity;
+  obs.wind_direction = e.wind_direction;
+  obs.wind_speed = e.wind_speed;
+  obs.pressure = e.pressure;
+  obs.precipitation = e.precipitation;
+}
 
 }  // namespace obs

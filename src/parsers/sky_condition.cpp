@@ -33,38 +33,51 @@ std::string_view after_layer(std::string_view text) {
 }
 
 void decode_layers(std::string_view text, SkyCondition& sky) {
-  bool ceiling_from_broken = false;
+  CloudLayers layers(sky);
   for (int layer = 0; layer < max_layers; ++layer) {
     if (trim_right(text).size() < 3) return;
-    const std::string_view cover = text.substr(0, 3);
-    if (cover == "FEW" || cover == "SCT") {
-      sky.sky_cover = cover == "FEW" ? 1 : 3;
-      set_ceiling(sky, "---");
-    } else if (cover == "BKN") {
-      sky.sky_cover = 7;
-      if (!ceiling_from_broken) set_ceiling(sky, layer_height(text));
-      ceiling_from_broken = true;
-    } else if (cover == "OVC") {
-      sky.sky_cover = 10;
-      if (!ceiling_from_broken) set_ceiling(sky, layer_height(text));
-      return;
-    } else {
-      return;
-    }
+    if (!layers.take(text.substr(0, 3), layer_height(text))) return;
     text = after_layer(text);
   }
 }
 
 }  // namespace
 
+bool CloudLayers::take(std::string_view cover, std::string_view height) {
+  if (cover == "FEW" || cover == "SCT") {
+    sky_.sky_cover = cover == "FEW" ? 1 : 3;
+    set_ceiling(sky_, "---");
+    return true;
+  }
+  if (cover == "BKN") {
+    sky_.sky_cover = 7;
+    if (!ceiling_from_broken_) set_ceiling(sky_, height);
+    ceiling_from_broken_ = true;
+    return true;
+  }
+  if (cover == "OVC") {
+    sky_.sky_cover = 10;
+    if (!ceiling_from_broken_) set_ceiling(sky_, height);
+  }
+  return false;
+}
+
+void set_clear_sky(SkyCondition& sky) {
+  sky.sky_cover = 0;
+  set_ceiling(sky, "---");
+}
+
+void set_obscured_sky(SkyCondition& sky) {
+  sky.sky_cover = 10;
+  set_ceiling(sky, "000");
+}
+
 SkyCondition decode_sky_condition(std::string_view field) {
   SkyCondition sky;
   if (field.starts_with("CLR")) {
-    sky.sky_cover = 0;
-    set_ceiling(sky, "---");
+    set_clear_sky(sky);
   } else if (field.starts_with("VV")) {
-    sky.sky_cover = 10;
-    set_ceiling(sky, "000");
+    set_obscured_sky(sky);
   } else {
     decode_layers(field, sky);
   }

@@ -71,6 +71,9 @@ struct LineWork {
   std::string reason;   // why a timestamp cannot be used
   int heading_year = 0;
   int heading_month = 0;
+  LcdColumns lcd_columns;                  // from the file's first line
+  std::vector<std::string_view> lcd_split; // the fields of an LCD row
+  bool lcd_contradiction_seen = false;     // this file has shown a unit contradiction
 };
 
 std::size_t trimmed_length(std::string_view text) {
@@ -127,9 +130,21 @@ void read_comma_heading(RecordSource& input, const RunSettings& settings, ScanSt
   message.write(messages.run_report);
 }
 
+// The first line of an LCD file names its columns; a file without a DATE
+// column cannot be read. An empty file has no rows either.
+void read_lcd_heading(RecordSource& input, LineWork& work) {
+  std::string_view record;
+  if (!input.next(record)) return;
+  if (locate_lcd_columns(record, work.lcd_columns) != LcdHeaderStatus::ok) {
+    fail(ReadErrorKind::conversion_error, input);
+  }
+}
+
 void read_heading(RecordSource& input, const RunSettings& settings, ScanState& state, LineWork& work,
                   const MessageSinks& messages) {
-  if (settings.comma_input) {
+  if (settings.lcd_input) {
+    read_lcd_heading(input, work);
+  } else if (settings.comma_input) {
     read_comma_heading(input, settings, state, work, messages);
   } else if (settings.abbreviated_input) {
     keep_abbreviated_heading(heading_line(input), state.abbreviated);
@@ -165,7 +180,7 @@ bool take_comma_line(std::string_view record, const RecordSource& input, const R
   }
   Observation& observation = state.observation;
   if (parse_comma_line(record, state.columns, state.name_set, settings.sea_level_switch, observation,
-                       work.report_type) != ParseStatus::ok) {
+                       work.report_type, settings.keep_comma_pressure) != ParseStatus::ok) {
     fail(ReadErrorKind::conversion_error, input);
   }
   observation.year = work.heading_year;
@@ -239,6 +254,58 @@ bool take_abbreviated_line(const RecordSource& input, const RunSettings& setting
   return true;
 }
 
+// The timestamp's parts, twelve digits YYYYMMDDHHMM, into the observation.
+void set_lcd_time(const std::string& timestamp, Observation& observation) {
+  const auto part = [&timestamp](std::size_t first, std::size_t width) {
+    int value = 0;
+    for (std::size_t k = first; k < first + width; ++k) value = value * 10 + (timestamp[k] - '0');
+    return value;
+  };
+  observation.year = part(0, 4) % 100;
+  observation.month = part(4, 2);
+  observation.day = part(6, 2);
+  observation.hour = part(8, 2);
+  observation.minute = part(10, 2);
+}
+
+void note_lcd_findings(const LcdFindings& found, const RecordSource& input, const RunSettings& settings,
+                       ScanState& state, LineWork& work) {
+  state.lcd_findings.suspect_values += found.suspect_values;
+  if (work.lcd_contradiction_seen || !found.station_pressure_read ||
+      !contradicts_units(found.station_pressure, settings.lcd_units)) {
+    return;
+  }
+  work.lcd_contradiction_seen = true;
+  state.lcd_findings.contradictions.push_back({input.name(), input.line_number(), found.station_pressure});
+}
+
+// An LCD row: summary rows skipped, the date through the minute rules, and
+// the elements of a row that is kept.
+bool take_lcd_line(std::string_view record, const RecordSource& input, const RunSettings& settings,
+                   ScanState& state, LineWork& work, const MessageSinks& messages) {
+  const LcdFields fields = split_lcd_row(record, work.lcd_columns, work.lcd_split);
+  if (is_summary_row(fields)) return false;
+  if (!lcd_timestamp(fields[LcdColumn::date], work.timestamp)) fail(ReadErrorKind::conversion_error, input);
+  switch (apply_minute_rules(work.timestamp, settings.minute_cutoff, state.previous_timestamp)) {
+    case MinuteVerdict::drop:
+      return false;
+    case MinuteVerdict::unreadable:
+      error_stop(std::string(record), messages);
+    case MinuteVerdict::keep:
+      break;
+  }
+  state.previous_timestamp.assign(work.timestamp);
+
+  LcdFindings found;
+  if (read_lcd_elements(fields, settings.lcd_units, settings.sea_level_switch, state.observation, found) !=
+      LcdStatus::ok) {
+    fail(ReadErrorKind::conversion_error, input);
+  }
+  set_lcd_time(work.timestamp, state.observation);
+  note_lcd_findings(found, input, settings, state, work);
+  return true;
+}
+
 // A minute of 30 or more counts for the next hour.
 void apply_late_minute(Observation& observation, const MessageSinks& messages) {
   if (observation.minute < 30) return;
@@ -264,14 +331,18 @@ void scan_input_file(RecordSource& input, const RunSettings& settings, ScanState
 
   std::string_view record;
   while (input.next(record)) {
-    record = record.substr(0, std::min(record.size(), line_length));
-    if (trimmed_length(record) < shortest_line) continue;
-
-    if (settings.comma_input) {
-      if (!take_comma_line(record, input, settings, state, work)) continue;
-    } else if (settings.abbreviated_input) {
-      work.line.set(record);
-      if (!take_abbreviated_line(input, settings, state, work, messages)) continue;
+    if (settings.lcd_input) {
+      // Rows are read whole, however long; blank lines are passed over.
+      if (trimmed_length(record) == 0 || !take_lcd_line(record, input, settings, state, work, messages)) continue;
+    } else {
+      record = record.substr(0, std::min(record.size(), line_length));
+      if (trimmed_length(record) < shortest_line) continue;
+      if (settings.comma_input) {
+        if (!take_comma_line(record, input, settings, state, work)) continue;
+      } else if (settings.abbreviated_input) {
+        work.line.set(record);
+        if (!take_abbreviated_line(input, settings, state, work, messages)) continue;
+      }
     }
     apply_late_minute(state.observation, messages);
     hand_over(sequencer, state.observation, input);

@@ -4,16 +4,29 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "pass1/hour_sequencer.h"
 #include "hours/run_settings.h"
 #include "parsers/abbreviated_record.h"
 #include "parsers/column_table.h"
+#include "parsers/lcd_record.h"
 #include "parsers/observation.h"
 #include "records/messages.h"
 #include "records/record_io.h"
 
 namespace obs {
+
+// What the scan of LCD files found that the run warns about at its end.
+struct LcdScanFindings {
+  long suspect_values = 0;  // values with a one-letter suffix in the rows kept, taken as missing
+  struct UnitContradiction {
+    std::string file;
+    long line = 0;
+    float station_pressure = 0.0f;  // as read
+  };
+  std::vector<UnitContradiction> contradictions;  // the first row of each file that shows one
+};
 
 // Parser and scan state that carries over from one input file to the next.
 struct ScanState {
@@ -22,6 +35,7 @@ struct ScanState {
   NameSet name_set = NameSet::newer;
   AbbreviatedState abbreviated;
   Observation observation;  // never cleared between lines
+  LcdScanFindings lcd_findings;
 };
 
 // Scans one open input file to its end. Throws ReadFailure for a failed read

@@ -76,9 +76,14 @@ std::string control_value_name(int position) {
   return name;
 }
 
-bool evaluate_pressure_keyword(const std::string& keyword) {
+PressureSwitches evaluate_pressure_keyword(const std::string& keyword) {
   const std::string k = padded(keyword, 6);
-  return k == "subslp" || k == "SUBSLP";
+  PressureSwitches sw;
+  const bool station_kept = k == "stnprs" || k == "STNPRS";
+  const bool sea_level_kept = k == "slpprs" || k == "SLPPRS";
+  sw.sea_level = k == "subslp" || k == "SUBSLP" || sea_level_kept;
+  sw.keep_comma_pressure = station_kept || sea_level_kept;
+  return sw;
 }
 
 int normalise_minute_cutoff(int cutoff) {
@@ -104,7 +109,11 @@ RunSettings read_run_settings(RecordSource& control) {
   s.abbreviated_input = sw.abbreviated_input;
   s.ish_shift = sw.ish_shift;
   s.name_set = sw.older_names ? NameSet::older : NameSet::newer;
-  s.sea_level_switch = evaluate_pressure_keyword(s.pressure_keyword);
+  s.lcd_input = sw.lcd_input;
+  s.lcd_units = sw.lcd_units;
+  const PressureSwitches pressure = evaluate_pressure_keyword(s.pressure_keyword);
+  s.sea_level_switch = pressure.sea_level;
+  s.keep_comma_pressure = pressure.keep_comma_pressure;
   s.minute_cutoff = normalise_minute_cutoff(s.minute_cutoff);
   return s;
 }

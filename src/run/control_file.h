@@ -21,7 +21,14 @@ RunSettings read_run_settings(RecordSource& control);
 // position (1 to 14) and meaning.
 std::string control_value_name(int position);
 
-bool evaluate_pressure_keyword(const std::string& keyword);
+// Which pressure a pressure keyword chooses: "subslp" and "slpprs" the
+// sea-level pressure; "stnprs" and "slpprs" keep the pressure of
+// comma-delimited files, which every other keyword discards.
+struct PressureSwitches {
+  bool sea_level = false;
+  bool keep_comma_pressure = false;
+};
+PressureSwitches evaluate_pressure_keyword(const std::string& keyword);
 int normalise_minute_cutoff(int cutoff);
 
 // The unfilled output name without trailing blanks and its last four

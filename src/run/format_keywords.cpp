@@ -30,6 +30,8 @@ const std::vector<FormatKeyword>& format_keywords() {
       {"newcsv", true, {.comma_input = true}},
       {"oldcsv", true, {.comma_input = true, .older_names = true}},
       {"abbrds", true, {.abbreviated_input = true}},
+      {"lcdstd", true, {.lcd_input = true, .lcd_units = LcdUnits::standard}},
+      {"lcdmet", true, {.lcd_input = true, .lcd_units = LcdUnits::metric}},
       {"csv", false, {.comma_input = true}},
       {"ish", false, {.abbreviated_input = true, .ish_shift = true}},
   };

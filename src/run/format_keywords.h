@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "parsers/lcd_record.h"
+
 namespace obs {
 
 // Which input switches a format keyword turns on.
@@ -16,6 +18,8 @@ struct FormatSwitches {
   bool abbreviated_input = false;
   bool ish_shift = false;
   bool older_names = false;  // "oldcsv": the older set of column names
+  bool lcd_input = false;    // "lcdstd", "lcdmet": LCD comma-separated files
+  LcdUnits lcd_units = LcdUnits::standard;
   bool recognised() const { return known; }
 };
 

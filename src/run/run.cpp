@@ -8,6 +8,7 @@
 
 #include "pass1/hour_sequencer.h"
 #include "pass1/input_scan.h"
+#include "pass1/lcd_warnings.h"
 #include "pass2/gap_fill.h"
 #include "records/failures.h"
 #include "records/free_format.h"
@@ -53,9 +54,8 @@ struct RunOutputs {
 
 // Pass 1 over the input list; the unfilled output file grows across all of them.
 void run_pass1(const RunPlan& plan, RunOutputs& files, FileSink& error_file, const MessageSinks& messages,
-               UnfitValues& unfit) {
+               UnfitValues& unfit, ScanState& state) {
   const RunSettings& settings = plan.settings;
-  ScanState state;
   state.name_set = settings.name_set;
   HourSequencer sequencer(settings, Pass1Files{files.unfilled, files.filled, files.intermediate}, unfit);
   for (const PlannedInput& listed : plan.inputs) {
@@ -99,7 +99,8 @@ int run_all(RecordSink& console, std::FILE* diagnostics) {
   const MessageSinks messages{console, files.run_report, error_file};
   UnfitValues unfilled_unfit;
   UnfitValues filled_unfit;
-  run_pass1(plan, files, error_file, messages, unfilled_unfit);
+  ScanState state;
+  run_pass1(plan, files, error_file, messages, unfilled_unfit, state);
   run_pass2(files, filled_unfit);
   files.filled.close();
   files.run_report.close();
@@ -107,6 +108,9 @@ int run_all(RecordSink& console, std::FILE* diagnostics) {
   for (const auto& [unfit, name] : {std::pair{&unfilled_unfit, &plan.settings.unfilled_name},
                                     std::pair{&filled_unfit, &plan.settings.filled_name}}) {
     if (unfit->count != 0) std::fprintf(diagnostics, "%s\n", unfit_values_warning(*unfit, *name).c_str());
+  }
+  for (const std::string& line : lcd_warning_lines(state.lcd_findings, plan.settings)) {
+    std::fprintf(diagnostics, "%s\n", line.c_str());
   }
   return exit_normal;
 }

@@ -39,7 +39,7 @@ TEST(FormatKeyword, SelectsTheInputSwitches) {
 
 TEST(FormatKeyword, TheListOfKnownKeywordsComesFromTheTable) {
   const std::vector<std::string> known = known_format_keywords();
-  EXPECT_EQ(known, (std::vector<std::string>{"newcsv", "oldcsv", "abbrds", "csv...", "ish..."}));
+  EXPECT_EQ(known, (std::vector<std::string>{"newcsv", "oldcsv", "abbrds", "lcdstd", "lcdmet", "csv...", "ish..."}));
   for (std::string keyword : known) {
     if (keyword.size() > 3 && keyword.substr(keyword.size() - 3) == "...") keyword.resize(keyword.size() - 3);
     std::string upper = keyword;
@@ -49,12 +49,35 @@ TEST(FormatKeyword, TheListOfKnownKeywordsComesFromTheTable) {
   }
 }
 
-TEST(PressureKeyword, OnlySubslpInEitherCaseTurnsTheSwitchOn) {
-  EXPECT_TRUE(evaluate_pressure_keyword("subslp"));
-  EXPECT_TRUE(evaluate_pressure_keyword("SUBSLP"));
-  EXPECT_FALSE(evaluate_pressure_keyword("subs"));
-  EXPECT_FALSE(evaluate_pressure_keyword("Subslp"));
-  EXPECT_FALSE(evaluate_pressure_keyword("      "));
+TEST(FormatKeyword, LcdKeywordsSelectLcdInputAndItsUnits) {
+  const std::pair<const char*, LcdUnits> lcd[] = {{"lcdstd", LcdUnits::standard}, {"LCDSTD", LcdUnits::standard},
+                                                  {"lcdmet", LcdUnits::metric}, {"LCDMET", LcdUnits::metric}};
+  for (const auto& [keyword, units] : lcd) {
+    const FormatSwitches sw = evaluate_format_keyword(keyword);
+    EXPECT_TRUE(sw.lcd_input && sw.recognised()) << keyword;
+    EXPECT_FALSE(sw.comma_input || sw.abbreviated_input) << keyword;
+    EXPECT_EQ(sw.lcd_units, units) << keyword;
+  }
+  for (const char* other : {"LcdStd", "lcd", "lcdst", "lcdmxx"}) {
+    EXPECT_FALSE(evaluate_format_keyword(other).lcd_input) << other;
+  }
+}
+
+TEST(PressureKeyword, SubslpAndSlpprsChooseSeaLevelStnprsAndSlpprsKeepCommaPressure) {
+  struct Case {
+    const char* keyword;
+    bool sea_level;
+    bool kept;
+  };
+  const Case cases[] = {{"subslp", true, false}, {"SUBSLP", true, false}, {"stnprs", false, true},
+                        {"STNPRS", false, true}, {"slpprs", true, true},  {"SLPPRS", true, true},
+                        {"subs", false, false},  {"Subslp", false, false}, {"Stnprs", false, false},
+                        {"none", false, false},  {"      ", false, false}};
+  for (const Case& c : cases) {
+    const PressureSwitches sw = evaluate_pressure_keyword(c.keyword);
+    EXPECT_EQ(sw.sea_level, c.sea_level) << c.keyword;
+    EXPECT_EQ(sw.keep_comma_pressure, c.kept) << c.keyword;
+  }
 }
 
 TEST(MinuteCutoff, IsZeroOrFortyToFiftyNine) {

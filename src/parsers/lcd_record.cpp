@@ -1,0 +1,295 @@
+// LCD rows: the located fields of a row, its report type and date, and its
+// elements read by the value rules of these files (missing markers, suspect
+// suffixes, trace, variable wind) and converted by the file's units.
+#include "parsers/lcd_record.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "derived/derived.h"
+#include "parsers/lcd_split.h"
+#include "parsers/lcd_units.h"
+#include "parsers/sky_condition.h"
+#include "records/decimal_text.h"
+
+namespace obs {
+namespace {
+
+constexpr float missing_temperature = 999.0f;
+constexpr float missing_wind_speed = 999.0f;
+constexpr float missing_pressure = 9999.0f;
+constexpr float missing_precipitation = 0.0f;  // as a blank precipitation of comma-delimited files
+constexpr float precipitation_cap = 999.99f;
+constexpr int missing_humidity = 999;
+constexpr int missing_direction = 999;
+constexpr int variable_direction = 990;
+constexpr float largest_integer_value = 1.0e6f;  // integers beyond it are not values of these elements
+constexpr float highest_ceiling = 999.0f;        // hundreds of feet: three digits
+constexpr int max_layers = 7;
+
+struct ColumnName {
+  std::string_view name;
+  LcdColumn column;
+};
+constexpr ColumnName column_names[] = {
+    {"DATE", LcdColumn::date},
+    {"REPORT_TYPE", LcdColumn::report_type},
+    {"HourlyDryBulbTemperature", LcdColumn::dry_bulb},
+    {"HourlyDewPointTemperature", LcdColumn::dew_point},
+    {"HourlyRelativeHumidity", LcdColumn::relative_humidity},
+    {"HourlyWindDirection", LcdColumn::wind_direction},
+    {"HourlyWindSpeed", LcdColumn::wind_speed},
+    {"HourlyStationPressure", LcdColumn::station_pressure},
+    {"HourlySeaLevelPressure", LcdColumn::sea_level_pressure},
+    {"HourlyPrecipitation", LcdColumn::precipitation},
+    {"HourlySkyConditions", LcdColumn::sky_conditions},
+};
+
+std::string_view trim_blanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::size_t index(LcdColumn c) { return static_cast<std::size_t>(c); }
+
+// What a field holds where a number belongs.
+enum class ValueKind { number, missing, suspect, not_number };
+
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool read_number(std::string_view text, float& value) {
+  if (read_plain_decimal(text, 0, value)) return true;
+  DecimalScanner scanner;
+  return scanner.feed(text) && scanner.complete() && scanner.has_digits() && scanner.to_float(0, value);
+}
+
+ValueKind classify(std::string_view field, float& value) {
+  if (field.empty() || field == "M" || field == "*") return ValueKind::missing;
+  if (read_number(field, value)) return ValueKind::number;
+  float ignored = 0.0f;
+  if (field.size() > 1 && is_letter(field.back()) && read_number(field.substr(0, field.size() - 1), ignored)) {
+    return ValueKind::suspect;
+  }
+  return ValueKind::not_number;
+}
+
+// Reads the elements of one row, counting suspect values and remembering a
+// field that is not a number.
+class ElementReader {
+ public:
+  explicit ElementReader(LcdFindings& findings) : findings_(findings) {}
+
+  // The field's number, or missing_value when it holds none.
+  float real(std::string_view field, float missing_value) {
+    float value = missing_value;
+    switch (classify(field, value)) {
+      case ValueKind::number:
+        return value;
+      case ValueKind::suspect:
+        ++findings_.suspect_values;
+        return missing_value;
+      case ValueKind::not_number:
+        failed_ = true;
+        return missing_value;
+      case ValueKind::missing:
+        break;
+    }
+    return missing_value;
+  }
+
+  // A whole number: the field's number rounded, halves away from zero.
+  int integer(std::string_view field, int missing_value) {
+    const float value = real(field, largest_integer_value);
+    if (!(std::fabs(value) < largest_integer_value)) return missing_value;
+    return round_half_away(value);
+  }
+
+  bool failed() const { return failed_; }
+
+ private:
+  LcdFindings& findings_;
+  bool failed_ = false;
+};
+
+float temperature(ElementReader& reader, std::string_view field, LcdUnits units) {
+  const float value = reader.real(field, missing_temperature);
+  if (units == LcdUnits::standard || value == missing_temperature) return value;
+  return fahrenheit_from_celsius(value);
+}
+
+int wind_direction(ElementReader& reader, std::string_view field) {
+  if (field == "VRB") return variable_direction;
+  return reader.integer(field, missing_direction);
+}
+
+float wind_speed(ElementReader& reader, std::string_view field, LcdUnits units) {
+  const float value = reader.real(field, missing_wind_speed);
+  if (value == missing_wind_speed) return value;
+  return units == LcdUnits::standard ? knots_from_mph(value) : knots_from_metres_per_second(value);
+}
+
+float pressure(ElementReader& reader, std::string_view field, LcdUnits units) {
+  const float value = reader.real(field, missing_pressure);
+  if (units == LcdUnits::standard || value == missing_pressure) return value;
+  return inches_from_hectopascals(value);
+}
+
+float precipitation(ElementReader& reader, std::string_view field, LcdUnits units) {
+  if (field == "T") return 0.0f;  // trace
+  float value = reader.real(field, missing_precipitation);
+  if (units == LcdUnits::metric) value = inches_from_millimetres(value);
+  return value > precipitation_cap ? precipitation_cap : value;
+}
+
+// A layer's height as the three digits of hundreds of feet; blanks when it is
+// missing or does not fit them.
+std::array<char, 3> layer_height(ElementReader& reader, std::string_view text, LcdUnits units) {
+  std::array<char, 3> digits{' ', ' ', ' '};
+  float height = reader.real(text, -1.0f);
+  if (units == LcdUnits::metric && height >= 0.0f) height = hundreds_of_feet_from_hundreds_of_metres(height);
+  if (!(height >= 0.0f && height < highest_ceiling + 0.5f)) return digits;
+  const int hundreds = round_half_away(height);
+  digits = {static_cast<char>('0' + hundreds / 100), static_cast<char>('0' + hundreds / 10 % 10),
+            static_cast<char>('0' + hundreds % 10)};
+  return digits;
+}
+
+// The next blank-separated word of text from pos on; empty at the end.
+std::string_view next_word(std::string_view text, std::size_t& pos) {
+  while (pos < text.size() && text[pos] == ' ') ++pos;
+  const std::size_t first = pos;
+  while (pos < text.size() && text[pos] != ' ') ++pos;
+  return text.substr(first, pos - first);
+}
+
+// Layers "CODE:oktas height", for example "FEW:02 250 BKN:07 400"; "CLR:00"
+// is a clear sky and "VV:09 4" an obscured one. A layer without a height has
+// a missing one.
+SkyCondition sky_condition(ElementReader& reader, std::string_view field, LcdUnits units) {
+  SkyCondition sky;
+  if (field.starts_with("CLR")) {
+    set_clear_sky(sky);
+    return sky;
+  }
+  if (field.starts_with("VV")) {
+    set_obscured_sky(sky);
+    return sky;
+  }
+  CloudLayers layers(sky);
+  std::size_t pos = 0;
+  std::string_view word = next_word(field, pos);
+  for (int layer = 0; layer < max_layers && !word.empty(); ++layer) {
+    const std::size_t colon = word.find(':');
+    const std::string_view cover = word.substr(0, colon);
+    std::string_view height;
+    word = next_word(field, pos);
+    if (colon != std::string_view::npos && !word.empty() && word.find(':') == std::string_view::npos) {
+      height = word;
+      word = next_word(field, pos);
+    }
+    const std::array<char, 3> digits = layer_height(reader, height, units);
+    if (!layers.take(cover, std::string_view(digits.data(), digits.size()))) break;
+  }
+  return sky;
+}
+
+bool two_digits(std::string_view text, std::size_t at, int& value) {
+  const char a = text[at];
+  const char b = text[at + 1];
+  if (a < '0' || a > '9' || b < '0' || b > '9') return false;
+  value = (a - '0') * 10 + (b - '0');
+  return true;
+}
+
+}  // namespace
+
+LcdHeaderStatus locate_lcd_columns(std::string_view line, LcdColumns& columns) {
+  constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+  if (line.starts_with(byte_order_mark)) line.remove_prefix(byte_order_mark.size());
+  columns.position.fill(-1);
+  columns.wanted = 0;
+  std::vector<std::string_view> names(std::count(line.begin(), line.end(), ',') + 1);
+  const std::size_t count = split_lcd_fields_general(line, names.size(), names.data());
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::string_view name = trim_blanks(names[k]);
+    for (const ColumnName& known : column_names) {
+      int& position = columns.position[index(known.column)];
+      if (name == known.name && position < 0) {
+        position = static_cast<int>(k);
+        columns.wanted = std::max(columns.wanted, k + 1);
+      }
+    }
+  }
+  return columns.position[index(LcdColumn::date)] < 0 ? LcdHeaderStatus::no_date_column : LcdHeaderStatus::ok;
+}
+
+LcdFields split_lcd_row(std::string_view line, const LcdColumns& columns, std::vector<std::string_view>& scratch) {
+  scratch.resize(columns.wanted);
+  const std::size_t count = split_lcd_fields(line, columns.wanted, scratch.data());
+  LcdFields fields;
+  for (std::size_t k = 0; k < lcd_column_kinds; ++k) {
+    const int position = columns.position[k];
+    if (position >= 0 && static_cast<std::size_t>(position) < count) fields.field[k] = trim_blanks(scratch[position]);
+  }
+  return fields;
+}
+
+bool is_summary_row(const LcdFields& fields) {
+  const std::string_view type = fields[LcdColumn::report_type];
+  return type == "SOD" || type == "SOM";
+}
+
+bool lcd_timestamp(std::string_view date, std::string& timestamp) {
+  // YYYY-MM-DDTHH:MM, then nothing or :SS
+  if (date.size() != 16 && date.size() != 19) return false;
+  if (date[4] != '-' || date[7] != '-' || date[10] != 'T' || date[13] != ':') return false;
+  int century = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  if (!two_digits(date, 0, century) || !two_digits(date, 2, year) || !two_digits(date, 5, month) ||
+      !two_digits(date, 8, day) || !two_digits(date, 11, hour) || !two_digits(date, 14, minute)) {
+    return false;
+  }
+  if (date.size() == 19 && (date[16] != ':' || !two_digits(date, 17, second) || second > 59)) return false;
+  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59) return false;
+  timestamp.resize(12);
+  std::copy_n(date.data(), 4, timestamp.data());
+  std::copy_n(date.data() + 5, 2, timestamp.data() + 4);
+  std::copy_n(date.data() + 8, 2, timestamp.data() + 6);
+  std::copy_n(date.data() + 11, 2, timestamp.data() + 8);
+  std::copy_n(date.data() + 14, 2, timestamp.data() + 10);
+  return true;
+}
+
+LcdStatus read_lcd_elements(const LcdFields& fields, LcdUnits units, bool sea_level, Observation& obs,
+                            LcdFindings& findings) {
+  LcdFindings found;
+  ElementReader reader(found);
+  const float dry_bulb = temperature(reader, fields[LcdColumn::dry_bulb], units);
+  const float dew_point = temperature(reader, fields[LcdColumn::dew_point], units);
+  const int humidity = reader.integer(fields[LcdColumn::relative_humidity], missing_humidity);
+  const int direction = wind_direction(reader, fields[LcdColumn::wind_direction]);
+  const float speed = wind_speed(reader, fields[LcdColumn::wind_speed], units);
+  float station = missing_pressure;
+  if (classify(fields[LcdColumn::station_pressure], station) == ValueKind::number) {
+    found.station_pressure_read = true;
+    found.station_pressure = station;
+  }
+  const float pressure_value =
+      pressure(reader, fields[sea_level ? LcdColumn::sea_level_pressure : LcdColumn::station_pressure], units);
+  const float precipitation_value = precipitation(reader, fields[LcdColumn::precipitation], units);
+  const SkyCondition sky = sky_condition(reader, fields[LcdColumn::sky_conditions], units);
+  if (reader.failed()) return LcdStatus::not_a_number;
+
+  set_elements(obs, {sky.sky_cover, sky.ceiling(), dry_bulb, dew_point, humidity, direction, speed, pressure_value,
+                     precipitation_value});
+  findings.suspect_values += found.suspect_values;
+  findings.station_pressure_read = found.station_pressure_read;
+  findings.station_pressure = found.station_pressure;
+  return LcdStatus::ok;
+}
+
+bool contradicts_units(float station_pressure, LcdUnits units) {
+  return units == LcdUnits::standard ? station_pressure > 100.0f : station_pressure < 100.0f;
+}
+
+}  // namespace obs

@@ -1,0 +1,76 @@
+// LCD comma-separated files (Local Climatological Data): the columns found by
+// name in a file's first line, and each row's elements in the observation's
+// units, from standard (°F, mph, inHg, inches) or metric (°C, m/s, hPa, mm) files.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "parsers/observation.h"
+
+namespace obs {
+
+enum class LcdUnits { standard, metric };
+
+// The columns that a row is read from.
+enum class LcdColumn : std::size_t {
+  date, report_type, dry_bulb, dew_point, relative_humidity, wind_direction, wind_speed,
+  station_pressure, sea_level_pressure, precipitation, sky_conditions,
+};
+inline constexpr std::size_t lcd_column_kinds = 11;
+
+struct LcdColumns {
+  std::array<int, lcd_column_kinds> position{};  // 0-based column number, -1 when absent
+  std::size_t wanted = 0;                        // fields split from a row: up to the last located column
+};
+
+enum class LcdHeaderStatus { ok, no_date_column };
+
+// The column-name line: names with or without quotes, blanks around them and
+// a leading byte-order mark ignored, matched exactly; of two columns of the
+// same name the first counts.
+LcdHeaderStatus locate_lcd_columns(std::string_view line, LcdColumns& columns);
+
+// The fields of one row at the located columns, blanks around them dropped;
+// empty for a column that is absent or beyond the row's end.
+struct LcdFields {
+  std::array<std::string_view, lcd_column_kinds> field{};
+  std::string_view operator[](LcdColumn c) const { return field[static_cast<std::size_t>(c)]; }
+};
+// scratch holds the split fields between calls, so that rows do not allocate.
+LcdFields split_lcd_row(std::string_view line, const LcdColumns& columns, std::vector<std::string_view>& scratch);
+
+// A daily or monthly summary row (report type SOD or SOM): not an observation.
+bool is_summary_row(const LcdFields& fields);
+
+// DATE as "YYYY-MM-DDTHH:MM" with or without ":SS" turned into the 12
+// characters YYYYMMDDHHMM; false when it is not a date and time of that form
+// (month 1 to 12, day 1 to 31, hour 0 to 23, minute 0 to 59).
+bool lcd_timestamp(std::string_view date, std::string& timestamp);
+
+// What a row showed besides its values.
+struct LcdFindings {
+  int suspect_values = 0;              // values with a one-letter suffix, taken as missing
+  bool station_pressure_read = false;  // the station pressure held a number
+  float station_pressure = 0.0f;       // that number, in the file's unit
+};
+
+enum class LcdStatus { ok, not_a_number };
+
+// The elements of an observation row written into obs (date and time
+// excepted): temperatures in °F, wind speed in knots, pressure in inches of
+// mercury (the sea-level column when sea_level is set), precipitation in
+// inches, sky cover and ceiling text. Empty, "M" and "*" are missing; a
+// number with a one-letter suffix is missing and counted in findings; any
+// other text where a number belongs gives not_a_number and leaves obs as it was.
+LcdStatus read_lcd_elements(const LcdFields& fields, LcdUnits units, bool sea_level, Observation& obs,
+                            LcdFindings& findings);
+
+// A station pressure that belongs to the other units: above 100 in a standard
+// file (hectopascals), below 100 in a metric one (inches of mercury).
+bool contradicts_units(float station_pressure, LcdUnits units);
+
+}  // namespace obs

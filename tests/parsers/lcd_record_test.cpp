@@ -1,0 +1,249 @@
+// LCD rows: columns by name, the quote-aware split (the block scan against the
+// field-by-field one), dates, and the elements of standard and metric rows.
+#include "parsers/lcd_record.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parsers/lcd_split.h"
+
+namespace obs {
+namespace {
+
+const std::string standard_header =
+    "STATION,DATE,REPORT_TYPE,SOURCE,HourlyAltimeterSetting,HourlyDewPointTemperature,HourlyDryBulbTemperature,"
+    "HourlyPrecipitation,HourlyPresentWeatherType,HourlyPressureChange,HourlyPressureTendency,"
+    "HourlyRelativeHumidity,HourlySeaLevelPressure,HourlySkyConditions,HourlyStationPressure,HourlyVisibility,"
+    "HourlyWetBulbTemperature,HourlyWindDirection,HourlyWindGustSpeed,HourlyWindSpeed,REM,REPORT_TYPE";
+
+LcdColumns columns_of(const std::string& header) {
+  LcdColumns columns;
+  EXPECT_EQ(locate_lcd_columns(header, columns), LcdHeaderStatus::ok) << header;
+  return columns;
+}
+
+TEST(LcdColumns, FoundByNameQuotedOrNotTheFirstOfTwoCounting) {
+  const LcdColumns plain = columns_of(standard_header);
+  EXPECT_EQ(plain.position[static_cast<std::size_t>(LcdColumn::date)], 1);
+  EXPECT_EQ(plain.position[static_cast<std::size_t>(LcdColumn::report_type)], 2);
+  EXPECT_EQ(plain.position[static_cast<std::size_t>(LcdColumn::wind_speed)], 19);
+  EXPECT_EQ(plain.position[static_cast<std::size_t>(LcdColumn::sky_conditions)], 13);
+  EXPECT_EQ(plain.wanted, 20u);  // REM and the second REPORT_TYPE are not split
+
+  const LcdColumns quoted = columns_of("\xEF\xBB\xBF\"STATION\",\"DATE\",\"NAME\",\" HourlyWindSpeed \"");
+  EXPECT_EQ(quoted.position[static_cast<std::size_t>(LcdColumn::date)], 1);
+  EXPECT_EQ(quoted.position[static_cast<std::size_t>(LcdColumn::wind_speed)], 3);
+  EXPECT_EQ(quoted.position[static_cast<std::size_t>(LcdColumn::dry_bulb)], -1);
+
+  LcdColumns none;
+  EXPECT_EQ(locate_lcd_columns("STATION,Date,HourlyWindSpeed", none), LcdHeaderStatus::no_date_column);
+}
+
+TEST(LcdSplit, BlockScanGivesTheFieldsOfTheCharacterScan) {
+  const std::string lines[] = {
+      "",
+      "a",
+      "a,b,c",
+      ",,,,",
+      "1,\"LINCOLN AIRPORT, NE US\",3,4",
+      "\"72219013874\",\"2020-01-01T00:52:00\",\"FM-15\"",
+      "\"say \"\"hi\"\", then\",x",
+      "\"unclosed, field",
+      "a,\"b\"junk,c",
+      std::string(70, ',') + "x",
+  };
+  for (const std::string& line : lines) {
+    for (std::size_t wanted : {1u, 2u, 3u, 5u, 40u}) {
+      std::vector<std::string_view> fast(wanted), general(wanted);
+      const std::size_t n = split_lcd_fields(line, wanted, fast.data());
+      ASSERT_EQ(n, split_lcd_fields_general(line, wanted, general.data())) << line;
+      for (std::size_t k = 0; k < n; ++k) EXPECT_EQ(fast[k], general[k]) << line << " field " << k;
+    }
+  }
+  std::vector<std::string_view> fields(3);
+  ASSERT_EQ(split_lcd_fields("1,\"LINCOLN AIRPORT, NE US\",3", 3, fields.data()), 3u);
+  EXPECT_EQ(fields[1], "LINCOLN AIRPORT, NE US");
+  EXPECT_EQ(fields[2], "3");
+}
+
+TEST(LcdDate, TwelveCharactersOfDateAndTimeOrFalse) {
+  std::string timestamp;
+  ASSERT_TRUE(lcd_timestamp("2020-01-01T00:52:00", timestamp));
+  EXPECT_EQ(timestamp, "202001010052");
+  ASSERT_TRUE(lcd_timestamp("2023-12-31T23:59", timestamp));
+  EXPECT_EQ(timestamp, "202312312359");
+  for (const char* bad : {"", "2020-01-01", "2020-13-01T00:52:00", "2020-01-00T00:52:00", "2020-01-01T24:00:00",
+                          "2020-01-01T00:60:00", "2020-01-01 00:52:00", "2020/01/01T00:52:00", "2020-01-01T00:52:0x",
+                          "20x0-01-01T00:52:00", "2020-01-01T00:52:00Z"}) {
+    EXPECT_FALSE(lcd_timestamp(bad, timestamp)) << bad;
+  }
+}
+
+struct Row {
+  std::string date = "2020-01-01T00:52:00", type = "FM-15", dew = "29", dry = "40", precip = "0", humidity = "65",
+              sea_level = "30.03", sky = "FEW:02 250", station = "28.93", direction = "280", speed = "9";
+  std::string line() const {
+    return "72219013874," + date + "," + type + ",7,30.03," + dew + "," + dry + "," + precip + ",,,," + humidity +
+           "," + sea_level + "," + sky + "," + station + ",10.00,35," + direction + ",," + speed + ",MET,FM-15";
+  }
+};
+
+struct Read {
+  LcdStatus status;
+  Observation obs;
+  LcdFindings findings;
+};
+
+Read read_row(const Row& row, LcdUnits units = LcdUnits::standard, bool sea_level = false) {
+  std::vector<std::string_view> scratch;
+  const std::string line = row.line();
+  const LcdFields fields = split_lcd_row(line, columns_of(standard_header), scratch);
+  Read result;
+  result.obs.sky_cover = 55;  // not kept from an earlier line
+  result.status = read_lcd_elements(fields, units, sea_level, result.obs, result.findings);
+  return result;
+}
+
+TEST(LcdElements, StandardRowIsReadInTheObservationsUnits) {
+  const Read r = read_row(Row{});
+  ASSERT_EQ(r.status, LcdStatus::ok);
+  EXPECT_FLOAT_EQ(r.obs.dry_bulb, 40.0f);
+  EXPECT_FLOAT_EQ(r.obs.dew_point, 29.0f);
+  EXPECT_EQ(r.obs.relative_humidity, 65);
+  EXPECT_EQ(r.obs.wind_direction, 280);
+  EXPECT_NEAR(r.obs.wind_speed * 0.51444f, 4.02336f, 1e-5f);  // 9 mph in m/s
+  EXPECT_FLOAT_EQ(r.obs.pressure, 28.93f);
+  EXPECT_FLOAT_EQ(r.obs.precipitation, 0.0f);
+  EXPECT_EQ(r.obs.sky_cover, 1);
+  EXPECT_EQ(r.obs.ceiling_text, "---");
+  EXPECT_EQ(r.findings.suspect_values, 0);
+  EXPECT_TRUE(r.findings.station_pressure_read);
+  EXPECT_FLOAT_EQ(read_row(Row{}, LcdUnits::standard, true).obs.pressure, 30.03f);
+}
+
+TEST(LcdElements, MetricRowIsConvertedToTheObservationsUnits) {
+  Row row;
+  row.dry = "-3.3";
+  row.dew = "-5";
+  row.speed = "2.6";
+  row.station = "966.5";
+  row.precip = "4.3";
+  row.sky = "BKN:07 8.23 OVC:08 10.06";
+  const Read r = read_row(row, LcdUnits::metric);
+  ASSERT_EQ(r.status, LcdStatus::ok);
+  EXPECT_NEAR(r.obs.dry_bulb, 26.06f, 1e-4f);
+  EXPECT_NEAR(r.obs.dew_point, 23.0f, 1e-4f);
+  EXPECT_NEAR(r.obs.wind_speed * 0.51444f, 2.6f, 1e-5f);
+  EXPECT_NEAR(r.obs.pressure * 1013.2f / 29.92f, 967.0f, 1e-3f);  // whole hectopascals, the half away from zero
+  EXPECT_NEAR(r.obs.precipitation, 4.3f / 25.4f, 1e-6f);
+  EXPECT_EQ(r.obs.sky_cover, 10);
+  EXPECT_EQ(r.obs.ceiling_text, "027");  // 823 m is 2700 ft
+}
+
+struct ValueCase {
+  const char* what;
+  Row row;
+  int suspect;
+  float dry_bulb, wind_speed, precipitation;
+  int direction, humidity;
+};
+
+Row with(void (*change)(Row&)) {
+  Row row;
+  change(row);
+  return row;
+}
+
+TEST(LcdElements, MarkersSuffixesTraceAndVariableWind) {
+  const ValueCase cases[] = {
+      {"empty", with([](Row& r) { r.dry = ""; r.speed = ""; r.direction = ""; r.humidity = ""; }), 0, 999.0f, 999.0f,
+       0.0f, 999, 999},
+      {"M and *", with([](Row& r) { r.dry = "M"; r.speed = "*"; r.direction = "M"; r.humidity = "*"; }), 0, 999.0f,
+       999.0f, 0.0f, 999, 999},
+      {"suspect", with([](Row& r) { r.dry = "72s"; r.precip = "0.07s"; r.humidity = "65s"; }), 3, 999.0f,
+       9.0f * 0.44704f / 0.51444f, 0.0f, 280, 999},
+      {"trace and variable", with([](Row& r) { r.precip = "T"; r.direction = "VRB"; }), 0, 40.0f,
+       9.0f * 0.44704f / 0.51444f, 0.0f, 990, 65},
+      {"calm", with([](Row& r) { r.direction = "0"; r.speed = "0"; }), 0, 40.0f, 0.0f, 0.0f, 0, 65},
+      {"precipitation", with([](Row& r) { r.precip = "0.83"; }), 0, 40.0f, 9.0f * 0.44704f / 0.51444f, 0.83f, 280,
+       65},
+      {"blanks around", with([](Row& r) { r.dry = " 41 "; }), 0, 41.0f, 9.0f * 0.44704f / 0.51444f, 0.0f, 280, 65},
+  };
+  for (const ValueCase& c : cases) {
+    const Read r = read_row(c.row);
+    ASSERT_EQ(r.status, LcdStatus::ok) << c.what;
+    EXPECT_EQ(r.findings.suspect_values, c.suspect) << c.what;
+    EXPECT_FLOAT_EQ(r.obs.dry_bulb, c.dry_bulb) << c.what;
+    EXPECT_FLOAT_EQ(r.obs.wind_speed, c.wind_speed) << c.what;
+    EXPECT_FLOAT_EQ(r.obs.precipitation, c.precipitation) << c.what;
+    EXPECT_EQ(r.obs.wind_direction, c.direction) << c.what;
+    EXPECT_EQ(r.obs.relative_humidity, c.humidity) << c.what;
+  }
+}
+
+TEST(LcdElements, TextThatIsNotANumberIsAnErrorAndLeavesTheObservation) {
+  for (void (*change)(Row&) : {+[](Row& r) { r.dry = "warm"; }, +[](Row& r) { r.speed = "9ss"; },
+                               +[](Row& r) { r.station = "29.1.2"; }, +[](Row& r) { r.sky = "BKN:07 low"; },
+                               +[](Row& r) { r.direction = "VR"; }}) {
+    const Read r = read_row(with(change));
+    EXPECT_EQ(r.status, LcdStatus::not_a_number) << with(change).line();
+    EXPECT_EQ(r.obs.sky_cover, 55);
+  }
+}
+
+struct SkyCase {
+  const char* field;
+  LcdUnits units;
+  int sky_cover;
+  const char* ceiling;
+};
+
+TEST(LcdElements, SkyConditionsByTheCommaDelimitedCoverRule) {
+  const SkyCase cases[] = {
+      {"CLR:00", LcdUnits::standard, 0, "---"},
+      {"VV:09 2", LcdUnits::standard, 10, "000"},
+      {"FEW:02 250", LcdUnits::standard, 1, "---"},
+      {"FEW:02 200 SCT:04 250", LcdUnits::standard, 3, "---"},
+      {"SCT:04 170 BKN:07 200 BKN:07 250", LcdUnits::standard, 7, "200"},
+      {"BKN:07 5 BKN:07 13 OVC:08 20", LcdUnits::standard, 10, "005"},
+      {"FEW:02 46 FEW:02 75 OVC:08 110", LcdUnits::standard, 10, "110"},
+      {"OVC:08", LcdUnits::standard, 10, "   "},
+      {"41", LcdUnits::standard, 99, "   "},  // synoptic rows: a height without layers
+      {"", LcdUnits::standard, 99, "   "},
+      {"OVC:08 0.61", LcdUnits::metric, 10, "002"},
+      {"SCT:04 1.83 BKN:07 3.05 OVC:08 11.58", LcdUnits::metric, 10, "010"},
+      {"OVC:08 250s", LcdUnits::standard, 10, "   "},
+  };
+  for (const SkyCase& c : cases) {
+    Row row;
+    row.sky = c.field;
+    const Read r = read_row(row, c.units);
+    ASSERT_EQ(r.status, LcdStatus::ok) << c.field;
+    EXPECT_EQ(r.obs.sky_cover, c.sky_cover) << c.field;
+    EXPECT_EQ(r.obs.ceiling_text, c.ceiling) << c.field;
+  }
+}
+
+TEST(LcdRows, SummaryRowsAndUnitContradictions) {
+  std::vector<std::string_view> scratch;
+  const LcdColumns columns = columns_of(standard_header);
+  for (const char* type : {"SOD  ", "SOM", " SOD"}) {
+    Row row;
+    row.type = type;
+    EXPECT_TRUE(is_summary_row(split_lcd_row(row.line(), columns, scratch))) << type;
+  }
+  for (const char* type : {"FM-15", "FM-16", "FM-12", "", "SODA"}) {
+    Row row;
+    row.type = type;
+    EXPECT_FALSE(is_summary_row(split_lcd_row(row.line(), columns, scratch))) << type;
+  }
+  EXPECT_TRUE(contradicts_units(966.3f, LcdUnits::standard));
+  EXPECT_FALSE(contradicts_units(28.93f, LcdUnits::standard));
+  EXPECT_TRUE(contradicts_units(28.93f, LcdUnits::metric));
+  EXPECT_FALSE(contradicts_units(966.3f, LcdUnits::metric));
+}
+
+}  // namespace
+}  // namespace obs
