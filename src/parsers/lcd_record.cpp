@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "derived/derived.h"
+#include "derived/missing_values.h"
 #include "parsers/lcd_split.h"
 #include "parsers/lcd_units.h"
 #include "parsers/sky_condition.h"
@@ -15,13 +16,13 @@
 namespace obs {
 namespace {
 
-constexpr float missing_temperature = 999.0f;
-constexpr float missing_wind_speed = 999.0f;
-constexpr float missing_pressure = 9999.0f;
+constexpr float missing_temperature = observed_temperature_missing;
+constexpr float missing_wind_speed = observed_wind_speed_missing;
+constexpr float missing_pressure = observed_pressure_missing;
 constexpr float missing_precipitation = 0.0f;  // as a blank precipitation of comma-delimited files
-constexpr float precipitation_cap = 999.99f;
-constexpr int missing_humidity = 999;
-constexpr int missing_direction = 999;
+constexpr float precipitation_cap = observed_precipitation_missing;
+constexpr int missing_humidity = humidity_missing;
+constexpr int missing_direction = wind_direction_missing;
 constexpr int variable_direction = 990;
 constexpr float largest_integer_value = 1.0e6f;  // integers beyond it are not values of these elements
 constexpr float highest_ceiling = 999.0f;        // hundreds of feet: three digits
@@ -102,7 +103,7 @@ class ElementReader {
   int integer(std::string_view field, int missing_value) {
     const float value = real(field, largest_integer_value);
     if (!(std::fabs(value) < largest_integer_value)) return missing_value;
-    return round_half_away(value);
+    return round_half_away(value, missing_value);
   }
 
   bool failed() const { return failed_; }
@@ -149,7 +150,7 @@ std::array<char, 3> layer_height(ElementReader& reader, std::string_view text, L
   float height = reader.real(text, -1.0f);
   if (units == LcdUnits::metric && height >= 0.0f) height = hundreds_of_feet_from_hundreds_of_metres(height);
   if (!(height >= 0.0f && height < highest_ceiling + 0.5f)) return digits;
-  const int hundreds = round_half_away(height);
+  const int hundreds = round_half_away(height, 0);  // within 0 to 999 here
   digits = {static_cast<char>('0' + hundreds / 100), static_cast<char>('0' + hundreds / 10 % 10),
             static_cast<char>('0' + hundreds % 10)};
   return digits;

@@ -28,7 +28,7 @@ float fahrenheit_from_celsius(float celsius) { return celsius * 1.8f + 32.0f; }
 
 float inches_from_hectopascals(float hectopascals) {
   float whole = hectopascals;
-  if (std::fabs(hectopascals) < largest_rounded_pressure) whole = static_cast<float>(round_half_away(hectopascals));
+  if (std::fabs(hectopascals) < largest_rounded_pressure) whole = static_cast<float>(round_half_away(hectopascals, 0));
   return whole * millibars_per_inch_denominator / millibars_per_inch_numerator;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "derived/missing_values.h"
+
 namespace obs {
 
 struct Observation {
@@ -27,14 +29,14 @@ struct Observation {
 // The elements that a reader takes from one line, written into the
 // observation together once the whole line has been read.
 struct LineElements {
-  int sky_cover = 99;
+  int sky_cover = sky_cover_missing;
   std::string_view ceiling_text = "   ";
-  float dry_bulb = 999.0f;
-  float dew_point = 999.0f;
-  int relative_humidity = 999;
-  int wind_direction = 999;
-  float wind_speed = 999.0f;
-  float pressure = 9999.0f;
+  float dry_bulb = observed_temperature_missing;
+  float dew_point = observed_temperature_missing;
+  int relative_humidity = humidity_missing;
+  int wind_direction = wind_direction_missing;
+  float wind_speed = observed_wind_speed_missing;
+  float pressure = observed_pressure_missing;
   float precipitation = 0.0f;
 };
 
