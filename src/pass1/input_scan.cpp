@@ -286,11 +286,12 @@ bool take_lcd_line(std::string_view record, const RecordSource& input, const Run
   const LcdFields fields = split_lcd_row(record, work.lcd_columns, work.lcd_split);
   if (is_summary_row(fields)) return false;
   if (!lcd_timestamp(fields[LcdColumn::date], work.timestamp)) fail(ReadErrorKind::conversion_error, input);
-  switch (apply_minute_rules(work.timestamp, settings.minute_cutoff, state.previous_timestamp)) {
+  switch (apply_minute_rules(work.timestamp, settings.minute_cutoff, state.previous_timestamp, &work.reason)) {
     case MinuteVerdict::drop:
       return false;
     case MinuteVerdict::unreadable:
-      error_stop(std::string(record), messages);
+    case MinuteVerdict::impossible:  // the row as far as the line buffer holds it
+      error_stop(std::string(record.substr(0, std::min(record.size(), line_length))), input, work.reason, messages);
     case MinuteVerdict::keep:
       break;
   }
