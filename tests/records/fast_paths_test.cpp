@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "records/decimal_text.h"
@@ -400,6 +401,30 @@ TEST(PutInteger, WritesWhatTheIntegerEditDefines) {
   }
 }
 
+// The fixed-point edit Fw.d as the layout defines it, built from std::to_chars
+// alone (which rounds the exact binary value, ties to even): no minus sign
+// when the value rounds to zero, the zero before the point dropped first when
+// the field is too narrow, asterisks when it still is, or for infinity and NaN.
+std::string reference_fixed(float value, int w, int d) {
+  if (d < 0) d = 0;
+  char text[400];
+  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, d);
+  EXPECT_EQ(result.ec, std::errc()) << value;
+  std::string number(text, result.ptr);
+  const std::string stars(static_cast<std::size_t>(w), '*');
+  bool negative = number.front() == '-';
+  if (negative) number.erase(0, 1);
+  if (number.front() < '0' || number.front() > '9') return stars;
+  if (number.find_first_not_of("0.") == std::string::npos) negative = false;
+  if (d == 0) number += '.';
+  if (number.size() + (negative ? 1 : 0) > static_cast<std::size_t>(w) && number.rfind("0.", 0) == 0) {
+    number.erase(0, 1);
+  }
+  if (negative) number.insert(0, 1, '-');
+  if (number.size() > static_cast<std::size_t>(w)) return stars;
+  return std::string(static_cast<std::size_t>(w) - number.size(), ' ') + number;
+}
+
 std::string fixed_fast(float value, int w, int d) {
   std::string out(static_cast<std::size_t>(w), '?');
   put_fixed(out.data(), value, w, d);
@@ -412,41 +437,58 @@ std::string fixed_from_text(float value, int w, int d) {
   return out;
 }
 
-TEST(PutFixed, AgreesWithTheTextFormOnTiesAndEdges) {
+// Both paths against the reference.
+void expect_fixed(float value, int w, int d) {
+  const std::string expected = reference_fixed(value, w, d);
+  ASSERT_EQ(fixed_fast(value, w, d), expected) << value << " F" << w << "." << d;
+  ASSERT_EQ(fixed_from_text(value, w, d), expected) << value << " F" << w << "." << d << " through the text";
+}
+
+TEST(PutFixed, AgreesWithToCharsOnTiesAndEdges) {
   const float inf = std::numeric_limits<float>::infinity();
   const float values[] = {0.0f, -0.0f, 0.05f, -0.05f, 0.04f, -0.04f, 0.25f, 0.35f, 2.5f, -2.5f, 0.5f, 1.5f,
                           99.95f, 999.95f, 9999.0f, -9999.0f, 9999.9f, -4.444445f, 1.0e8f, 999999999.0f,
                           1.0e9f, 1.0e10f, -1.0e9f, 1.0e-30f, -1.0e-30f, inf, -inf, std::nanf("")};
   for (const float value : values) {
     for (int d = -1; d <= 10; ++d) {
-      for (int w = 1; w <= 14; ++w) {
-        ASSERT_EQ(fixed_fast(value, w, d), fixed_from_text(value, w, d)) << value << " F" << w << "." << d;
-      }
+      for (int w = 1; w <= 14; ++w) ASSERT_NO_FATAL_FAILURE(expect_fixed(value, w, d));
     }
   }
 }
 
-TEST(PutFixed, AgreesWithTheTextFormOnEveryTenthInTheNarrowFields) {
+TEST(PutFixed, AgreesWithToCharsOnEveryTenthInTheNarrowFields) {
   // The values of the data lines' temperatures and speeds, and the floats
   // next to them, which round the other way.
   for (int tenths = -10000; tenths <= 10000; ++tenths) {
     const float value = static_cast<float>(tenths) / 10.0f;
     for (const float near : {value, std::nextafter(value, -1.0e9f), std::nextafter(value, 1.0e9f),
                              value + 0.05f, value - 0.05f}) {
-      for (int w = 1; w <= 8; ++w) {
-        ASSERT_EQ(fixed_fast(near, w, 1), fixed_from_text(near, w, 1)) << near << " F" << w << ".1";
-      }
+      for (int w = 1; w <= 8; ++w) ASSERT_NO_FATAL_FAILURE(expect_fixed(near, w, 1));
     }
   }
 }
 
-TEST(PutFixed, AgreesWithTheTextFormOnSampledFloats) {
+TEST(PutFixed, AgreesWithToCharsOnSampledFloats) {
   for (std::uint64_t bits = 0; bits <= 0xFFFFFFFFu; bits += 65537) {
     const float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
-    for (const int d : {0, 1, 2, 4, 9}) {
-      ASSERT_EQ(fixed_fast(value, 7, d), fixed_from_text(value, 7, d)) << value << " F7." << d;
+    for (const int d : {0, 1, 2, 4, 9}) ASSERT_NO_FATAL_FAILURE(expect_fixed(value, 7, d));
+    ASSERT_NO_FATAL_FAILURE(expect_fixed(value, 5, 1));
+  }
+}
+
+TEST(FixedPointText, IsWhatToCharsWrites) {
+  for (std::uint64_t bits = 0; bits <= 0xFFFFFFFFu; bits += 8191) {
+    const float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+    for (const int d : {0, 1, 3, 9, 12}) {
+      char expected[400];
+      char got[400];
+      const auto reference = std::to_chars(expected, expected + sizeof expected, value, std::chars_format::fixed, d);
+      const char* end = fixed_point_text(got, got + sizeof got, value, d);
+      ASSERT_NE(end, nullptr) << value;
+      ASSERT_EQ(std::string_view(got, static_cast<std::size_t>(end - got)),
+                std::string_view(expected, static_cast<std::size_t>(reference.ptr - expected)))
+          << value << " with " << d << " decimals";
     }
-    ASSERT_EQ(fixed_fast(value, 5, 1), fixed_from_text(value, 5, 1)) << value << " F5.1";
   }
 }
 

@@ -11,43 +11,17 @@
 namespace obs::report::test {
 namespace {
 
-TestHour at(int year, int month, int day, int hour) {
-  TestHour h;
-  h.year = year;
-  h.month = month;
-  h.day = day;
-  h.hour = hour;
-  return h;
-}
-
-// 2005-12-31 hour 20 to 2006-01-01 hour 5, ten hours; 2006-01-01 hour 1 has no
-// line. Before filling: hour 22 lacks the temperature, hour 23 the temperature
-// and direction, 1 January hour 2 the sky cover, hour 5 the speed. A second
-// line for 31 December hour 24 repeats that hour and does not count.
+// The hours of turn_of_year_unfilled() and a second line for 31 December
+// hour 24 that lacks the temperature: it repeats that hour and does not count.
 std::vector<TestHour> unfilled_hours() {
-  std::vector<TestHour> hours;
-  for (int h = 20; h <= 24; ++h) hours.push_back(at(5, 12, 31, h));
-  hours[2].temperature = false;
-  hours[3].temperature = false;
-  hours[3].direction = false;
-  TestHour repeat = at(5, 12, 31, 24);
+  std::vector<TestHour> hours = turn_of_year_unfilled();
+  TestHour repeat = hour_at(5, 12, 31, 24);
   repeat.temperature = false;
-  hours.push_back(repeat);
-  for (int h = 2; h <= 5; ++h) hours.push_back(at(6, 1, 1, h));
-  hours[6].sky = false;
-  hours[9].speed = false;
+  hours.insert(hours.begin() + 5, repeat);
   return hours;
 }
 
-// Filling gave the two temperatures and the sky cover; direction and speed stay missing.
-std::vector<TestHour> filled_hours() {
-  std::vector<TestHour> hours = unfilled_hours();
-  hours.erase(hours.begin() + 5);
-  hours[2].temperature = true;
-  hours[3].temperature = true;
-  hours[5].sky = true;
-  return hours;
-}
+std::vector<TestHour> filled_hours() { return turn_of_year_filled(); }
 
 const std::string insertion_log =
     " INSERTED       TEMP at     5  12  31  22\r\n"

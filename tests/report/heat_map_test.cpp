@@ -69,15 +69,6 @@ long legend_total(const std::string& svg, const std::string& legend) {
   return std::stol(svg.substr(pos + legend.size() + 3));
 }
 
-TestHour at(int year, int month, int day, int hour) {
-  TestHour h;
-  h.year = year;
-  h.month = month;
-  h.day = day;
-  h.hour = hour;
-  return h;
-}
-
 TEST(HeatMap, TagBalanceCheckFindsFaults) {
   EXPECT_EQ(tag_balance_fault("<?xml version=\"1.0\"?><svg><rect/><text>a</text></svg>"), "");
   EXPECT_NE(tag_balance_fault("<svg><rect></svg>"), "");
@@ -88,22 +79,8 @@ TEST(HeatMap, TagBalanceCheckFindsFaults) {
 
 TEST(HeatMap, ColoursEachHourByItsState) {
   obs::test::TempDir dir;
-  // 2005-12-31 hour 20 to 2006-01-01 hour 5. Unfilled: hour 22 lacks the
-  // temperature, hour 23 the temperature and direction, 1 January hour 1 has
-  // no line, hour 2 lacks sky cover, hour 5 the speed. Filled: the
-  // temperatures and the sky cover.
-  std::vector<TestHour> unfilled;
-  for (int h = 20; h <= 24; ++h) unfilled.push_back(at(5, 12, 31, h));
-  for (int h = 2; h <= 5; ++h) unfilled.push_back(at(6, 1, 1, h));
-  unfilled[2].temperature = false;
-  unfilled[3].temperature = false;
-  unfilled[3].direction = false;
-  unfilled[5].sky = false;
-  unfilled[8].speed = false;
-  std::vector<TestHour> filled = unfilled;
-  filled[2].temperature = true;
-  filled[3].temperature = true;
-  filled[5].sky = true;
+  const std::vector<TestHour> unfilled = turn_of_year_unfilled();
+  const std::vector<TestHour> filled = turn_of_year_filled();
   obs::test::write_file(dir / "u.sam", samson_file(unfilled));
   obs::test::write_file(dir / "f.sam", samson_file(filled));
 
@@ -133,7 +110,7 @@ TEST(HeatMap, ColoursEachHourByItsState) {
 TEST(HeatMap, WithoutAFilledFileEveryIncompleteHourIsMissing) {
   obs::test::TempDir dir;
   std::vector<TestHour> hours;
-  for (int h = 1; h <= 24; ++h) hours.push_back(at(4, 2, 29, h));
+  for (int h = 1; h <= 24; ++h) hours.push_back(hour_at(4, 2, 29, h));
   hours[4].sky = false;
   hours[5].humidity = false;  // not judged: the hour stays complete
   hours[6].calm = true;       // a calm is complete

@@ -41,6 +41,40 @@ inline std::string samson_data_line(const TestHour& h) {
                                        h.humidity ? 54 : 999, h.pressure ? 1012 : 9999, direction, speed, 1524, 0});
 }
 
+inline TestHour hour_at(int year, int month, int day, int hour) {
+  TestHour h;
+  h.year = year;
+  h.month = month;
+  h.day = day;
+  h.hour = hour;
+  return h;
+}
+
+// 2005-12-31 hour 20 to 2006-01-01 hour 5, without a line for 1 January hour
+// 1: hour 22 lacks the temperature, hour 23 the temperature and direction, 1
+// January hour 2 the sky cover, hour 5 the speed.
+inline std::vector<TestHour> turn_of_year_unfilled() {
+  std::vector<TestHour> hours;
+  for (int h = 20; h <= 24; ++h) hours.push_back(hour_at(5, 12, 31, h));
+  for (int h = 2; h <= 5; ++h) hours.push_back(hour_at(6, 1, 1, h));
+  hours[2].temperature = false;
+  hours[3].temperature = false;
+  hours[3].direction = false;
+  hours[5].sky = false;
+  hours[8].speed = false;
+  return hours;
+}
+
+// The same hours after filling gave the two temperatures and the sky cover;
+// direction and speed stay missing.
+inline std::vector<TestHour> turn_of_year_filled() {
+  std::vector<TestHour> hours = turn_of_year_unfilled();
+  hours[2].temperature = true;
+  hours[3].temperature = true;
+  hours[5].sky = true;
+  return hours;
+}
+
 // Station header, column header and the hours' data lines, each ended by CR LF.
 inline std::string samson_file(const std::vector<TestHour>& hours, int station = 99001) {
   StationDescription settings = obs::test::example_station();

@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                          return crlf;
                        }(),
                        joined(abbreviated_lines()), joined(abbreviated_lines())}),
-    [](const testing::TestParamInfo<SameOutputCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SameOutputCase>& case_info) { return std::string(case_info.param.name); });
 
 // --- Garbage ---------------------------------------------------------------
 
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
         GarbageCase{"nul_field_comma", "newcsv",
                     comma_input + "03927,20070401,0353,CLR,7" + std::string(1, '\0') + ",60,71,5,200,29.3,AA,0\n", 2,
                     "obs2samson: input conversion error in in.txt, line 10\n"}),
-    [](const testing::TestParamInfo<GarbageCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<GarbageCase>& case_info) { return std::string(case_info.param.name); });
 
 TEST(Garbage, RandomControlFileIsAFailedRead) {
   TempDir dir;
@@ -360,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
         FullDiskCase{"run_report_link", "newcsv", "out1.sam", "out2.sam", "HOURMILL.RPT",
                      "obs2samson: cannot write HOURMILL.RPT" + no_space,
                      {"out1.sam", "out2.sam", "HOURMILL.TMP", "out1.msg"}}),
-    [](const testing::TestParamInfo<FullDiskCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FullDiskCase>& case_info) { return std::string(case_info.param.name); });
 
 // Runs the program in `dir` with its console (standard output) on the full
 // device; standard error is returned.

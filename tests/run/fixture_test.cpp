@@ -71,7 +71,7 @@ TEST_P(WholeRun, LeavesExactlyTheExpectedFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, WholeRun, ::testing::ValuesIn(fixture_cases()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& case_info) { return case_info.param; });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WholeRun);
 
 }  // namespace

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         refused("filled_is_the_insertion_log", "o1.sam", "o1.msg", list,
                 "the insertion log o1.msg is the same file as the filled output file o1.msg",
                 with(input_only, earlier_run))),
-    [](const testing::TestParamInfo<SafeRunCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SafeRunCase>& case_info) { return std::string(case_info.param.name); });
 
 SafeRunCase refused_value(const char* name, const std::string& station, const std::string& err,
                           const std::string& format = "abbrds") {
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "obs2samson: FILELIST.INP: control value 5 (latitude hemisphere) is ' '; allowed: N or S (a slash "
                     "ended the control record before this value; a file name that holds a slash must be quoted)\n",
                     {}}),
-    [](const testing::TestParamInfo<SafeRunCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SafeRunCase>& case_info) { return std::string(case_info.param.name); });
 
 const std::string unknown_keyword_message =
     "  Unrecognised format keyword: abbr  \r\n"
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "obs2samson: input conversion error in FILELIST.INP, line 2: control value 14 (minute cutoff) "
                     "is not a whole number\n",
                     {}}),
-    [](const testing::TestParamInfo<SafeRunCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SafeRunCase>& case_info) { return std::string(case_info.param.name); });
 
 // The error-stop message of a line: the line as 700 characters in records of
 // a blank and 79 characters.
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(bad_list("only_a_comma", "in.txt\n,\n", "line 5: no input file name, only separators"),
                     bad_list("unmatched_quote", "in.txt\n'b.txt\n", "line 5: unmatched quote in an input file name"),
                     bad_list("empty_quoted_name", "''\nin.txt\n", "line 4: empty input file name")),
-    [](const testing::TestParamInfo<SafeRunCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SafeRunCase>& case_info) { return std::string(case_info.param.name); });
 
 // The files of a clean run over `before`.
 Files clean_run(const Files& before) {
