@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                     impossible_comma("comma_day_31_of_april", "20070431", "1000", "day 31 is not in month 4 (1 to 30)"),
                     impossible_comma("comma_hour_99", "20070401", "9956", "hour 99 is not 0 to 24"),
                     impossible_comma("comma_minute_60", "20070401", "1060", "minute 60 is not 0 to 59")),
-    [](const testing::TestParamInfo<SafeRunCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SafeRunCase>& case_info) { return std::string(case_info.param.name); });
 
 SafeRunCase bad_list(const char* name, const std::string& input_list, const std::string& err) {
   return {name, with({{"FILELIST.INP", control("out1.sam", "out2.sam", input_list)}}, with(input_only, earlier_run)),
