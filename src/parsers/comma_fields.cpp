@@ -94,9 +94,17 @@ float precipitation(FieldReader& reader, std::string_view field) {
 ParseStatus parse_comma_line(std::string_view line, const ColumnTable& table, NameSet names,
                              bool sea_level_switch, Observation& obs, std::string& report_type,
                              bool keep_pressure) {
+  std::string_view date_field;
+  return parse_comma_line(line, table, names, sea_level_switch, obs, report_type, date_field, keep_pressure);
+}
+
+ParseStatus parse_comma_line(std::string_view line, const ColumnTable& table, NameSet names,
+                             bool sea_level_switch, Observation& obs, std::string& report_type,
+                             std::string_view& date_field, bool keep_pressure) {
   const CommaFields fields = split_comma_fields(line, table);
   auto field = [&fields](Column c) { return fields[static_cast<std::size_t>(c)]; };
   FieldReader reader;
+  date_field = field(Column::date);
 
   const int date_first = names == NameSet::newer ? 7 : 1;
   const int day = reader.integer(field(Column::date), date_first, 2, BlankMode::zeros, 0);

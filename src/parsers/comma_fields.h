@@ -22,4 +22,10 @@ ParseStatus parse_comma_line(std::string_view line, const ColumnTable& columns, 
                              bool sea_level_switch, Observation& obs, std::string& report_type,
                              bool keep_pressure = false);
 
+// The same, and date_field set to the text of the line's Date field (a view
+// into `line`), so that the caller can compare its month with the heading's.
+ParseStatus parse_comma_line(std::string_view line, const ColumnTable& columns, NameSet names,
+                             bool sea_level_switch, Observation& obs, std::string& report_type,
+                             std::string_view& date_field, bool keep_pressure = false);
+
 }  // namespace obs

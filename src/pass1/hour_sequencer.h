@@ -3,6 +3,8 @@
 // hour written to the unfilled output file and the intermediate hourly file.
 #pragma once
 
+#include <optional>
+
 #include "hours/intermediate_record.h"
 #include "hours/run_settings.h"
 #include "samson/samson_writer.h"
@@ -35,6 +37,10 @@ class HourSequencer {
 
   // Number of hourly records written so far.
   long records_written() const { return records_written_; }
+  // Hour index of the latest hour placed; none before the first observation.
+  std::optional<int> last_hour_index() const {
+    return hour_placed_ ? std::optional<int>(last_hour_index_) : std::nullopt;
+  }
 
  private:
   void emit(const Observation& record_values);

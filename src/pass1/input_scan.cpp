@@ -165,27 +165,50 @@ void read_heading(RecordSource& input, const RunSettings& settings, ScanState& s
   throw ErrorStop();
 }
 
+// A Date field of the newer names (YYYYMMDD) whose year and month are not the
+// heading's: every observation of the file is dated by its heading.
+void note_date_month(std::string_view date, long line_number, const LineWork& work, InputFileNotes& notes) {
+  int year = 0;
+  int month = 0;
+  if (date.size() < 6 ||
+      read_integer_field(date.substr(2, 2), 2, BlankMode::ignored, year) != FieldStatus::ok ||
+      read_integer_field(date.substr(4, 2), 2, BlankMode::ignored, month) != FieldStatus::ok ||
+      (year == work.heading_year && month == work.heading_month)) {
+    return;
+  }
+  if (notes.other_month_lines++ == 0) {
+    notes.first_other_month_line = line_number;
+    notes.first_other_month_date.assign(date);
+  }
+}
+
 // A comma-delimited line (already cut to 700 characters and not empty):
 // column names rebuild the table; an observation is kept when its report
 // type is "AA". The parser reads the record itself, unpadded: its fields
 // lose their trailing blanks, and blank padding holds no commas, so the
 // padded buffer would give the same fields.
 bool take_comma_line(std::string_view record, const RecordSource& input, const RunSettings& settings,
-                     ScanState& state, LineWork& work) {
+                     ScanState& state, LineWork& work, InputFileNotes& notes) {
   if (static_cast<unsigned char>(record[0]) >= 64) {
     work.padded.assign(record);
     work.padded.resize(line_length, ' ');
     state.columns = locate_columns(work.padded, state.name_set);
+    ++notes.column_name_lines;
     return false;
   }
   Observation& observation = state.observation;
+  std::string_view date;
   if (parse_comma_line(record, state.columns, state.name_set, settings.sea_level_switch, observation,
-                       work.report_type, settings.keep_comma_pressure) != ParseStatus::ok) {
+                       work.report_type, date, settings.keep_comma_pressure) != ParseStatus::ok) {
     fail(ReadErrorKind::conversion_error, input);
   }
   observation.year = work.heading_year;
   observation.month = work.heading_month;
-  if (work.report_type != "AA") return false;
+  if (state.name_set == NameSet::newer) note_date_month(date, input.line_number(), work, notes);
+  if (work.report_type != "AA") {
+    ++notes.other_report_types;
+    return false;
+  }
   const std::string impossible =
       impossible_time(observation.year, observation.month, observation.day, observation.hour, observation.minute);
   if (!impossible.empty()) {
@@ -215,7 +238,7 @@ bool starts_a_month(const std::string& timestamp) {
 // An abbreviated line: the three leading tokens, the day-01-hour-00 message,
 // the minute rules, the decoder and the ish hour shift.
 bool take_abbreviated_line(const RecordSource& input, const RunSettings& settings, ScanState& state,
-                           LineWork& work, const MessageSinks& messages) {
+                           LineWork& work, const MessageSinks& messages, InputFileNotes& notes) {
   const ListStatus status = read_leading_tokens(work.line.text(), {work.station, work.second, work.timestamp});
   if (status == ListStatus::end_of_data) fail(ReadErrorKind::end_of_file, input);
   if (status == ListStatus::conversion_error) fail(ReadErrorKind::conversion_error, input);
@@ -229,6 +252,7 @@ bool take_abbreviated_line(const RecordSource& input, const RunSettings& setting
 
   switch (apply_minute_rules(work.timestamp, settings.minute_cutoff, state.previous_timestamp, &work.reason)) {
     case MinuteVerdict::drop:
+      ++notes.minute_rule_drops;
       return false;
     case MinuteVerdict::unreadable:
     case MinuteVerdict::impossible:
@@ -325,10 +349,15 @@ void hand_over(HourSequencer& sequencer, const Observation& observation, const R
 
 }  // namespace
 
-void scan_input_file(RecordSource& input, const RunSettings& settings, ScanState& state, HourSequencer& sequencer,
-                     const MessageSinks& messages) {
+InputFileNotes scan_input_file(RecordSource& input, const RunSettings& settings, ScanState& state,
+                               HourSequencer& sequencer, const MessageSinks& messages) {
+  InputFileNotes notes;
+  notes.name = input.name();
+  notes.previous_last_hour = sequencer.last_hour_index();
   LineWork work;
   read_heading(input, settings, state, work, messages);
+  notes.heading_year = work.heading_year;
+  notes.heading_month = work.heading_month;
 
   std::string_view record;
   while (input.next(record)) {
@@ -337,17 +366,26 @@ void scan_input_file(RecordSource& input, const RunSettings& settings, ScanState
       if (trimmed_length(record) == 0 || !take_lcd_line(record, input, settings, state, work, messages)) continue;
     } else {
       record = record.substr(0, std::min(record.size(), line_length));
-      if (trimmed_length(record) < shortest_line) continue;
+      if (trimmed_length(record) < shortest_line) {
+        ++notes.short_lines;
+        continue;
+      }
       if (settings.comma_input) {
-        if (!take_comma_line(record, input, settings, state, work)) continue;
+        if (!take_comma_line(record, input, settings, state, work, notes)) continue;
       } else if (settings.abbreviated_input) {
+        if (record.find(',') != std::string_view::npos) ++notes.comma_lines;
         work.line.set(record);
-        if (!take_abbreviated_line(input, settings, state, work, messages)) continue;
+        if (!take_abbreviated_line(input, settings, state, work, messages, notes)) continue;
       }
     }
     apply_late_minute(state.observation, messages);
-    hand_over(sequencer, state.observation, input);
+    const Observation& observation = state.observation;
+    if (notes.observations++ == 0)
+      notes.first_hour = hour_index(observation.year, observation.month, observation.day, observation.hour);
+    hand_over(sequencer, observation, input);
   }
+  notes.lines = input.line_number();
+  return notes;
 }
 
 }  // namespace obs

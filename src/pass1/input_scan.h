@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pass1/hour_sequencer.h"
+#include "pass1/input_notes.h"
 #include "hours/run_settings.h"
 #include "parsers/abbreviated_record.h"
 #include "parsers/column_table.h"
@@ -38,9 +39,10 @@ struct ScanState {
   LcdScanFindings lcd_findings;
 };
 
-// Scans one open input file to its end. Throws ReadFailure for a failed read
-// (with the file and line) and ErrorStop after writing a stop's messages.
-void scan_input_file(RecordSource& input, const RunSettings& settings, ScanState& state,
-                     HourSequencer& sequencer, const MessageSinks& messages);
+// Scans one open input file to its end and tells what it saw of the file.
+// Throws ReadFailure for a failed read (with the file and line) and ErrorStop
+// after writing a stop's messages.
+InputFileNotes scan_input_file(RecordSource& input, const RunSettings& settings, ScanState& state,
+                               HourSequencer& sequencer, const MessageSinks& messages);
 
 }  // namespace obs

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "run/run_warnings.h"
 #include "pass1/hour_sequencer.h"
 #include "pass1/input_scan.h"
 #include "pass1/lcd_warnings.h"
@@ -52,19 +53,21 @@ struct RunOutputs {
   FileSink insertion_log;
 };
 
-// Pass 1 over the input list; the unfilled output file grows across all of them.
-void run_pass1(const RunPlan& plan, RunOutputs& files, FileSink& error_file, const MessageSinks& messages,
-               UnfitValues& unfit, ScanState& state) {
+// Pass 1 over the input list; the unfilled output file grows across all of
+// them. Returns the hours written.
+long run_pass1(const RunPlan& plan, RunOutputs& files, FileSink& error_file, const MessageSinks& messages,
+               UnfitValues& unfit, ScanState& state, RunWarnings& warnings) {
   const RunSettings& settings = plan.settings;
   state.name_set = settings.name_set;
   HourSequencer sequencer(settings, Pass1Files{files.unfilled, files.filled, files.intermediate}, unfit);
   for (const PlannedInput& listed : plan.inputs) {
     RecordSource input = RecordSource::open_file(listed.path);
-    scan_input_file(input, settings, state, sequencer, messages);
+    warnings.input_files.push_back(scan_input_file(input, settings, state, sequencer, messages));
   }
   FreeFormatWriter().text("Exit on Input Error or End of File").write(error_file);
   files.unfilled.close();
   files.intermediate.close();
+  return sequencer.records_written();
 }
 
 void run_pass2(RunOutputs& files, UnfitValues& unfit) {
@@ -89,7 +92,8 @@ void stop_on_unknown_keyword(const RunSettings& settings, RecordSink& console, R
   throw ErrorStop();
 }
 
-int run_all(RecordSink& console, std::FILE* diagnostics) {
+// The whole run; the warning lines for standard error go to `warning_texts`.
+int run_all(RecordSink& console, std::vector<std::string>& warning_texts) {
   const RunPlan plan = plan_run();
   FileSink error_file(error_file_name);
   if (!evaluate_format_keyword(plan.settings.format_keyword).recognised()) {
@@ -100,19 +104,21 @@ int run_all(RecordSink& console, std::FILE* diagnostics) {
   UnfitValues unfilled_unfit;
   UnfitValues filled_unfit;
   ScanState state;
-  run_pass1(plan, files, error_file, messages, unfilled_unfit, state);
+  RunWarnings warnings;
+  const long hours = run_pass1(plan, files, error_file, messages, unfilled_unfit, state, warnings);
   run_pass2(files, filled_unfit);
   files.filled.close();
   files.run_report.close();
   error_file.close();
+  warning_texts = warning_lines(warnings, plan.settings);
   for (const auto& [unfit, name] : {std::pair{&unfilled_unfit, &plan.settings.unfilled_name},
                                     std::pair{&filled_unfit, &plan.settings.filled_name}}) {
-    if (unfit->count != 0) std::fprintf(diagnostics, "%s\n", unfit_values_warning(*unfit, *name).c_str());
+    if (unfit->count != 0) warning_texts.push_back(unfit_values_warning(*unfit, *name));
   }
-  for (const std::string& line : lcd_warning_lines(state.lcd_findings, plan.settings)) {
-    std::fprintf(diagnostics, "%s\n", line.c_str());
-  }
-  return exit_normal;
+  for (const std::string& line : lcd_warning_lines(state.lcd_findings, plan.settings)) warning_texts.push_back(line);
+  if (hours > 0) return exit_normal;
+  warning_texts.push_back(nothing_converted_line(warnings));
+  return exit_nothing_converted;
 }
 
 }  // namespace
@@ -131,8 +137,10 @@ int run_conversion(const ConsoleStreams& streams) {
   };
   try {
     try {
-      int status = run_all(console, streams.diagnostics);
+      std::vector<std::string> warning_texts;
+      int status = run_all(console, warning_texts);
       console.flush();
+      for (const std::string& line : warning_texts) std::fprintf(streams.diagnostics, "%s\n", line.c_str());
       return status;
     } catch (const ErrorStop&) {
       pause_for_operator(console, streams.operator_input);  // the prompt itself may fail to be written

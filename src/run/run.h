@@ -9,6 +9,7 @@ namespace obs {
 inline constexpr int exit_normal = 0;
 inline constexpr int exit_error_stop = 1;
 inline constexpr int exit_failed_io = 2;
+inline constexpr int exit_nothing_converted = 3;  // pass 1 wrote no hour
 
 // The program's streams: console output, the operator's answers to the pause
 // prompt, and the stream for the one-line diagnostic of a failed read or write.

@@ -309,3 +309,69 @@ TEST(AbbreviatedScan, EndOfFileInTheHeadingIsAFailedRead) {
 
 }  // namespace
 }  // namespace obs
+
+namespace obs {
+namespace {
+
+// What the scan tells of each file, for the run's warnings.
+TEST(InputNotes, CommaFileCountsItsLineKindsAndDatesOfAnotherMonth) {
+  Scan scan;
+  scan.settings.comma_input = true;
+  const InputFileNotes notes =
+      scan.run("in.txt", comma_heading() + comma_columns + comma_line("20081001", "0100") + "short line\n" +
+                             comma_line("20081001", "0200", "SP") + comma_line("20081101", "0300") +
+                             comma_line("20071001", "0400", "SP") + comma_line("20081102", "0500"));
+  EXPECT_EQ(notes.name, "in.txt");
+  EXPECT_EQ(notes.lines, 12);
+  EXPECT_EQ(notes.observations, 3);
+  EXPECT_EQ(notes.short_lines, 1);
+  EXPECT_EQ(notes.column_name_lines, 1);
+  EXPECT_EQ(notes.other_report_types, 2);
+  EXPECT_EQ(notes.heading_month, 10);
+  EXPECT_EQ(notes.heading_year, 8);
+  // November, and October of another year; report types do not matter.
+  EXPECT_EQ(notes.other_month_lines, 3);
+  EXPECT_EQ(notes.first_other_month_line, 10);
+  EXPECT_EQ(notes.first_other_month_date, "20081101");
+  EXPECT_EQ(notes.first_hour, hour_index(8, 10, 1, 1));
+  EXPECT_FALSE(notes.previous_last_hour);
+}
+
+TEST(InputNotes, OlderColumnNamesCarryNoMonthInTheirDate) {
+  Scan scan;
+  scan.settings.comma_input = true;
+  scan.settings.name_set = NameSet::older;
+  const InputFileNotes notes = scan.run(
+      "in.txt", comma_heading() +
+                    "WBAN,Day,Time,Station Type,SkyConditions,Visibility,Dry Bulb Faren,Dry Bulb Cel,Dew Point Faren,"
+                    "Dew Point Cel,Rel Humd,Wind Speed,Wind Dir,Station Pressure,Sea Level Pressure,Report Type\n"
+                    "14707,04,0950,12,SCT040,10.00,80,26.7,65,18.3,60,9,180,29.90,29.95,AA\n");
+  EXPECT_EQ(notes.observations, 1);
+  EXPECT_EQ(notes.other_month_lines, 0);
+}
+
+TEST(InputNotes, AbbreviatedFileCountsDroppedReportsAndCommaLines) {
+  Scan scan;
+  scan.settings.abbreviated_input = true;
+  scan.settings.minute_cutoff = 0;
+  InputFileNotes notes = scan.run("a.txt", abbreviated_heading + abbreviated_line("200501011000") +
+                                               abbreviated_line("200501011050") +
+                                               abbreviated_line("200501011200"));
+  EXPECT_EQ(notes.observations, 2);
+  EXPECT_EQ(notes.minute_rule_drops, 1);
+  EXPECT_EQ(notes.comma_lines, 0);
+  EXPECT_EQ(notes.first_hour, hour_index(5, 1, 1, 10));
+  EXPECT_FALSE(notes.starts_early());
+
+  // The next file starts before hour 12 of the first: it starts early.
+  notes = scan.run("b.txt", abbreviated_heading + "14707,20081001,0100,12,CLR,50,41,70,10,180,29.92,AA\n" +
+                                abbreviated_line("200501011100"));
+  EXPECT_EQ(notes.comma_lines, 1);
+  EXPECT_EQ(notes.minute_rule_drops, 1);
+  EXPECT_EQ(notes.previous_last_hour, hour_index(5, 1, 1, 12));
+  EXPECT_EQ(notes.first_hour, hour_index(5, 1, 1, 11));
+  EXPECT_TRUE(notes.starts_early());
+}
+
+}  // namespace
+}  // namespace obs

@@ -23,10 +23,10 @@ struct ScanRig {
   UnfitValues unfit;
   HourSequencer sequencer{settings, Pass1Files{unfilled, filled, intermediate}, unfit};
 
-  // Scans one input file whose text is `text`.
-  void run(const std::string& name, const std::string& text) {
+  // Scans one input file whose text is `text`; what the scan saw of it.
+  InputFileNotes run(const std::string& name, const std::string& text) {
     RecordSource source = RecordSource::from_text(name, text);
-    scan_input_file(source, settings, state, sequencer, messages);
+    return scan_input_file(source, settings, state, sequencer, messages);
   }
 
   // The data lines of the unfilled output file, without the two header lines.

@@ -275,7 +275,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A NUL byte inside the timestamp: the timestamp cannot be read (error stop).
         GarbageCase{"nul_in_timestamp", "abbrds",
                     abbreviated_heading + "\n" + abbreviated_line(1).replace(20, 1, 1, '\0') + "\n", 1, ""},
-        GarbageCase{"only_nul_bytes", "abbrds", std::string(5000, '\0'), 0, ""},  // one heading line
+        GarbageCase{"only_nul_bytes", "abbrds", std::string(5000, '\0'), 3,  // one heading line
+                    "obs2samson: warning: no observation was taken from in.txt (1 line, format keyword abbrds): it "
+                    "holds no line after its heading lines\n"
+                    "obs2samson: no observation was converted: in.txt gave none (see the warning above)\n"},
         GarbageCase{"random_bytes_abbreviated", "abbrds", random_bytes(65536, 7), 2,
                     "obs2samson: end of file during read in in.txt, line 2\n"},
         GarbageCase{"megabyte_of_one_value", "abbrds", abbreviated_heading + "\n" + std::string(1 << 20, 'x') + "\n", 2,

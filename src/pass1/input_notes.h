@@ -1,0 +1,38 @@
+// What the input scan saw of one input file, for the run's warnings: its
+// lines, the observations it gave, and what kept lines from becoming them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace obs {
+
+struct InputFileNotes {
+  std::string name;
+  long lines = 0;                  // records read, heading lines included
+  long observations = 0;           // handed to the hour sequencer
+  long short_lines = 0;            // fewer than 28 characters, skipped
+
+  // Comma-delimited input.
+  long column_name_lines = 0;
+  long other_report_types = 0;     // observation lines not of report type "AA"
+  long other_month_lines = 0;      // Date column of another month than the heading
+  long first_other_month_line = 0;
+  std::string first_other_month_date;
+  int heading_year = 0;            // two digits
+  int heading_month = 0;
+
+  // Abbreviated input.
+  long minute_rule_drops = 0;
+  long comma_lines = 0;            // lines holding a comma, as comma-delimited lines do
+
+  // Hour indexes: of the file's first observation, and the last one placed
+  // before the file (none before the first observation of the run).
+  std::optional<int> first_hour;
+  std::optional<int> previous_last_hour;
+
+  // The file starts before the hours already written end.
+  bool starts_early() const { return first_hour && previous_last_hour && *first_hour < *previous_last_hour; }
+};
+
+}  // namespace obs

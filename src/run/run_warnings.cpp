@@ -1,0 +1,97 @@
+// The texts of the run's warnings, from the notes of its input files.
+#include "run/run_warnings.h"
+
+#include "pass1/calendar.h"
+
+namespace obs {
+
+namespace {
+
+constexpr const char* warning_start = "obs2samson: warning: ";
+constexpr int heading_lines_comma = 5;  // before the column-name line
+
+std::string two_digits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+std::string four_digit_year(int two_digit_year) {
+  return std::to_string(two_digit_year < 60 ? 2000 + two_digit_year : 1900 + two_digit_year);
+}
+
+// "2011-12-31 hour 24": hours run from 1 to 24, as in the SAMSON file.
+std::string hour_text(int index) {
+  CalendarHour when = hour_at_index(index);
+  if (when.hour == 0) {
+    move_day_back(when.year, when.month, when.day);
+    when.hour = 24;
+  }
+  return four_digit_year(when.year) + "-" + two_digits(when.month) + "-" + two_digits(when.day) + " hour " +
+         std::to_string(when.hour);
+}
+
+std::string count_of(long count, const std::string& noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// What most likely kept every line of the file from being an observation.
+std::string likely_cause(const InputFileNotes& file, const RunSettings& settings) {
+  const long data_lines = file.lines - (settings.comma_input ? heading_lines_comma : 1);
+  if (data_lines <= 0) return "it holds no line after its heading lines";
+  const long long_lines = data_lines - file.short_lines;
+  if (settings.abbreviated_input && 2 * file.comma_lines > long_lines)
+    return "its lines hold commas: comma-delimited files need the format keyword csv, newcsv or oldcsv";
+  if (long_lines <= 0) return "every line after its heading lines is shorter than 28 characters";
+  if (settings.comma_input && file.column_name_lines == 0)
+    return "it has no column-name line: does it lack its heading lines (five lines, then the column names), "
+           "or is the format keyword wrong?";
+  if (settings.comma_input && file.other_report_types > 0)
+    return "none of its observation lines has the report type AA";
+  if (settings.abbreviated_input && file.minute_rule_drops > 0)
+    return "the minute rules (minute cutoff " + std::to_string(settings.minute_cutoff) + ") dropped all " +
+           std::to_string(file.minute_rule_drops) + " of its reports";
+  return "is the format keyword right, and does the file begin with its heading lines?";
+}
+
+std::string no_observation_line(const InputFileNotes& file, const RunSettings& settings) {
+  return std::string(warning_start) + "no observation was taken from " + file.name + " (" +
+         count_of(file.lines, "line") + ", format keyword " + trimmed(settings.format_keyword) +
+         "): " + likely_cause(file, settings);
+}
+
+std::string early_start_line(const InputFileNotes& file) {
+  return std::string(warning_start) + file.name + " starts at " + hour_text(*file.first_hour) +
+         ", before the hours of the files listed before it end (" + hour_text(*file.previous_last_hour) +
+         "); its hours are written in list order, so list the files in calendar order";
+}
+
+std::string other_month_line(const InputFileNotes& file) {
+  return std::string(warning_start) + count_of(file.other_month_lines, "line") + " of " + file.name +
+         (file.other_month_lines == 1 ? " has" : " have") + " a Date of another month than its heading (" + two_digits(file.heading_month) + "/" +
+         four_digit_year(file.heading_year) + "), the first line " + std::to_string(file.first_other_month_line) +
+         " (Date " + file.first_other_month_date + "); every observation of the file is dated by its heading";
+}
+
+}  // namespace
+
+std::vector<std::string> warning_lines(const RunWarnings& warnings, const RunSettings& settings) {
+  std::vector<std::string> lines;
+  for (const InputFileNotes& file : warnings.input_files) {
+    if (file.observations == 0) lines.push_back(no_observation_line(file, settings));
+    if (file.starts_early()) lines.push_back(early_start_line(file));
+    if (file.other_month_lines > 0) lines.push_back(other_month_line(file));
+  }
+  return lines;
+}
+
+std::string nothing_converted_line(const RunWarnings& warnings) {
+  const std::string start = "obs2samson: no observation was converted: ";
+  const std::size_t files = warnings.input_files.size();
+  if (files == 0) return start + "FILELIST.INP lists no input file";
+  if (files == 1) return start + warnings.input_files.front().name + " gave none (see the warning above)";
+  return start + "none of the " + std::to_string(files) + " input files gave one (see the warnings above)";
+}
+
+}  // namespace obs

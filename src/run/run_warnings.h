@@ -1,0 +1,26 @@
+// The warnings of a run: what pass 1 noticed that leaves the run's outcome as
+// it is, each told in one line on standard error when the run ends.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hours/run_settings.h"
+#include "pass1/input_notes.h"
+
+namespace obs {
+
+// Owned by the run; pass 1 adds the notes of each input file in list order.
+struct RunWarnings {
+  std::vector<InputFileNotes> input_files;
+};
+
+// The warning lines, without line ends: input files that gave no
+// observation, that start before the hours already written end, or whose
+// Date column names another month than their heading.
+std::vector<std::string> warning_lines(const RunWarnings& warnings, const RunSettings& settings);
+
+// The line of a run that converted nothing (exit status 3), and its likely cause.
+std::string nothing_converted_line(const RunWarnings& warnings);
+
+}  // namespace obs

@@ -1,0 +1,141 @@
+// Warnings of whole runs on standard error: input files listed out of calendar
+// order and comma-delimited lines dated in another month than their heading
+// warn without changing the exit status; real files that convert warn of
+// nothing; the Austin file as it comes converts nothing and says why.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "test_support.h"
+
+namespace obs {
+namespace {
+
+namespace fs = std::filesystem;
+using test::run_program;
+using test::RunResult;
+using test::TempDir;
+using test::write_file;
+
+const std::string abbreviated_heading =
+    "  USAF  WBAN YR--MODAHRMN DIR SPD GUS CLG SKC L M H  VSB WW WW WW W TEMP DEWP    SLP   ALT    STP";
+
+// Abbreviated layout A lines of 2005-07-01, one per hour from `first` to `last`.
+std::string july_file(int first, int last) {
+  std::string text = abbreviated_heading + "\n";
+  for (int hour = first; hour <= last; ++hour) {
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "488260 99999 20050701%02d00 050   5 *** 118 BKN 2 4 8 12.5 02 ** ** 9   70   60 1013.6 ***** "
+                  "****** ***  73 ***** ***** ***** ***** **",
+                  hour);
+    text += std::string(line) + "\n";
+  }
+  return text;
+}
+
+std::string control(const std::string& format, int cutoff, const std::string& inputs) {
+  return "out1.sam out2.sam 12345 -6 N 35 05 W 097 30 0366 " + format + " subslp " + std::to_string(cutoff) +
+         "\nANYTOWN\nZZ\n" + inputs;
+}
+
+// Converts a copy of `file`, named `name`, alone under the format keyword csv.
+RunResult convert_comma_copy(const TempDir& dir, const fs::path& file, const std::string& name) {
+  fs::copy(file, dir / name);
+  write_file(dir / "FILELIST.INP", control("csv", 0, name + "\n"));
+  return run_program(dir.path());
+}
+
+TEST(RunWarnings, FileListedOutOfCalendarOrderWarnsAndConverts) {
+  TempDir dir;
+  write_file(dir / "late.txt", july_file(8, 10));
+  write_file(dir / "early.txt", july_file(3, 5));
+  write_file(dir / "FILELIST.INP", control("abbrds", 0, "late.txt\nearly.txt\n"));
+  RunResult run = run_program(dir.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "obs2samson: warning: early.txt starts at 2005-07-01 hour 3, before the hours of the files listed "
+            "before it end (2005-07-01 hour 10); its hours are written in list order, so list the files in "
+            "calendar order\n");
+}
+
+TEST(RunWarnings, FilesThatOnlyShareAnHourDoNotWarn) {
+  TempDir dir;
+  write_file(dir / "a.txt", july_file(3, 5));
+  write_file(dir / "b.txt", july_file(5, 7));  // hour 5 again: the repeated hour is dropped
+  write_file(dir / "FILELIST.INP", control("abbrds", 0, "a.txt\nb.txt\n"));
+  RunResult run = run_program(dir.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+}
+
+// A whole year of Austin's lines under one heading of January 2011 and
+// Groton's column-name line: every line is dated January.
+TEST(RunWarnings, LinesOfAnotherMonthThanTheHeadingWarn) {
+  OBS_REQUIRE_REAL_DATA(names, "qclcd/NCDC-LCD.txt");
+  OBS_REQUIRE_REAL_DATA(austin, "qclcd/NOAA_QCLCD_2011_hourly_13904.txt");
+  const std::string groton = test::read_file(names);
+  std::size_t line6 = 0;
+  for (int line = 1; line < 6; ++line) line6 = groton.find('\n', line6) + 1;
+  const std::string column_names = groton.substr(line6, groton.find('\n', line6) + 1 - line6);
+  TempDir dir;
+  write_file(dir / "year.txt",
+             "Month/Year: 01/2011\nStation Location: AUSTIN (13904)\nLat: 30.183\nLon: -97.680\nElev: 495 ft.\n" +
+                 column_names + test::read_file(austin));
+  write_file(dir / "FILELIST.INP", control("csv", 0, "year.txt\n"));
+  RunResult run = run_program(dir.path());
+  EXPECT_EQ(run.status, 0);
+  // Line 914 is the first line of 1 February (its line 908 in the file as it comes).
+  EXPECT_EQ(run.err,
+            "obs2samson: warning: 9430 lines of year.txt have a Date of another month than its heading (01/2011), "
+            "the first line 914 (Date 20110201); every observation of the file is dated by its heading\n");
+}
+
+TEST(RunWarnings, WellFormedRealStationsWarnOfNothing) {
+  OBS_REQUIRE_REAL_DATA(groton, "qclcd/NCDC-LCD.txt");
+  TempDir dir;
+  RunResult run = convert_comma_copy(dir, groton, "groton.txt");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+
+  TempDir demo;
+  for (const auto& entry : fs::directory_iterator(test::fixture_dir() / ".." / ".." / "examples" / "demo-station"))
+    fs::copy(entry.path(), demo / entry.path().filename().string());
+  RunResult demo_run = run_program(demo.path());
+  EXPECT_EQ(demo_run.status, 0);
+  EXPECT_EQ(demo_run.err, "");
+}
+
+TEST(RunWarnings, AustinFileAsItComesConvertsNothing) {
+  OBS_REQUIRE_REAL_DATA(austin, "qclcd/NOAA_QCLCD_2011_hourly_13904.txt");
+  TempDir dir;
+  RunResult run = convert_comma_copy(dir, austin, "austin.txt");
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err,
+            "obs2samson: warning: no observation was taken from austin.txt (10338 lines, format keyword csv): it "
+            "has no column-name line: does it lack its heading lines (five lines, then the column names), or is "
+            "the format keyword wrong?\n"
+            "obs2samson: no observation was converted: austin.txt gave none (see the warning above)\n");
+  EXPECT_EQ(fs::file_size(dir / "out1.sam"), 0u);
+  EXPECT_EQ(fs::file_size(dir / "out2.sam"), 0u);
+}
+
+TEST(RunWarnings, SeveralFilesWithoutObservationsEachWarn) {
+  TempDir dir;
+  write_file(dir / "a.txt", abbreviated_heading + "\n");
+  write_file(dir / "b.txt", abbreviated_heading + "\nshort line\n");
+  write_file(dir / "FILELIST.INP", control("abbrds", 0, "a.txt\nb.txt\n"));
+  RunResult run = run_program(dir.path());
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err,
+            "obs2samson: warning: no observation was taken from a.txt (1 line, format keyword abbrds): it holds no "
+            "line after its heading lines\n"
+            "obs2samson: warning: no observation was taken from b.txt (2 lines, format keyword abbrds): every line "
+            "after its heading lines is shorter than 28 characters\n"
+            "obs2samson: no observation was converted: none of the 2 input files gave one (see the warnings above)\n");
+}
+
+}  // namespace
+}  // namespace obs
