@@ -22,6 +22,7 @@ struct RunSettings {
   // Switches derived from the keywords.
   bool comma_input = false;
   bool abbreviated_input = false;
+  bool isd_input = false;         // ISD archive records ("td3505")
   bool ish_shift = false;
   bool sea_level_switch = false;
   bool lcd_input = false;             // "lcdstd"/"lcdmet": LCD comma-separated files

@@ -14,6 +14,7 @@
 #include "pass1/time_checks.h"
 #include "parsers/column_locator.h"
 #include "parsers/comma_fields.h"
+#include "parsers/isd_record.h"
 #include "records/failures.h"
 #include "records/fixed_width.h"
 #include "records/free_format.h"
@@ -235,6 +236,33 @@ bool starts_a_month(const std::string& timestamp) {
   return timestamp[6] == '0' && timestamp[7] == '1' && timestamp[8] == '0' && timestamp[9] == '0';
 }
 
+// The console message for day 01, hour 00 of the timestamp: station and
+// second number, year and month.
+void write_month_message(std::string_view station, std::string_view second, const std::string& timestamp,
+                         const MessageSinks& messages) {
+  if (!starts_a_month(timestamp)) return;
+  FreeFormatWriter message;
+  message.text(station).text("   ").text(second).text("  ").text(std::string_view(timestamp).substr(0, 6));
+  message.write(messages.console);
+}
+
+// The minute rules on work.timestamp; a kept timestamp becomes the previous
+// kept one. One that cannot be used stops the run, showing `line`.
+bool passes_minute_rules(std::string_view line, const RecordSource& input, const RunSettings& settings,
+                         ScanState& state, LineWork& work, const MessageSinks& messages) {
+  switch (apply_minute_rules(work.timestamp, settings.minute_cutoff, state.previous_timestamp, &work.reason)) {
+    case MinuteVerdict::drop:
+      return false;
+    case MinuteVerdict::unreadable:
+    case MinuteVerdict::impossible:
+      error_stop(std::string(line), input, work.reason, messages);
+    case MinuteVerdict::keep:
+      break;
+  }
+  state.previous_timestamp.assign(work.timestamp);
+  return true;
+}
+
 // An abbreviated line: the three leading tokens, the day-01-hour-00 message,
 // the minute rules, the decoder and the ish hour shift.
 bool take_abbreviated_line(const RecordSource& input, const RunSettings& settings, ScanState& state,
@@ -244,24 +272,12 @@ bool take_abbreviated_line(const RecordSource& input, const RunSettings& setting
   if (status == ListStatus::conversion_error) fail(ReadErrorKind::conversion_error, input);
   work.timestamp.resize(12, ' ');
 
-  if (starts_a_month(work.timestamp)) {
-    FreeFormatWriter message;
-    message.text(work.station).text("   ").text(work.second).text("  ").text(std::string_view(work.timestamp).substr(0, 6));
-    message.write(messages.console);
-  }
-
-  switch (apply_minute_rules(work.timestamp, settings.minute_cutoff, state.previous_timestamp, &work.reason)) {
-    case MinuteVerdict::drop:
-      ++notes.minute_rule_drops;
-      return false;
-    case MinuteVerdict::unreadable:
-    case MinuteVerdict::impossible:
-      error_stop(work.line.text(), input, work.reason, messages);
-    case MinuteVerdict::keep:
-      break;
+  write_month_message(work.station, work.second, work.timestamp, messages);
+  if (!passes_minute_rules(work.line.text(), input, settings, state, work, messages)) {
+    ++notes.minute_rule_drops;
+    return false;
   }
   if (settings.minute_cutoff != 0) rebuild_line(work);
-  state.previous_timestamp.assign(work.timestamp);
 
   switch (decode_abbreviated(work.line.text(), settings.sea_level_switch, state.abbreviated, state.observation, messages)) {
     case DecodeStatus::ok:
@@ -274,6 +290,31 @@ bool take_abbreviated_line(const RecordSource& input, const RunSettings& setting
     case DecodeStatus::too_few_values:
       fail(ReadErrorKind::end_of_file, input);
   }
+  if (settings.ish_shift) state.observation.hour += settings.station.time_zone;
+  return true;
+}
+
+[[noreturn]] void fail_isd(IsdStatus status, const RecordSource& input) {
+  fail(status == IsdStatus::too_short ? ReadErrorKind::end_of_file : ReadErrorKind::conversion_error, input);
+}
+
+// An ISD record: summaries skipped, then the day-01-hour-00 message, the
+// minute rules on the record's time, the reader and the hour shift (the
+// record's times are UTC).
+bool take_isd_line(std::string_view record, const RecordSource& input, const RunSettings& settings,
+                   ScanState& state, LineWork& work, const MessageSinks& messages, InputFileNotes& notes) {
+  IsdControl control;
+  if (const IsdStatus status = read_isd_control(record, control); status != IsdStatus::ok) fail_isd(status, input);
+  if (control.summary) return false;
+  work.timestamp.assign(control.timestamp);
+  write_month_message(control.station, control.wban, work.timestamp, messages);
+  if (!passes_minute_rules(record, input, settings, state, work, messages)) {
+    ++notes.minute_rule_drops;
+    return false;
+  }
+
+  const IsdStatus status = read_isd_record(record, work.timestamp, settings.sea_level_switch, state.observation);
+  if (status != IsdStatus::ok) fail_isd(status, input);
   if (settings.ish_shift) state.observation.hour += settings.station.time_zone;
   return true;
 }
@@ -310,16 +351,11 @@ bool take_lcd_line(std::string_view record, const RecordSource& input, const Run
   const LcdFields fields = split_lcd_row(record, work.lcd_columns, work.lcd_split);
   if (is_summary_row(fields)) return false;
   if (!lcd_timestamp(fields[LcdColumn::date], work.timestamp)) fail(ReadErrorKind::conversion_error, input);
-  switch (apply_minute_rules(work.timestamp, settings.minute_cutoff, state.previous_timestamp, &work.reason)) {
-    case MinuteVerdict::drop:
-      return false;
-    case MinuteVerdict::unreadable:
-    case MinuteVerdict::impossible:  // the row as far as the line buffer holds it
-      error_stop(std::string(record.substr(0, std::min(record.size(), line_length))), input, work.reason, messages);
-    case MinuteVerdict::keep:
-      break;
+  // An unusable time shows the row as far as the line buffer holds it.
+  if (!passes_minute_rules(record.substr(0, std::min(record.size(), line_length)), input, settings, state, work,
+                           messages)) {
+    return false;
   }
-  state.previous_timestamp.assign(work.timestamp);
 
   LcdFindings found;
   if (read_lcd_elements(fields, settings.lcd_units, settings.sea_level_switch, state.observation, found) !=
@@ -364,6 +400,9 @@ InputFileNotes scan_input_file(RecordSource& input, const RunSettings& settings,
     if (settings.lcd_input) {
       // Rows are read whole, however long; blank lines are passed over.
       if (trimmed_length(record) == 0 || !take_lcd_line(record, input, settings, state, work, messages)) continue;
+    } else if (settings.isd_input) {
+      // Records are read whole, however long; blank lines are passed over.
+      if (trimmed_length(record) == 0 || !take_isd_line(record, input, settings, state, work, messages, notes)) continue;
     } else {
       record = record.substr(0, std::min(record.size(), line_length));
       if (trimmed_length(record) < shortest_line) {

@@ -10,22 +10,11 @@ namespace obs {
 
 namespace {
 
-constexpr float knots_in_metres_per_second = 0.51444f;
 constexpr float feet_per_hundred_in_metres = 30.48f;
 constexpr std::string_view unlimited_ceiling_text = "---";
 constexpr std::string_view missing_ceiling_text = "   ";
 
 }  // namespace
-
-float celsius_from_fahrenheit(float fahrenheit) {
-  if (fahrenheit < observed_temperature_missing_from) return (fahrenheit - 32.0f) * 5.0f / 9.0f;
-  return temperature_missing;
-}
-
-int millibars_from_inches(float inches) {
-  if (inches < observed_pressure_missing_from) return round_half_away(inches * 1013.2f / 29.92f, pressure_missing);
-  return pressure_missing;
-}
 
 FieldStatus ceiling_from_text(std::string_view text, int& code, int& height) {
   if (text == unlimited_ceiling_text) {
@@ -54,15 +43,11 @@ FieldStatus convert_observation(const Observation& observation, Pass1Values& val
   values.relative_humidity =
       complete_relative_humidity(observation.relative_humidity, values.dry_bulb, values.dew_point);
   float knots = observation.wind_speed;
-  if (knots < observed_wind_speed_missing_from) {
-    values.wind_speed = knots * knots_in_metres_per_second;
-  } else {
-    knots = wind_speed_missing;
-    values.wind_speed = wind_speed_missing;
-  }
+  values.wind_speed = metres_per_second_from_knots(knots);
+  if (knots >= observed_wind_speed_missing_from) knots = wind_speed_missing;
   values.pressure = millibars_from_inches(observation.pressure);
   values.wind_direction = is_calm(knots) ? calm_direction : observation.wind_direction;
-  values.precipitation = round_half_away(observation.precipitation * 100.0f, precipitation_missing);
+  values.precipitation = hundredths_from_inches(observation.precipitation);
   return ceiling_from_text(observation.ceiling_text, values.ceiling_code, values.ceiling_height);
 }
 

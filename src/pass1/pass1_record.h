@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "derived/unit_conversions.h"
 #include "parsers/observation.h"
 #include "records/fixed_width.h"
 #include "samson/samson_hour.h"
@@ -16,13 +17,6 @@ namespace obs {
 struct Pass1Values : SamsonHour {
   int ceiling_code = ceiling_code_missing;  // hundreds of feet; 998 unlimited
 };
-
-// Degrees Fahrenheit below 990 to Celsius; 9999.0 otherwise.
-float celsius_from_fahrenheit(float fahrenheit);
-
-// Inches of mercury below 9990 to whole millibars; 9999 otherwise, and when
-// the millibars do not fit an int.
-int millibars_from_inches(float inches);
 
 // "---" is unlimited (998, 77777), three blanks missing (999, 999999); any
 // other text is read as an integer of three columns in hundreds of feet.

@@ -107,6 +107,7 @@ RunSettings read_run_settings(RecordSource& control) {
   const FormatSwitches sw = evaluate_format_keyword(s.format_keyword);
   s.comma_input = sw.comma_input;
   s.abbreviated_input = sw.abbreviated_input;
+  s.isd_input = sw.isd_input;
   s.ish_shift = sw.ish_shift;
   s.name_set = sw.older_names ? NameSet::older : NameSet::newer;
   s.lcd_input = sw.lcd_input;

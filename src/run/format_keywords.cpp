@@ -32,6 +32,7 @@ const std::vector<FormatKeyword>& format_keywords() {
       {"abbrds", true, {.abbreviated_input = true}},
       {"lcdstd", true, {.lcd_input = true, .lcd_units = LcdUnits::standard}},
       {"lcdmet", true, {.lcd_input = true, .lcd_units = LcdUnits::metric}},
+      {"td3505", true, {.isd_input = true, .ish_shift = true}},  // ISD times are UTC
       {"csv", false, {.comma_input = true}},
       {"ish", false, {.abbreviated_input = true, .ish_shift = true}},
   };

@@ -16,6 +16,7 @@ struct FormatSwitches {
   bool known = false;  // the keyword is one of the table
   bool comma_input = false;
   bool abbreviated_input = false;
+  bool isd_input = false;    // "td3505": ISD archive records
   bool ish_shift = false;
   bool older_names = false;  // "oldcsv": the older set of column names
   bool lcd_input = false;    // "lcdstd", "lcdmet": LCD comma-separated files

@@ -38,7 +38,8 @@ std::string trimmed(std::string text) {
 
 // What most likely kept every line of the file from being an observation.
 std::string likely_cause(const InputFileNotes& file, const RunSettings& settings) {
-  const long data_lines = file.lines - (settings.comma_input ? heading_lines_comma : 1);
+  const long heading_lines = settings.comma_input ? heading_lines_comma : settings.isd_input ? 0 : 1;
+  const long data_lines = file.lines - heading_lines;
   if (data_lines <= 0) return "it holds no line after its heading lines";
   const long long_lines = data_lines - file.short_lines;
   if (settings.abbreviated_input && 2 * file.comma_lines > long_lines)
@@ -49,7 +50,7 @@ std::string likely_cause(const InputFileNotes& file, const RunSettings& settings
            "or is the format keyword wrong?";
   if (settings.comma_input && file.other_report_types > 0)
     return "none of its observation lines has the report type AA";
-  if (settings.abbreviated_input && file.minute_rule_drops > 0)
+  if ((settings.abbreviated_input || settings.isd_input) && file.minute_rule_drops > 0)
     return "the minute rules (minute cutoff " + std::to_string(settings.minute_cutoff) + ") dropped all " +
            std::to_string(file.minute_rule_drops) + " of its reports";
   return "is the format keyword right, and does the file begin with its heading lines?";

@@ -307,6 +307,73 @@ TEST(AbbreviatedScan, EndOfFileInTheHeadingIsAFailedRead) {
   EXPECT_THROW(scan.run("ish.txt", ""), ReadFailure);
 }
 
+// An ISD record of O'Hare at `timestamp` (YYYYMMDDHHMM, UTC) with this report
+// type and dry-bulb temperature (tenths of a degree Celsius, signed).
+std::string isd_line(const std::string& timestamp, const std::string& type = "FM-15",
+                     const std::string& temperature = "-0111") {
+  const std::string additional = "ADDMA1102575100115REMMET004 AO2";
+  return "003172530094846" + timestamp + "7+41995-087934" + type +
+         "+0205KORD V0302505N00155005795MN0024145N5" + temperature + "5-01445102735" + additional + "\n";
+}
+
+Scan isd_scan(int cutoff) {
+  Scan scan;
+  scan.settings.isd_input = true;
+  scan.settings.ish_shift = true;
+  scan.settings.station.time_zone = -6;
+  scan.settings.minute_cutoff = cutoff;
+  return scan;
+}
+
+TEST(IsdScan, MinuteRulesHourShiftAndSummaries) {
+  Scan scan = isd_scan(50);
+  // No heading line; blank lines and summaries are passed over, the summary
+  // at 23:59 leaving the previous timestamp alone.
+  scan.run("725300-94846-2014", isd_line("201401010000", "FM-12") + "\n" + isd_line("201401010051") +
+                                    isd_line("201401010100", "FM-12") + isd_line("201401010559", "SOD  ") +
+                                    isd_line("201401010553", "FM-16") + isd_line("201401010600", "FM-12"));
+  EXPECT_EQ(scan.hours(), (std::vector<Hour>{{13, 12, 31, 18}, {13, 12, 31, 19}, {13, 12, 31, 20},
+                                             {13, 12, 31, 21}, {13, 12, 31, 22}, {13, 12, 31, 23},
+                                             {13, 12, 31, 24}}));
+  EXPECT_EQ(scan.state.previous_timestamp, "201401010600");
+  // The day-01-hour-00 message names the USAF and WBAN numbers.
+  EXPECT_EQ(scan.console.text(), " 725300   94846  201401\r\n 725300   94846  201401\r\n");
+  EXPECT_EQ(scan.data_lines().front().substr(55, 5), "-11.1");
+
+  Scan zero = isd_scan(0);
+  zero.run("725300-94846-2014", isd_line("201401010051") + isd_line("201401010100", "FM-12"));
+  EXPECT_EQ(zero.hours(), (std::vector<Hour>{{13, 12, 31, 19}}));
+}
+
+TEST(IsdScan, FailedReadsNameTheFileAndLine) {
+  const std::string good = isd_line("201401010051");
+  const struct {
+    const char* what;
+    std::string line;
+    ReadErrorKind kind;
+  } cases[] = {
+      {"shorter than its length", good.substr(0, good.size() - 2) + "\n", ReadErrorKind::end_of_file},
+      {"a word", "not an ISD record\n", ReadErrorKind::conversion_error},
+      {"temperature not a number", isd_line("201401010151", "FM-15", "-01X1"), ReadErrorKind::conversion_error},
+  };
+  for (const auto& c : cases) {
+    Scan scan = isd_scan(50);
+    try {
+      scan.run("in.gz", good + c.line);
+      ADD_FAILURE() << c.what << ": no failure";
+    } catch (const ReadFailure& failure) {
+      EXPECT_EQ(failure.kind(), c.kind) << c.what;
+      EXPECT_EQ(failure.file(), "in.gz") << c.what;
+      EXPECT_EQ(failure.line(), 2) << c.what;
+    }
+    EXPECT_EQ(scan.hours().size(), 1u) << c.what;  // what came before stays written
+  }
+  // A month outside 1 to 12 is the error stop of an unreadable timestamp.
+  Scan scan = isd_scan(50);
+  EXPECT_THROW(scan.run("in.gz", isd_line("201413010051")), ErrorStop);
+  EXPECT_EQ(lines_of(scan.errors.text()).front(), "  ERROR IN LINE:  ");
+}
+
 }  // namespace
 }  // namespace obs
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/failures.h"
@@ -27,6 +28,8 @@ TEST(FormatKeyword, SelectsTheInputSwitches) {
       {"ABBRDS", false, true, false, false}, {"ishabc", false, true, true, false},
       {"ISH", false, true, true, false},     {"NewCsv", false, false, false, false},
       {"abbr", false, false, false, false},  {"      ", false, false, false, false},
+      {"td3505", false, false, true, false}, {"TD3505", false, false, true, false},
+      {"Td3505", false, false, false, false}, {"td350", false, false, false, false},
   };
   for (const auto& c : cases) {
     const FormatSwitches sw = evaluate_format_keyword(c.keyword);
@@ -34,16 +37,21 @@ TEST(FormatKeyword, SelectsTheInputSwitches) {
     EXPECT_EQ(sw.abbreviated_input, c.abbreviated) << c.keyword;
     EXPECT_EQ(sw.ish_shift, c.ish) << c.keyword;
     EXPECT_EQ(sw.older_names, c.older) << c.keyword;
+    // td3505 is ISD input, with the hour shift of its UTC times.
+    const std::string_view keyword(c.keyword);
+    EXPECT_EQ(sw.isd_input, keyword == "td3505" || keyword == "TD3505") << c.keyword;
   }
 }
 
 TEST(FormatKeyword, TheListOfKnownKeywordsComesFromTheTable) {
   const std::vector<std::string> known = known_format_keywords();
-  EXPECT_EQ(known, (std::vector<std::string>{"newcsv", "oldcsv", "abbrds", "lcdstd", "lcdmet", "csv...", "ish..."}));
+  EXPECT_EQ(known, (std::vector<std::string>{"newcsv", "oldcsv", "abbrds", "lcdstd", "lcdmet", "td3505", "csv...", "ish..."}));
   for (std::string keyword : known) {
     if (keyword.size() > 3 && keyword.substr(keyword.size() - 3) == "...") keyword.resize(keyword.size() - 3);
     std::string upper = keyword;
-    for (char& c : upper) c = static_cast<char>(c - 'a' + 'A');
+    for (char& c : upper) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
     EXPECT_TRUE(evaluate_format_keyword(keyword).recognised()) << keyword;
     EXPECT_TRUE(evaluate_format_keyword(upper).recognised()) << upper;
   }

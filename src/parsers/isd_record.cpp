@@ -1,0 +1,231 @@
+// ISD archive records into the observation: the mandatory section by column,
+// the additional groups by identifier; an element is missing when it holds
+// its missing value or its quality code is 3 or 7 (erroneous).
+#include "parsers/isd_record.h"
+
+#include <array>
+#include <cstddef>
+
+#include "derived/missing_values.h"
+#include "parsers/isd_sections.h"
+#include "parsers/isd_units.h"
+
+namespace obs {
+
+namespace {
+
+constexpr std::size_t mandatory_length = 105;  // control and mandatory data sections
+constexpr std::size_t length_field = 4;
+
+// Missing values of the observation, and the direction of a variable wind.
+constexpr float missing_temperature = observed_temperature_missing;
+constexpr float missing_speed = observed_wind_speed_missing;
+constexpr int missing_direction = wind_direction_missing;
+constexpr int variable_direction = 990;
+constexpr float missing_pressure = observed_pressure_missing;
+constexpr float missing_precipitation = observed_precipitation_missing;
+constexpr int missing_sky_cover = sky_cover_missing;
+constexpr int missing_humidity = humidity_missing;
+
+// Missing values of the record.
+constexpr int record_missing_direction = 999;
+constexpr int record_missing_speed = 9999;
+constexpr int record_missing_ceiling = 99999;
+constexpr int record_unlimited_ceiling = 22000;  // metres
+constexpr int record_missing_temperature = 9999;
+constexpr int record_missing_pressure = 99999;
+constexpr int record_missing_coverage = 99;
+constexpr int record_missing_depth = 9999;
+constexpr int one_hour = 1;
+constexpr int unlimited_hundreds = 722;  // hundreds of feet that stand for no ceiling
+
+// A field of the record by its 1-based first column and width.
+std::string_view field(std::string_view record, std::size_t column, std::size_t width) {
+  return record.substr(column - 1, width);
+}
+
+bool unsigned_number(std::string_view text, int& value) {
+  if (text.empty()) return false;
+  int result = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    result = result * 10 + (c - '0');
+  }
+  value = result;
+  return true;
+}
+
+bool signed_number(std::string_view text, int& value) {
+  if (text.empty() || (text[0] != '+' && text[0] != '-')) return false;
+  if (!unsigned_number(text.substr(1), value)) return false;
+  if (text[0] == '-') value = -value;
+  return true;
+}
+
+bool erroneous(char quality) { return quality == '3' || quality == '7'; }
+
+// Reads the numbers of a record; the first that is not one makes ok false.
+class NumberReader {
+ public:
+  int unsigned_at(std::string_view text) {
+    int value = 0;
+    if (!unsigned_number(text, value)) ok = false;
+    return value;
+  }
+  int signed_at(std::string_view text) {
+    int value = 0;
+    if (!signed_number(text, value)) ok = false;
+    return value;
+  }
+  bool ok = true;
+};
+
+void read_wind(std::string_view record, NumberReader& numbers, Observation& observation) {
+  const int direction = numbers.unsigned_at(field(record, 61, 3));
+  const int speed = numbers.unsigned_at(field(record, 66, 4));
+  const char type = record[64];
+  observation.wind_direction =
+      direction == record_missing_direction || erroneous(record[63]) ? missing_direction : direction;
+  observation.wind_speed =
+      speed == record_missing_speed || erroneous(record[69]) ? missing_speed : knots_from_tenths_metres_per_second(speed);
+  if (type == 'C') {
+    observation.wind_direction = 0;
+    observation.wind_speed = 0.0f;
+  } else if (type == 'V' && direction == record_missing_direction) {
+    observation.wind_direction = variable_direction;  // a direction given with V is the mean one: kept
+  }
+}
+
+// The ceiling text: hundreds of feet, three digits; "---" no ceiling, blanks missing.
+void read_ceiling(std::string_view record, NumberReader& numbers, Observation& observation) {
+  const int metres = numbers.unsigned_at(field(record, 71, 5));
+  if (metres == record_missing_ceiling || erroneous(record[75])) {
+    observation.ceiling_text = "   ";
+    return;
+  }
+  constexpr int centimetres_per_hundred_feet = 3048;
+  const int hundreds = (200 * metres + centimetres_per_hundred_feet) / (2 * centimetres_per_hundred_feet);  // halves up
+  if (metres >= record_unlimited_ceiling || hundreds == unlimited_hundreds) {
+    observation.ceiling_text = "---";
+    return;
+  }
+  const std::array<char, 3> text = {static_cast<char>('0' + hundreds / 100), static_cast<char>('0' + hundreds / 10 % 10),
+                                    static_cast<char>('0' + hundreds % 10)};
+  observation.ceiling_text.assign(text.data(), text.size());
+}
+
+float read_temperature(std::string_view record, std::size_t column, NumberReader& numbers) {
+  const int tenths = numbers.signed_at(field(record, column, 5));
+  if (tenths == record_missing_temperature || erroneous(record[column + 4])) return missing_temperature;
+  return fahrenheit_from_tenths_celsius(tenths);
+}
+
+float pressure_of(int tenths, char quality) {
+  if (tenths == record_missing_pressure || erroneous(quality)) return missing_pressure;
+  return inches_from_tenths_hectopascals(tenths);
+}
+
+// MA1: altimeter setting, its quality, station pressure, its quality.
+float read_station_pressure(std::string_view group, NumberReader& numbers) {
+  if (group.empty()) return missing_pressure;
+  return pressure_of(numbers.unsigned_at(group.substr(6, 5)), group[11]);
+}
+
+// GF1 total coverage in tenths; missing_sky_cover when it gives none, and
+// has_value false when the layers are to be asked instead (absent, 99, erroneous).
+int coverage_from_code(int code, bool& has_value) {
+  static constexpr std::array<int, 10> oktas_to_tenths = {0, 1, 3, 4, 5, 6, 8, 9, 10, 10};  // 09 obscured
+  has_value = true;
+  if (code >= 0 && code <= 9) return oktas_to_tenths[static_cast<std::size_t>(code)];
+  if (code >= 11 && code <= 13) return 3;   // scattered
+  if (code >= 14 && code <= 16) return 7;   // broken
+  if (code >= 17 && code <= 19) return 10;  // overcast
+  if (code == record_missing_coverage) has_value = false;
+  return missing_sky_cover;  // 10 partial obscuration, and codes outside the table
+}
+
+// GD layers: the highest cover of those that give one.
+int cover_of_layers(const IsdGroups& groups, NumberReader& numbers) {
+  static constexpr std::array<int, 6> layer_tenths = {0, 1, 3, 7, 10, 10};  // clear, FEW, SCT, BKN, OVC, obscured
+  int highest = missing_sky_cover;
+  for (std::size_t k = 0; k < groups.sky_layer_count; ++k) {
+    const std::string_view layer = groups.sky_layers[k];
+    const int code = numbers.unsigned_at(layer.substr(0, 1));
+    if (code >= static_cast<int>(layer_tenths.size()) || erroneous(layer[3])) continue;  // 6 partly obscured, 9 missing
+    const int tenths = layer_tenths[static_cast<std::size_t>(code)];
+    if (highest == missing_sky_cover || tenths > highest) highest = tenths;
+  }
+  return highest;
+}
+
+int read_sky_cover(const IsdGroups& groups, NumberReader& numbers) {
+  if (!groups.sky_condition.empty()) {
+    const int code = numbers.unsigned_at(groups.sky_condition.substr(0, 2));
+    bool has_value = false;
+    const int tenths = coverage_from_code(code, has_value);
+    if (has_value && !erroneous(groups.sky_condition[4])) return tenths;
+  }
+  return cover_of_layers(groups, numbers);
+}
+
+// AA1-AA4: the first one-hour amount, inches; a trace is 0.
+float read_precipitation(const IsdGroups& groups, NumberReader& numbers) {
+  for (std::size_t k = 0; k < groups.precipitation_count; ++k) {
+    const std::string_view group = groups.precipitation[k];
+    if (numbers.unsigned_at(group.substr(0, 2)) != one_hour) continue;
+    const int depth = numbers.unsigned_at(group.substr(2, 4));
+    if (depth == record_missing_depth || erroneous(group[7])) return missing_precipitation;
+    if (group[6] == '2') return 0.0f;  // trace
+    return inches_from_tenths_millimetres(depth);
+  }
+  return missing_precipitation;
+}
+
+int two_digits(std::string_view text) { return (text[0] - '0') * 10 + (text[1] - '0'); }
+
+}  // namespace
+
+IsdStatus read_isd_control(std::string_view record, IsdControl& control) {
+  int variable_length = 0;
+  if (record.size() < length_field) return IsdStatus::too_short;
+  if (!unsigned_number(record.substr(0, length_field), variable_length)) return IsdStatus::not_a_number;
+  if (record.size() < mandatory_length + static_cast<std::size_t>(variable_length)) return IsdStatus::too_short;
+  int date_time = 0;
+  if (!unsigned_number(field(record, 16, 8), date_time) || !unsigned_number(field(record, 24, 4), date_time)) {
+    return IsdStatus::not_a_number;
+  }
+  control.station = field(record, 5, 6);
+  control.wban = field(record, 11, 5);
+  control.timestamp = field(record, 16, 12);
+  const std::string_view report_type = field(record, 42, 5);
+  control.summary = report_type == "SOD  " || report_type == "SOM  ";
+  return IsdStatus::ok;
+}
+
+IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, bool sea_level_switch,
+                          Observation& observation) {
+  observation.year = two_digits(timestamp.substr(2, 2));
+  observation.month = two_digits(timestamp.substr(4, 2));
+  observation.day = two_digits(timestamp.substr(6, 2));
+  observation.hour = two_digits(timestamp.substr(8, 2));
+  observation.minute = two_digits(timestamp.substr(10, 2));
+
+  NumberReader numbers;
+  read_wind(record, numbers, observation);
+  read_ceiling(record, numbers, observation);
+  observation.dry_bulb = read_temperature(record, 88, numbers);
+  observation.dew_point = read_temperature(record, 94, numbers);
+  const float sea_level = pressure_of(numbers.unsigned_at(field(record, 100, 5)), record[104]);
+
+  const std::size_t variable_length = static_cast<std::size_t>((record[0] - '0') * 1000 + (record[1] - '0') * 100 +
+                                                               (record[2] - '0') * 10 + (record[3] - '0'));
+  const IsdGroups groups = find_isd_groups(record.substr(mandatory_length, variable_length));
+  const float station = read_station_pressure(groups.station_pressure, numbers);
+  observation.pressure = sea_level_switch ? sea_level : station;
+  observation.sky_cover = read_sky_cover(groups, numbers);
+  observation.precipitation = read_precipitation(groups, numbers);
+  observation.relative_humidity = missing_humidity;
+  return numbers.ok ? IsdStatus::ok : IsdStatus::not_a_number;
+}
+
+}  // namespace obs

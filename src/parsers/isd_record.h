@@ -1,0 +1,39 @@
+// ISD archive records (the DS3505 layout of NOAA's Integrated Surface Data):
+// one record a line, the control and mandatory data section of 105 characters
+// and the additional data groups, read into the observation.
+#pragma once
+
+#include <string_view>
+
+#include "parsers/observation.h"
+
+namespace obs {
+
+enum class IsdStatus {
+  ok,
+  too_short,     // shorter than 105 characters and the length its characters 1-4 give
+  not_a_number,  // a field that the layout makes a number holds something else
+};
+
+// What the input scan needs before it decides to keep a record.
+struct IsdControl {
+  std::string_view station;    // USAF number, characters 5-10
+  std::string_view wban;       // characters 11-15
+  std::string_view timestamp;  // YYYYMMDDHHMM, characters 16-27 (UTC)
+  bool summary = false;        // report type "SOD  " or "SOM  " (characters 42-46)
+};
+
+// Checks the length field, the record's length and its date and time.
+IsdStatus read_isd_control(std::string_view record, IsdControl& control);
+
+// Fills every element of the observation from a record that read_isd_control
+// accepted: date and time from `timestamp` (the record's, or the whole hour the
+// minute rules made of it, 12 characters), wind, ceiling, temperatures and
+// sea-level pressure from the mandatory section, station pressure (MA1), sky
+// cover (GF1, else GD1-GD6) and one-hour precipitation (AA1-AA4) from the
+// additional section. `sea_level_switch` takes the sea-level pressure.
+// On not_a_number the observation may be partly filled.
+IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, bool sea_level_switch,
+                          Observation& observation);
+
+}  // namespace obs

@@ -1,0 +1,264 @@
+// ISD archive records into the observation: the mandatory section, the
+// additional groups found by identifier, missing values and quality codes,
+// and the records that are failed reads.
+#include "parsers/isd_record.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "parsers/isd_sections.h"
+#include "parsers/isd_units.h"
+
+namespace obs {
+namespace {
+
+// A METAR of Chicago O'Hare, 1 January 2014 00:51 UTC: "25003KT 1 1/2SM -SN
+// OVC019 M11/M14 A3029 RMK AO2 SLP273 P0003 T11111144".
+const std::string ohare_mandatory =
+    "0250725300948462014010100517+41995-087934FM-15+0205KORD V0302505N00155005795MN0024145N5-01115-01445102735";
+const std::string ohare_additional =
+    "ADDAA101000895AU110030015AW1715GA1085+005795991GD14991+0057959GE19MSL   +99999+99999"
+    "GF199999990990005791991991MA1102575100115REMMET11612/31/13 18:51:03 METAR KORD 010051Z 25003KT";
+
+// The record of a mandatory section and an additional part, its length field set.
+std::string record_of(std::string mandatory, const std::string& additional) {
+  char length[5];
+  std::snprintf(length, sizeof length, "%04zu", additional.size());
+  mandatory.replace(0, 4, length);
+  return mandatory + additional;
+}
+
+// The mandatory section with `text` written from 1-based column `column` on.
+std::string edited(std::string text_of_record, std::size_t column, const std::string& text) {
+  text_of_record.replace(column - 1, text.size(), text);
+  return text_of_record;
+}
+
+Observation read(const std::string& record, bool sea_level = false) {
+  IsdControl control;
+  EXPECT_EQ(read_isd_control(record, control), IsdStatus::ok);
+  Observation observation;
+  EXPECT_EQ(read_isd_record(record, control.timestamp, sea_level, observation), IsdStatus::ok);
+  return observation;
+}
+
+TEST(IsdRecord, ARealMetar) {
+  const std::string record = record_of(ohare_mandatory, ohare_additional);
+  IsdControl control;
+  ASSERT_EQ(read_isd_control(record, control), IsdStatus::ok);
+  EXPECT_EQ(control.station, "725300");
+  EXPECT_EQ(control.wban, "94846");
+  EXPECT_EQ(control.timestamp, "201401010051");
+  EXPECT_FALSE(control.summary);
+
+  Observation o;
+  ASSERT_EQ(read_isd_record(record, control.timestamp, false, o), IsdStatus::ok);
+  EXPECT_EQ(o.year, 14);
+  EXPECT_EQ(o.month, 1);
+  EXPECT_EQ(o.day, 1);
+  EXPECT_EQ(o.hour, 0);
+  EXPECT_EQ(o.minute, 51);
+  EXPECT_EQ(o.wind_direction, 250);
+  EXPECT_EQ(o.wind_speed, knots_from_tenths_metres_per_second(15));
+  EXPECT_EQ(o.ceiling_text, "019");  // 579 m
+  EXPECT_EQ(o.dry_bulb, fahrenheit_from_tenths_celsius(-111));
+  EXPECT_EQ(o.dew_point, fahrenheit_from_tenths_celsius(-144));
+  EXPECT_EQ(o.pressure, inches_from_tenths_hectopascals(10011));  // MA1 station pressure
+  EXPECT_EQ(o.sky_cover, 10);  // GF1 99, GD1 overcast
+  EXPECT_EQ(o.precipitation, inches_from_tenths_millimetres(8));
+  EXPECT_EQ(o.relative_humidity, 999);
+
+  // The sea-level pressure under the switch; the time as the minute rules made it.
+  Observation shifted;
+  ASSERT_EQ(read_isd_record(record, "201401010100", true, shifted), IsdStatus::ok);
+  EXPECT_EQ(shifted.pressure, inches_from_tenths_hectopascals(10273));
+  EXPECT_EQ(shifted.hour, 1);
+  EXPECT_EQ(shifted.minute, 0);
+}
+
+TEST(IsdRecord, MandatoryElements) {
+  struct Case {
+    const char* what;
+    std::size_t column;
+    const char* text;
+    int direction;
+    int speed_tenths;  // -1 missing
+    const char* ceiling;
+    int temperature_tenths;  // 9999 missing
+  };
+  const Case cases[] = {
+      {"as read", 61, "250", 250, 15, "019", -111},
+      {"calm", 61, "9999C0000", 0, 0, "019", -111},
+      {"calm with a direction", 61, "2501C0000", 0, 0, "019", -111},
+      {"variable", 61, "9999V0021", 990, 21, "019", -111},
+      {"variable about a direction", 61, "2505V0021", 250, 21, "019", -111},
+      {"direction missing", 61, "999", 999, 15, "019", -111},
+      {"direction erroneous", 64, "3", 999, 15, "019", -111},
+      {"direction erroneous at source", 64, "7", 999, 15, "019", -111},
+      {"direction suspect", 64, "2", 250, 15, "019", -111},
+      {"speed missing", 66, "9999", 250, -1, "019", -111},
+      {"speed erroneous", 70, "7", 250, -1, "019", -111},
+      {"unlimited", 71, "22000", 250, 15, "---", -111},
+      {"722 hundreds", 71, "21996", 250, 15, "---", -111},
+      {"721 hundreds", 71, "21991", 250, 15, "721", -111},
+      {"half rounds up", 71, "00381", 250, 15, "013", -111},
+      {"below the half", 71, "00380", 250, 15, "012", -111},
+      {"surface", 71, "00000", 250, 15, "000", -111},
+      {"ceiling missing", 71, "99999", 250, 15, "   ", -111},
+      {"ceiling erroneous", 76, "7", 250, 15, "   ", -111},
+      {"temperature missing", 88, "+9999", 250, 15, "019", 9999},
+      {"temperature erroneous", 93, "3", 250, 15, "019", 9999},
+      {"temperature accepted", 93, "A", 250, 15, "019", -111},
+      {"temperature -0.6", 88, "-0006", 250, 15, "019", -6},
+      {"temperature +61.8", 88, "+0618", 250, 15, "019", 618},
+  };
+  for (const Case& c : cases) {
+    const Observation o = read(record_of(edited(ohare_mandatory, c.column, c.text), ohare_additional));
+    EXPECT_EQ(o.wind_direction, c.direction) << c.what;
+    EXPECT_EQ(o.wind_speed, c.speed_tenths < 0 ? 999.0f : knots_from_tenths_metres_per_second(c.speed_tenths)) << c.what;
+    EXPECT_EQ(o.ceiling_text, c.ceiling) << c.what;
+    EXPECT_EQ(o.dry_bulb, c.temperature_tenths == 9999 ? 999.0f : fahrenheit_from_tenths_celsius(c.temperature_tenths))
+        << c.what;
+  }
+  // Dew point and the sea-level pressure have their own missing values and quality codes.
+  EXPECT_EQ(read(record_of(edited(ohare_mandatory, 94, "+9999"), ohare_additional)).dew_point, 999.0f);
+  EXPECT_EQ(read(record_of(edited(ohare_mandatory, 99, "7"), ohare_additional)).dew_point, 999.0f);
+  EXPECT_EQ(read(record_of(edited(ohare_mandatory, 100, "99999"), ohare_additional), true).pressure, 9999.0f);
+  EXPECT_EQ(read(record_of(edited(ohare_mandatory, 105, "3"), ohare_additional), true).pressure, 9999.0f);
+}
+
+// A record of the O'Hare mandatory section and these additional groups.
+Observation with_groups(const std::string& groups, bool sea_level = false) {
+  return read(record_of(ohare_mandatory, "ADD" + groups + "REMMET"), sea_level);
+}
+
+std::string gf1(const char* total, char quality = '1') {
+  return std::string("GF1") + total + "99" + quality + "999999999999999999";
+}
+
+std::string gd(int n, char code, char quality = '1') {
+  return "GD" + std::to_string(n) + code + "99" + quality + "+0057959";
+}
+
+TEST(IsdRecord, SkyCover) {
+  const struct {
+    const char* what;
+    std::string groups;
+    int tenths;
+  } cases[] = {
+      {"clear", gf1("00"), 0},         {"1 okta", gf1("01"), 1},        {"2 oktas", gf1("02"), 3},
+      {"3 oktas", gf1("03"), 4},       {"4 oktas", gf1("04"), 5},       {"5 oktas", gf1("05"), 6},
+      {"6 oktas", gf1("06"), 8},       {"7 oktas", gf1("07"), 9},       {"8 oktas", gf1("08"), 10},
+      {"obscured", gf1("09"), 10},     {"partly obscured", gf1("10"), 99},
+      {"older scattered", gf1("11") + gd(1, '1'), 3}, {"older broken", gf1("16"), 7},
+      {"older overcast", gf1("19"), 10},
+      {"GF1 99: the layers", gf1("99") + gd(1, '1') + gd(2, '3'), 7},
+      {"GF1 erroneous: the layers", gf1("02", '3') + gd(1, '4'), 10},
+      {"layers only", gd(1, '2') + gd(2, '1'), 3},
+      {"obscured layer", gd(1, '5'), 10},
+      {"clear layer", gd(1, '0'), 0},
+      {"partly obscured layer", gd(1, '6'), 99},
+      {"partly obscured and few", gd(1, '6') + gd(2, '1'), 1},
+      {"erroneous layer", gd(1, '4', '7') + gd(2, '2'), 3},
+      {"missing layer", gd(1, '9'), 99},
+      {"neither", "", 99},
+      {"GF1 99 and no layers", gf1("99"), 99},
+  };
+  for (const auto& c : cases) EXPECT_EQ(with_groups(c.groups).sky_cover, c.tenths) << c.what;
+}
+
+TEST(IsdRecord, PrecipitationAndStationPressure) {
+  const float missing = 999.99f;
+  const struct {
+    const char* what;
+    std::string groups;
+    float inches;
+  } cases[] = {
+      {"one hour", "AA101002591", inches_from_tenths_millimetres(25)},
+      {"trace", "AA101000021", 0.0f},
+      {"six hours only", "AA106002591", missing},
+      {"the one-hour group of several", "AA106002591AA201000351", inches_from_tenths_millimetres(3)},
+      {"depth missing", "AA101999991", missing},
+      {"erroneous", "AA101002597", missing},
+      {"none", "", missing},
+  };
+  for (const auto& c : cases) EXPECT_EQ(with_groups(c.groups).precipitation, c.inches) << c.what;
+
+  EXPECT_EQ(with_groups("MA1102575100115").pressure, inches_from_tenths_hectopascals(10011));
+  EXPECT_EQ(with_groups("MA1102575999999").pressure, 9999.0f);
+  EXPECT_EQ(with_groups("MA1102575100113").pressure, 9999.0f);
+  EXPECT_EQ(with_groups("").pressure, 9999.0f);
+  EXPECT_EQ(with_groups("", true).pressure, inches_from_tenths_hectopascals(10273));
+  // Groups before MA1 are passed over by their lengths; an unknown identifier ends the search.
+  EXPECT_EQ(with_groups("AW1715KA1120M-01111MA1102575100115").pressure, inches_from_tenths_hectopascals(10011));
+  EXPECT_EQ(with_groups("XX1715MA1102575100115").pressure, 9999.0f);
+  EXPECT_EQ(read(record_of(ohare_mandatory, "ADDAW1715MA110257510011")).pressure, 9999.0f);  // MA1 cut by the record's end
+}
+
+TEST(IsdRecord, GroupLengths) {
+  EXPECT_EQ(isd_group_length("AA1"), 8u);
+  EXPECT_EQ(isd_group_length("AA4"), 8u);
+  EXPECT_EQ(isd_group_length("AA5"), 0u);
+  EXPECT_EQ(isd_group_length("MA1"), 12u);
+  EXPECT_EQ(isd_group_length("GF1"), 23u);
+  EXPECT_EQ(isd_group_length("GD6"), 12u);
+  EXPECT_EQ(isd_group_length("CO1"), 5u);
+  EXPECT_EQ(isd_group_length("CO9"), 8u);
+  EXPECT_EQ(isd_group_length("REM"), 0u);
+  EXPECT_EQ(isd_group_length("EQD"), 0u);
+  EXPECT_EQ(isd_group_length("ma1"), 0u);
+  EXPECT_EQ(isd_group_length("MA"), 0u);
+}
+
+TEST(IsdRecord, SummariesAreToldApart) {
+  for (const char* type : {"SOD  ", "SOM  "}) {
+    IsdControl control;
+    ASSERT_EQ(read_isd_control(record_of(edited(ohare_mandatory, 42, type), ohare_additional), control), IsdStatus::ok);
+    EXPECT_TRUE(control.summary) << type;
+  }
+  IsdControl control;
+  ASSERT_EQ(read_isd_control(record_of(edited(ohare_mandatory, 42, "SY-MT"), ohare_additional), control), IsdStatus::ok);
+  EXPECT_FALSE(control.summary);
+}
+
+TEST(IsdRecord, FailedReads) {
+  const std::string record = record_of(ohare_mandatory, ohare_additional);
+  const struct {
+    const char* what;
+    std::string record;
+    IsdStatus control;
+    IsdStatus elements;
+  } cases[] = {
+      {"shorter than its length", record.substr(0, record.size() - 1), IsdStatus::too_short, IsdStatus::ok},
+      {"shorter than the mandatory section", record.substr(0, 104), IsdStatus::too_short, IsdStatus::ok},
+      {"no length", "025", IsdStatus::too_short, IsdStatus::ok},
+      {"length not a number", edited(record, 1, "02 0"), IsdStatus::not_a_number, IsdStatus::ok},
+      {"date not a number", edited(record, 16, "2014O101"), IsdStatus::not_a_number, IsdStatus::ok},
+      {"time not a number", edited(record, 24, "00 1"), IsdStatus::not_a_number, IsdStatus::ok},
+      {"direction", edited(record, 61, "2 0"), IsdStatus::ok, IsdStatus::not_a_number},
+      {"speed", edited(record, 66, "001x"), IsdStatus::ok, IsdStatus::not_a_number},
+      {"ceiling", edited(record, 71, "0057 "), IsdStatus::ok, IsdStatus::not_a_number},
+      {"temperature without sign", edited(record, 88, "00111"), IsdStatus::ok, IsdStatus::not_a_number},
+      {"dew point", edited(record, 94, "-01A4"), IsdStatus::ok, IsdStatus::not_a_number},
+      {"sea-level pressure", edited(record, 100, "1O273"), IsdStatus::ok, IsdStatus::not_a_number},
+      {"GF1 coverage", record_of(ohare_mandatory, "ADD" + gf1("0A")), IsdStatus::ok, IsdStatus::not_a_number},
+      {"GD coverage", record_of(ohare_mandatory, "ADD" + gd(1, 'X')), IsdStatus::ok, IsdStatus::not_a_number},
+      {"AA depth", record_of(ohare_mandatory, "ADDAA10100 591"), IsdStatus::ok, IsdStatus::not_a_number},
+      {"MA1 station pressure", record_of(ohare_mandatory, "ADDMA11025751O0115"), IsdStatus::ok, IsdStatus::not_a_number},
+  };
+  for (const auto& c : cases) {
+    IsdControl control;
+    ASSERT_EQ(read_isd_control(c.record, control), c.control) << c.what;
+    if (c.control != IsdStatus::ok) continue;
+    Observation o;
+    EXPECT_EQ(read_isd_record(c.record, control.timestamp, true, o), c.elements) << c.what;
+  }
+  // A record longer than its length says is read within its length.
+  EXPECT_EQ(read(record + "MA1102575999999").pressure, inches_from_tenths_hectopascals(10011));
+}
+
+}  // namespace
+}  // namespace obs
