@@ -30,7 +30,8 @@ Options:
                       every machine sees under the same path
   --transfer          each folder is copied to the machine that converts it
                       and copied back with its outputs (rsync on every machine;
-                      obs2samson installed there as PROGRAM or on PATH)
+                      obs2samson installed there as PROGRAM or on PATH; folder
+                      paths of letters, digits and . _ + - / only)
   -h, --help          show this text
 
 Exit status: 0 when every folder succeeded, 1 when any stopped, converted
@@ -103,6 +104,24 @@ interrupted() {
 trap cleanup EXIT
 trap interrupted INT TERM
 
+# The folder as its job gets it: as given on this machine; its absolute path
+# on a shared file system; for copying, its absolute path with "/./" before
+# its last name, so that GNU parallel copies it into the job's own folder on
+# the other machine under that last name (and back to where it came from).
+job_argument() {
+  local folder=$1 physical=$2
+  if [[ -z $physical || -z $sharing ]]; then
+    printf '%s\n' "$folder"
+  elif [[ $sharing == shared ]]; then
+    printf '%s\n' "$physical"
+  else
+    # GNU parallel's copying back fails on names that need quoting.
+    [[ $physical =~ ^[A-Za-z0-9._/+-]+$ ]] ||
+      die_usage "--transfer copies only folders whose paths hold letters, digits and . _ + - /, not '$physical'"
+    printf '%s/./%s\n' "$(dirname -- "$physical")" "$(basename -- "$physical")"
+  fi
+}
+
 # Folders in the order given, each once (by its physical path). Job k of GNU
 # parallel converts folders[k-1]; jobs on other machines get absolute paths
 # when the file system is shared.
@@ -118,8 +137,7 @@ for folder in "$@"; do
   fi
   seen[$key]=1
   folders+=("$folder")
-  argument=$folder
-  [[ $sharing == shared && -n $physical ]] && argument=$physical
+  argument=$(job_argument "$folder" "$physical") || exit 2
   printf '%s\0' "$argument" >>"$work/arguments"
 done
 
@@ -136,7 +154,12 @@ rm -f -- "$messages"/*.part
 # a line with its exit status.
 status_marker="convert-stations.sh-exit-status:"
 printf -v program_word '%q' "$program"
-job="cd -- {} 2>/dev/null || { printf 'convert-stations.sh: not a folder: %s\n' {}; echo $status_marker 2; exit 2; }
+# A copied folder is found under its last name in the job's own folder; a job
+# on this machine finds it where it is, and removes its empty job folder.
+into_folder="cd -- {} 2>/dev/null"
+[[ $sharing == transfer ]] &&
+  into_folder="if [ -d {/} ]; then cd -- {/}; else rmdir -- \"\$PWD\" 2>/dev/null; $into_folder; fi"
+job="$into_folder || { printf 'convert-stations.sh: not a folder: %s\n' {}; echo $status_marker 2; exit 2; }
 $program_word </dev/null 2>&1 >/dev/null; status=\$?; echo $status_marker \$status; exit \$status"
 
 outcome_word() {
@@ -167,8 +190,9 @@ options=(--will-cite --joblog "$joblog" --tagstring '{#}' -0 -a "$work/arguments
 ((resume)) && options+=(--resume)
 [[ -n $jobs_max ]] && options+=(-j "$jobs_max")
 [[ -n $sshloginfile ]] && options+=(--sshloginfile "$sshloginfile")
-[[ $sharing == transfer ]] && options+=(--transferfile {} --return {} --cleanup)
+[[ $sharing == transfer ]] && options+=(--workdir ... --transferfile {} --return {} --cleanup)
 
+touch "$work/started"
 mkfifo "$work/outcomes"
 record_outcomes <"$work/outcomes" &
 reader=$!
@@ -185,6 +209,15 @@ while IFS=$'\t' read -r seq _ _ _ _ _ exitval signal _; do
   [[ $seq =~ ^[0-9]+$ ]] || continue
   if [[ $signal != 0 ]]; then ending[$seq]="signal $signal"; else ending[$seq]=$exitval; fi
 done <"$joblog"
+
+# A run that succeeded on another machine always wrote ERRORFIL.ERR; when no
+# new one came back from a job of this batch, neither did its other outputs.
+if [[ $sharing == transfer ]]; then
+  for i in "${!folders[@]}"; do
+    [[ ${ending[$((i + 1))]:-none} == 0 && $messages/$((i + 1)) -nt $work/started &&
+       ! ${folders[$i]}/ERRORFIL.ERR -nt $work/started ]] && ending[$((i + 1))]=not-returned
+  done
+fi
 
 # The summary, folders in the order given.
 indent_lines() {  # the first lines of a file, indented, without CR
@@ -214,6 +247,7 @@ folder_line() {
     0|1|3) printf '  %s\n' "${folders[$1]}" ;;
     none) printf '  %s (not converted: the batch ended before it)\n' "${folders[$1]}" ;;
     signal*) printf '  %s (ended by %s)\n' "${folders[$1]}" "$ending" ;;
+    not-returned) printf '  %s (converted, but its outputs were not copied back)\n' "${folders[$1]}" ;;
     *) printf '  %s (exit status %s)\n' "${folders[$1]}" "$ending" ;;
   esac
 }

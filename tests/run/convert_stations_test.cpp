@@ -225,19 +225,24 @@ TEST(ConvertStations, ResumeAfterAKilledBatchRedoesNothingFinished) {
 TEST(ConvertStations, ThisMachineFromAnSshLoginFileConvertsTheSame) {
   test::TempDir dir;
   make_station(dir / "a", good_control, true);
-  make_station(dir / "b b", good_control, false);
+  make_station(dir / "b", good_control, false);
   test::write_file(dir / "machines", ":\n");
+  fs::create_directory(dir / "home");  // GNU parallel keeps its job folders under $HOME/.parallel/tmp
+  const std::string home = "HOME=" + shell_quoted((dir / "home").string()) + " ";
   for (const char* sharing : {"--shared", "--transfer"}) {
-    for (const char* name : {"a", "b b"}) fs::remove(dir / name / "out2.sam");
-    const test::RunResult run =
-        run_script(dir.path(), "--sshloginfile machines " + std::string(sharing) + " " + program_option() +
-                                   " a 'b b'");
+    fs::remove(dir / "a" / "out2.sam");
+    const test::RunResult run = run_script(
+        dir.path(), "--sshloginfile machines " + std::string(sharing) + " " + program_option() + " a b", home);
     EXPECT_EQ(run.status, 1) << sharing << run.out << run.err;
     EXPECT_TRUE(contains(run.out, "2 station folders: 1 succeeded, 0 stopped, 0 nothing converted, 1 failed"))
         << sharing << run.out;
-    EXPECT_TRUE(contains(run.out, "Failed:\n  b b (exit status 2)\n      obs2samson: cannot open in.txt\n"))
+    EXPECT_TRUE(contains(run.out, "Failed:\n  b (exit status 2)\n      obs2samson: cannot open in.txt\n"))
         << sharing << run.out;
     EXPECT_TRUE(fs::exists(dir / "a" / "out2.sam")) << sharing;
+    EXPECT_EQ(test::read_file(dir / "a" / "ERRORFIL.ERR"), " Exit on Input Error or End of File\r\n");
+    for (const auto& entry : fs::directory_iterator(dir / "home" / ".parallel" / "tmp")) {
+      EXPECT_EQ(entry.path().filename(), "sshlogin") << sharing << ": job folder left behind";
+    }
   }
 }
 
@@ -265,6 +270,7 @@ TEST(ConvertStations, StatusIsZeroOnlyWhenEveryFolderSucceeds) {
 TEST(ConvertStations, UsageErrorsEndWithStatus2) {
   test::TempDir dir;
   make_station(dir / "a", good_control, true);
+  make_station(dir / "b b", good_control, true);
   struct Case {
     std::string args;
     std::string message;
@@ -279,6 +285,8 @@ TEST(ConvertStations, UsageErrorsEndWithStatus2) {
       {"--sshloginfile a/FILELIST.INP " + program_option() + " a", "--sshloginfile needs --shared or --transfer"},
       {"--sshloginfile no-such-file --shared " + program_option() + " a", "cannot read the ssh login file"},
       {"--transfer " + program_option() + " a", "--transfer needs --sshloginfile FILE"},
+      {"--sshloginfile a/FILELIST.INP --transfer " + program_option() + " a 'b b'",
+       "--transfer copies only folders whose paths hold letters, digits and . _ + - /"},
   };
   for (const Case& c : cases) {
     const test::RunResult run = run_script(dir.path(), c.args);
