@@ -79,18 +79,14 @@ std::string program_option() { return "-p " + shell_quoted(OBS_BINARY); }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// A program that stands in for obs2samson: it notes each run (its folder) in
-// `runs`, converts nothing (exit status 3, one diagnostic) in a folder holding
-// NOTHING, waits a minute first in a folder holding SLOW (once: it removes the
-// mark) and otherwise runs the built program.
+// A program in front of obs2samson: it notes each run (its folder) in `runs`,
+// waits a minute first in a folder holding SLOW (once: it removes the mark)
+// and then runs the built program.
 fs::path write_stand_in(const fs::path& dir, const fs::path& runs) {
   const fs::path stand_in = dir / "stand-in.sh";
   test::write_file(stand_in, "#!/bin/sh\n"
                              "pwd >>" + shell_quoted(runs.string()) + "\n"
                              "if [ -f SLOW ]; then rm SLOW; sleep 60; fi\n"
-                             "if [ -f NOTHING ]; then\n"
-                             "  echo 'obs2samson: no observation was converted' >&2; exit 3\n"
-                             "fi\n"
                              "exec " + shell_quoted(OBS_BINARY) + "\n");
   fs::permissions(stand_in, fs::perms::owner_all);
   return stand_in;
@@ -141,7 +137,9 @@ TEST(ConvertStations, SummaryAndJobLogTellEachWayARunEnds) {
   bad_keyword.replace(bad_keyword.find("abbrds"), 6, "abbr  ");
   test::write_file(dir / "s04" / "FILELIST.INP", bad_keyword);
   fs::remove(dir / "s07" / "in.txt");
-  test::write_file(dir / "s10" / "NOTHING", "");
+  std::string no_inputs = good_control;
+  no_inputs.erase(no_inputs.find("in.txt"));
+  test::write_file(dir / "s10" / "FILELIST.INP", no_inputs);
   const fs::path stand_in = write_stand_in(dir.path(), dir / "runs");
 
   const test::RunResult run = run_script(
@@ -155,7 +153,7 @@ TEST(ConvertStations, SummaryAndJobLogTellEachWayARunEnds) {
                                 "        Unrecognised format keyword: abbr  \n"))
       << run.out;
   EXPECT_TRUE(contains(run.out, "Nothing converted (exit status 3):\n  s10\n"
-                                "      obs2samson: no observation was converted\n"))
+                                "      obs2samson: no observation was converted: FILELIST.INP lists no input file\n"))
       << run.out;
   EXPECT_TRUE(contains(run.out, "Failed:\n  s07 (exit status 2)\n      obs2samson: cannot open in.txt\n"))
       << run.out;
