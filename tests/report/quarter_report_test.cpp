@@ -178,7 +178,7 @@ TEST_F(LeapYearReport, ThresholdDecidesOnExactCounts) {
 }
 
 TEST_F(LeapYearReport, OutputLinesEndWithCarriageReturnAndLineFeed) {
-  std::string command = "cd '" + dir.path().string() + "' && '" + OBS_REPORT_BINARY + "' leap.sam >raw.txt";
+  std::string command = "cd '" + dir.path().string() + "' && " + report_program_command() + " leap.sam >raw.txt";
   ASSERT_EQ(std::system(command.c_str()), 0);
   std::string raw = obs::test::read_file(dir / "raw.txt");
   ASSERT_FALSE(raw.empty());

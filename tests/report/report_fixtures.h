@@ -98,9 +98,16 @@ inline std::string without_carriage_returns(std::string text) {
   return text;
 }
 
+// The built samson-report as a shell word, or the shell command in
+// OBS_REPORT_UNDER_TEST (such as the Windows program under Wine) when set.
+inline std::string report_program_command() {
+  const char* other = std::getenv("OBS_REPORT_UNDER_TEST");
+  return other && *other ? std::string(other) : "'" + std::string(OBS_REPORT_BINARY) + "'";
+}
+
 // Runs samson-report in `dir` with `args` (a shell word list).
 inline ReportRun run_report_program(const std::filesystem::path& dir, const std::string& args) {
-  std::string command = "cd '" + dir.string() + "' && '" + OBS_REPORT_BINARY + "' " + args +
+  std::string command = "cd '" + dir.string() + "' && " + report_program_command() + " " + args +
                         " </dev/null >.stdout 2>.stderr";
   int raw = std::system(command.c_str());
   ReportRun run;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows programs under Wine: builds them (preset windows), runs every
 # whole-run fixture through the native fixture test with obs2samson.exe as the
-# program, then converts the demo station and reports on it with both the
-# native and the Windows programs and compares every file byte for byte.
+# program and the tests of samson-report with samson-report.exe, then converts
+# the demo station and reports on it with both the native and the Windows
+# programs and compares every file byte for byte.
 # Usage: tests/windows/run-under-wine.sh [NATIVE_BUILD [WINDOWS_BUILD]]
 # Without MinGW-w64 or Wine it says so and ends with 0, or 1 when CI=true.
 set -euo pipefail
@@ -50,6 +51,9 @@ under_wine() { printf '%s %s' "$(quoted "$wine")" "$(quoted "$windows/$1")"; }
 echo "Whole-run fixtures with obs2samson.exe under Wine:"
 OBS_PROGRAM_UNDER_TEST=$(under_wine obs2samson.exe) \
   "$native/tests/test_run" --gtest_filter='Fixtures/WholeRun.*' --gtest_brief=1
+echo "The tests of samson-report with samson-report.exe (and obs2samson.exe) under Wine:"
+OBS_PROGRAM_UNDER_TEST=$(under_wine obs2samson.exe) OBS_REPORT_UNDER_TEST=$(under_wine samson-report.exe) \
+  "$native/tests/test_report" --gtest_brief=1
 
 # One command in a folder of its own; the folder then also holds the command's
 # standard output, standard error and exit status.
