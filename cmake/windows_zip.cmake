@@ -1,5 +1,5 @@
-# Packs the Windows programs with the README and the user guide into
-# ZIP_FILE, under one folder named like the archive:
+# Packs the Windows programs with their documents into ZIP_FILE, under one
+# folder named like the archive:
 #   cmake -DZIP_FILE=... -DPROGRAMS="a.exe;b.exe" -DDOCUMENTS="README.md;..." -P windows_zip.cmake
 get_filename_component(zip_dir "${ZIP_FILE}" DIRECTORY)
 get_filename_component(folder_name "${ZIP_FILE}" NAME_WLE)

@@ -35,6 +35,17 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$(nproc)" --target obs2samson samson-report >/dev/null
 windows=$(cd "$windows" && pwd -P)
 
+# Linked statically: the programs need no DLL that Windows itself lacks.
+objdump=$(command -v x86_64-w64-mingw32-objdump || echo objdump)
+for exe in obs2samson.exe samson-report.exe; do
+  foreign=$("$objdump" -p "$windows/$exe" | awk '/DLL Name:/ {print $3}' |
+            grep -viE '^(kernel32|msvcrt|advapi32|user32|shell32|ws2_32|bcrypt)\.dll$' || true)
+  if [[ -n $foreign ]]; then
+    echo "$exe needs DLLs that Windows does not have: $foreign" >&2
+    exit 1
+  fi
+done
+
 # Wine quiet and headless, its configuration kept in the build folder.
 export WINEPREFIX="$windows/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
