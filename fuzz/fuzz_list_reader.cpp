@@ -74,15 +74,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   choose_items(data, t);
   const std::string text = data.ConsumeRemainingBytesAsString();
 
-  // One record without line ends reads the same in memory and from a source.
+  // One record without line ends reads the same in memory and from a source
+  // (which drops a byte-order mark at its start).
   if (text.find_first_of("\r\n") == std::string::npos) {
+    std::string_view line(text);
+    if (line.substr(0, obs::utf8_byte_order_mark.size()) == obs::utf8_byte_order_mark) {
+      line.remove_prefix(obs::utf8_byte_order_mark.size());
+    }
     Targets in_memory = t;
     Targets from_source = t;
     in_memory.items.clear();
     from_source.items.clear();
     rebind(t, in_memory);
     rebind(t, from_source);
-    obs::ListReader line_reader{std::string_view(text)};
+    obs::ListReader line_reader{line};
     obs::RecordSource source = obs::RecordSource::from_text("fuzz", text);
     obs::ListReader source_reader(source);
     line_reader.set_accept_logicals(logicals);
