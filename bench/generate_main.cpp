@@ -12,7 +12,7 @@ namespace {
 
 int usage() {
   std::fputs(
-      "Usage: obs2samson-generate abbreviated|comma YEARS FOLDER [FIRST_YEAR [SEED]]\n"
+      "Usage: obs2samson-generate abbreviated|comma|lcd YEARS FOLDER [FIRST_YEAR [SEED]]\n"
       "Writes FOLDER/FILELIST.INP and YEARS station-years of synthetic input,\n"
       "starting in FIRST_YEAR (default 1960; the years must end by 2059).\n",
       stderr);
@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     plan.kind = bench::InputKind::abbreviated;
   } else if (kind == "comma") {
     plan.kind = bench::InputKind::comma;
+  } else if (kind == "lcd") {
+    plan.kind = bench::InputKind::lcd;
   } else {
     return usage();
   }

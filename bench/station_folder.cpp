@@ -12,6 +12,7 @@
 
 #include "abbreviated_lines.h"
 #include "comma_lines.h"
+#include "lcd_rows.h"
 #include "synthetic_weather.h"
 
 namespace bench {
@@ -140,8 +141,43 @@ void write_comma_year(const std::filesystem::path& folder, int year, WeatherMode
   }
 }
 
+// One LCD file of the year: the column names, then each hour's reports in
+// time order (a synoptic report at minutes 00 of hours 1, 7, 13 and 19, the
+// hourly one at 52, specials between), a summary row at the end of each day
+// and one more at the end of each month.
+void write_lcd_year(const std::filesystem::path& folder, int year, WeatherModel& model, Gaps& gaps,
+                    GeneratedInput& totals, std::string& names) {
+  const std::string name = "lcd" + std::to_string(year) + ".csv";
+  names += name + "\n";
+  CountingFile file(folder / name, totals);
+  file.line(lcd_column_names());
+  Random& random = model.random();
+  int day_of_year = 0;
+  for (int month = 1; month <= 12; ++month) {
+    const int days = days_in_month(year, month);
+    for (int day = 1; day <= days; ++day, ++day_of_year) {
+      for (int hour = 0; hour < 24; ++hour) {
+        const Weather& weather = model.step(day_of_year, hour);
+        if (gaps.in_gap(random)) continue;
+        if (hour % 6 == 1) file.line(lcd_row(weather, {year, month, day, hour, 0}, LcdReport::synoptic, random));
+        bool hourly_written = false;
+        for (int minute : special_minutes(random, 0.3, {0, 52})) {
+          if (minute > 52 && !hourly_written) {
+            file.line(lcd_row(weather, {year, month, day, hour, 52}, LcdReport::hourly, random));
+            hourly_written = true;
+          }
+          file.line(lcd_row(weather, {year, month, day, hour, minute}, LcdReport::special, random));
+        }
+        if (!hourly_written) file.line(lcd_row(weather, {year, month, day, hour, 52}, LcdReport::hourly, random));
+      }
+      file.line(lcd_summary_row({year, month, day, 23, 59}, false));
+    }
+    file.line(lcd_summary_row({year, month, days, 23, 59}, true));
+  }
+}
+
 std::string control_record(InputKind kind) {
-  const char* keyword = kind == InputKind::abbreviated ? "abbrds" : "newcsv";
+  const char* keyword = kind == InputKind::abbreviated ? "abbrds" : kind == InputKind::comma ? "newcsv" : "lcdstd";
   const int station = kind == InputKind::abbreviated ? 12345 : 14707;
   return "out1.sam out2.sam " + std::to_string(station) + " -6 N 35 05 W 097 30 0366 " + keyword +
          " subslp 50\nSYNTHETIC CITY\nZZ\n";
@@ -158,8 +194,10 @@ GeneratedInput write_station(const std::filesystem::path& folder, const StationP
   for (int year = plan.first_year; year < plan.first_year + plan.years; ++year) {
     if (plan.kind == InputKind::abbreviated) {
       write_abbreviated_year(folder, year, model, gaps, totals, names);
-    } else {
+    } else if (plan.kind == InputKind::comma) {
       write_comma_year(folder, year, model, gaps, totals, names);
+    } else {
+      write_lcd_year(folder, year, model, gaps, totals, names);
     }
   }
   std::ofstream control(folder / "FILELIST.INP", std::ios::binary);

@@ -7,7 +7,7 @@
 
 namespace bench {
 
-enum class InputKind { abbreviated, comma };
+enum class InputKind { abbreviated, comma, lcd };
 
 struct StationPlan {
   InputKind kind = InputKind::abbreviated;
@@ -25,7 +25,9 @@ struct GeneratedInput {
 // Writes the folder (created if needed; existing files of the same names are
 // replaced). Abbreviated input has one file per year with minute 00, 20 and
 // 50 reports; comma-delimited input has one file per month with routine
-// reports at minute 56. Both have special reports and gaps of missing hours.
+// reports at minute 56; LCD input one file per year with hourly reports at
+// minute 52, synoptic ones every six hours and summary rows. All have special
+// reports and gaps of missing hours.
 GeneratedInput write_station(const std::filesystem::path& folder, const StationPlan& plan);
 
 }  // namespace bench

@@ -99,7 +99,7 @@ void ready_folder(const Options& options, const std::filesystem::path& folder,
 }
 
 const char* kind_name(bench::InputKind kind) {
-  return kind == bench::InputKind::abbreviated ? "abbreviated" : "comma";
+  return kind == bench::InputKind::abbreviated ? "abbreviated" : kind == bench::InputKind::comma ? "comma" : "lcd";
 }
 
 std::vector<int> parse_years(std::string_view list) {
@@ -114,7 +114,7 @@ std::vector<int> parse_years(std::string_view list) {
 
 int usage() {
   std::fputs(
-      "Usage: obs2samson-bench [--program PATH] [--work FOLDER] [--kind abbreviated|comma|both]\n"
+      "Usage: obs2samson-bench [--program PATH] [--work FOLDER] [--kind abbreviated|comma|lcd|both|all]\n"
       "                        [--years 1,30,100] [--cpu N|-1] [--repeat N] [--replace-outputs]\n"
       "Generates one synthetic station folder per kind and number of station-years\n"
       "under FOLDER (default /tmp/obs2samson-bench), runs the program in each and\n"
@@ -141,6 +141,8 @@ bool parse(int argc, char** argv, Options& options) {
     } else if (option == "--kind") {
       if (value == "abbreviated") options.kinds = {bench::InputKind::abbreviated};
       else if (value == "comma") options.kinds = {bench::InputKind::comma};
+      else if (value == "lcd") options.kinds = {bench::InputKind::lcd};
+      else if (value == "all") options.kinds = {bench::InputKind::abbreviated, bench::InputKind::comma, bench::InputKind::lcd};
       else if (value != "both") return false;
     } else if (option == "--years") {
       options.years = parse_years(value);

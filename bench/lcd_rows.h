@@ -1,0 +1,23 @@
+// Synthetic LCD comma-separated rows in standard units: the line of column
+// names, observation rows of three report types and the summary rows.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "abbreviated_lines.h"
+#include "synthetic_weather.h"
+
+namespace bench {
+
+enum class LcdReport { hourly, synoptic, special };
+
+std::string_view lcd_column_names();
+
+// One row (no line end) of the given report type.
+std::string lcd_row(const Weather& weather, const ReportTime& time, LcdReport kind, Random& random);
+
+// The daily summary row (SOD) at 23:59, or the monthly one (SOM).
+std::string lcd_summary_row(const ReportTime& time, bool month_end);
+
+}  // namespace bench
