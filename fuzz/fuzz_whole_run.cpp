@@ -96,9 +96,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const std::string prompt = "  Press Enter to end the run.\r\n";
   const bool ends_with_prompt = console_text.size() >= prompt.size() &&
                                 console_text.compare(console_text.size() - prompt.size(), prompt.size(), prompt) == 0;
+  // A run that ends normally writes only warning lines; one that converted
+  // nothing also says so in its last line.
+  std::size_t warnings_end = 0;
+  const std::string warning = "obs2samson: warning: ";
+  while (diagnostic_text.compare(warnings_end, warning.size(), warning) == 0) {
+    warnings_end = diagnostic_text.find('\n', warnings_end) + 1;
+  }
+  const std::string rest = diagnostic_text.substr(warnings_end);
+  const std::string nothing = "obs2samson: no observation was converted: ";
   switch (status) {
     case obs::exit_normal:
-      if (!diagnostic_text.empty()) __builtin_trap();
+      if (!rest.empty()) __builtin_trap();
+      break;
+    case obs::exit_nothing_converted:
+      if (rest.rfind(nothing, 0) != 0 || rest.find('\n') != rest.size() - 1) __builtin_trap();
       break;
     case obs::exit_error_stop:
       if (!diagnostic_text.empty() || !ends_with_prompt) __builtin_trap();
