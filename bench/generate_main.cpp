@@ -12,7 +12,7 @@ namespace {
 
 int usage() {
   std::fputs(
-      "Usage: obs2samson-generate abbreviated|comma|lcd YEARS FOLDER [FIRST_YEAR [SEED]]\n"
+      "Usage: obs2samson-generate abbreviated|comma|lcd|isd YEARS FOLDER [FIRST_YEAR [SEED]]\n"
       "Writes FOLDER/FILELIST.INP and YEARS station-years of synthetic input,\n"
       "starting in FIRST_YEAR (default 1960; the years must end by 2059).\n",
       stderr);
@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     plan.kind = bench::InputKind::comma;
   } else if (kind == "lcd") {
     plan.kind = bench::InputKind::lcd;
+  } else if (kind == "isd") {
+    plan.kind = bench::InputKind::isd;
   } else {
     return usage();
   }

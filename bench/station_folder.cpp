@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "abbreviated_lines.h"
 #include "comma_lines.h"
+#include "isd_lines.h"
 #include "lcd_rows.h"
 #include "synthetic_weather.h"
 
@@ -112,6 +115,67 @@ void write_abbreviated_year(const std::filesystem::path& folder, int year, Weath
   }
 }
 
+// A gzip file, as ISD station-years are published, that counts the lines and
+// the bytes of its text.
+class GzipFile {
+ public:
+  GzipFile(const std::filesystem::path& path, GeneratedInput& totals)
+      : file_(gzopen(path.string().c_str(), "wb6")), totals_(totals) {
+    if (file_ == nullptr) throw std::runtime_error("cannot write " + path.string());
+    ++totals_.files;
+  }
+  ~GzipFile() { gzclose(file_); }
+  GzipFile(const GzipFile&) = delete;
+  GzipFile& operator=(const GzipFile&) = delete;
+  void line(std::string text) {
+    text += '\n';
+    if (gzwrite(file_, text.data(), static_cast<unsigned>(text.size())) != static_cast<int>(text.size())) {
+      throw std::runtime_error("gzip write failed");
+    }
+    ++totals_.lines;
+    totals_.bytes += static_cast<long long>(text.size());
+  }
+
+ private:
+  gzFile file_;
+  GeneratedInput& totals_;
+};
+
+// One ISD station-year: the hours of the year in UTC, each with its METAR at
+// minute 51 (and a synoptic report at minute 00 every three hours), special
+// reports, a daily summary after each day and a monthly one after each month.
+void write_isd_year(const std::filesystem::path& folder, int year, WeatherModel& model, Gaps& gaps,
+                    GeneratedInput& totals, std::string& names) {
+  const std::string name = "725300-94846-" + std::to_string(year) + ".gz";
+  names += name + "\n";
+  GzipFile file(folder / name, totals);
+  Random& random = model.random();
+  int day_of_year = 0;
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1; day <= days_in_month(year, month); ++day, ++day_of_year) {
+      Weather last;
+      for (int hour = 0; hour < 24; ++hour) {
+        const Weather& weather = model.step(day_of_year, hour);
+        last = weather;
+        if (gaps.in_gap(random)) continue;
+        if (hour % 3 == 0) file.line(isd_line(weather, {year, month, day, hour, 0}, IsdReport::synoptic, random));
+        const std::vector<int> specials = special_minutes(random, 0.2, {0, 51});
+        auto special = specials.begin();
+        for (; special != specials.end() && *special < 51; ++special) {
+          file.line(isd_line(weather, {year, month, day, hour, *special}, IsdReport::special, random));
+        }
+        if (!random.chance(0.01)) file.line(isd_line(weather, {year, month, day, hour, 51}, IsdReport::metar, random));
+        for (; special != specials.end(); ++special) {
+          file.line(isd_line(weather, {year, month, day, hour, *special}, IsdReport::special, random));
+        }
+      }
+      file.line(isd_line(last, {year, month, day, 23, 59}, IsdReport::day_summary, random));
+    }
+    file.line(isd_line(model.step(day_of_year, 23), {year, month, days_in_month(year, month), 23, 59},
+                       IsdReport::month_summary, random));
+  }
+}
+
 void write_comma_year(const std::filesystem::path& folder, int year, WeatherModel& model, Gaps& gaps,
                       GeneratedInput& totals, std::string& names) {
   Random& random = model.random();
@@ -177,8 +241,11 @@ void write_lcd_year(const std::filesystem::path& folder, int year, WeatherModel&
 }
 
 std::string control_record(InputKind kind) {
-  const char* keyword = kind == InputKind::abbreviated ? "abbrds" : kind == InputKind::comma ? "newcsv" : "lcdstd";
-  const int station = kind == InputKind::abbreviated ? 12345 : 14707;
+  const char* keyword = kind == InputKind::abbreviated ? "abbrds"
+                        : kind == InputKind::comma       ? "newcsv"
+                        : kind == InputKind::isd         ? "td3505"
+                                                         : "lcdstd";
+  const int station = kind == InputKind::abbreviated ? 12345 : kind == InputKind::isd ? 94846 : 14707;
   return "out1.sam out2.sam " + std::to_string(station) + " -6 N 35 05 W 097 30 0366 " + keyword +
          " subslp 50\nSYNTHETIC CITY\nZZ\n";
 }
@@ -194,6 +261,8 @@ GeneratedInput write_station(const std::filesystem::path& folder, const StationP
   for (int year = plan.first_year; year < plan.first_year + plan.years; ++year) {
     if (plan.kind == InputKind::abbreviated) {
       write_abbreviated_year(folder, year, model, gaps, totals, names);
+    } else if (plan.kind == InputKind::isd) {
+      write_isd_year(folder, year, model, gaps, totals, names);
     } else if (plan.kind == InputKind::comma) {
       write_comma_year(folder, year, model, gaps, totals, names);
     } else {

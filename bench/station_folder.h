@@ -7,7 +7,7 @@
 
 namespace bench {
 
-enum class InputKind { abbreviated, comma, lcd };
+enum class InputKind { abbreviated, comma, lcd, isd };
 
 struct StationPlan {
   InputKind kind = InputKind::abbreviated;
@@ -26,7 +26,9 @@ struct GeneratedInput {
 // replaced). Abbreviated input has one file per year with minute 00, 20 and
 // 50 reports; comma-delimited input has one file per month with routine
 // reports at minute 56; LCD input one file per year with hourly reports at
-// minute 52, synoptic ones every six hours and summary rows. All have special
+// minute 52, synoptic ones every six hours and summary rows; ISD input one gzip
+// file per year of UTC records (METAR at minute 51, synoptic reports every
+// three hours at minute 00, daily and monthly summaries). All have special
 // reports and gaps of missing hours.
 GeneratedInput write_station(const std::filesystem::path& folder, const StationPlan& plan);
 

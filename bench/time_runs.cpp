@@ -99,7 +99,13 @@ void ready_folder(const Options& options, const std::filesystem::path& folder,
 }
 
 const char* kind_name(bench::InputKind kind) {
-  return kind == bench::InputKind::abbreviated ? "abbreviated" : kind == bench::InputKind::comma ? "comma" : "lcd";
+  switch (kind) {
+    case bench::InputKind::abbreviated: return "abbreviated";
+    case bench::InputKind::comma: return "comma";
+    case bench::InputKind::lcd: return "lcd";
+    case bench::InputKind::isd: return "isd";
+  }
+  return "comma";
 }
 
 std::vector<int> parse_years(std::string_view list) {
@@ -114,7 +120,7 @@ std::vector<int> parse_years(std::string_view list) {
 
 int usage() {
   std::fputs(
-      "Usage: obs2samson-bench [--program PATH] [--work FOLDER] [--kind abbreviated|comma|lcd|both|all]\n"
+      "Usage: obs2samson-bench [--program PATH] [--work FOLDER] [--kind abbreviated|comma|lcd|isd|both|all]\n"
       "                        [--years 1,30,100] [--cpu N|-1] [--repeat N] [--replace-outputs]\n"
       "Generates one synthetic station folder per kind and number of station-years\n"
       "under FOLDER (default /tmp/obs2samson-bench), runs the program in each and\n"
@@ -142,7 +148,10 @@ bool parse(int argc, char** argv, Options& options) {
       if (value == "abbreviated") options.kinds = {bench::InputKind::abbreviated};
       else if (value == "comma") options.kinds = {bench::InputKind::comma};
       else if (value == "lcd") options.kinds = {bench::InputKind::lcd};
-      else if (value == "all") options.kinds = {bench::InputKind::abbreviated, bench::InputKind::comma, bench::InputKind::lcd};
+      else if (value == "isd") options.kinds = {bench::InputKind::isd};
+      else if (value == "all") {
+        options.kinds = {bench::InputKind::abbreviated, bench::InputKind::comma, bench::InputKind::lcd, bench::InputKind::isd};
+      }
       else if (value != "both") return false;
     } else if (option == "--years") {
       options.years = parse_years(value);
