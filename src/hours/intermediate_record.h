@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "derived/missing_values.h"
 #include "records/edit_cache.h"
 #include "records/free_format.h"
 #include "records/record_io.h"
@@ -21,7 +22,7 @@ struct HourRecord {
   float wind_speed = 0.0f; // m/s, 99.9 missing
   int ceiling_code = 0;    // hundreds of feet, 999 missing, 998 unlimited
   int sky_cover = 0;       // 99 missing
-  float reserved = 99.9f;  // always 99.9
+  float reserved = reserved_value;  // always 99.9
   float dry_bulb = 0.0f;   // Celsius, 9999.0 missing
   float dew_point = 0.0f;  // Celsius, 9999.0 missing
   float pressure = 0.0f;   // millibars: written as an integer, read as a real

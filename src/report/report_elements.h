@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "derived/missing_values.h"
 #include "samson/samson_line_reader.h"
 
 namespace obs::report {
@@ -38,7 +39,7 @@ using ValidElements = std::uint8_t;
 
 // A wind direction of 990 is variable: no direction, as pass 2 treats it, so
 // neither WDIR nor WIND counts it as valid.
-inline constexpr int variable_wind_direction = 990;
+inline constexpr int variable_wind_direction = wind_direction_variable;
 inline constexpr std::string_view variable_direction_note =
     "A wind direction of 990 (variable) counts as not valid for WDIR and WIND.";
 bool variable_direction(const SamsonDataLine& line);
