@@ -41,51 +41,51 @@ static_assert(first_length <= FreeFormatWriter::record_limit && first_length + r
 static_assert(second_length <= FreeFormatWriter::record_limit && second_length + real_width > FreeFormatWriter::record_limit);
 static_assert(first_length + second_length + third_length == intermediate_text_length);
 
-// How a value is laid out: an integer edit, a real edit, or (the pressure) a
+// How a value is edited: an integer edit, a real edit, or (the pressure) a
 // real written as the integer nearest to it and read back as a real.
-enum class Laid { integer, real, rounded };
+enum class FieldEdit { integer, real, rounded };
 
 // One of the fifteen values: where HourRecord holds it, and its columns in
 // the three records laid end to end.
-struct LaidField {
+struct RecordField {
   std::size_t member;
   std::size_t column;
   std::size_t width;
-  Laid how;
+  FieldEdit edit;
 };
 
-constexpr std::size_t I = integer_width;
-constexpr std::size_t R = real_width;
-constexpr LaidField laid_fields[intermediate_values] = {
-    {offsetof(HourRecord, station), 0, I, Laid::integer},
-    {offsetof(HourRecord, year), I, I, Laid::integer},
-    {offsetof(HourRecord, month), 2 * I, I, Laid::integer},
-    {offsetof(HourRecord, day), 3 * I, I, Laid::integer},
-    {offsetof(HourRecord, hour), 4 * I, I, Laid::integer},
-    {offsetof(HourRecord, wind_direction), 5 * I, I, Laid::integer},
-    {offsetof(HourRecord, wind_speed), 6 * I, R, Laid::real},
-    {offsetof(HourRecord, ceiling_code), 6 * I + R, I, Laid::integer},
-    {offsetof(HourRecord, sky_cover), 7 * I + R, I, Laid::integer},
-    {offsetof(HourRecord, reserved), 8 * I + R, R, Laid::real},
-    {offsetof(HourRecord, dry_bulb), 8 * I + 2 * R, R, Laid::real},
-    {offsetof(HourRecord, dew_point), 8 * I + 3 * R, R, Laid::real},
-    {offsetof(HourRecord, pressure), 8 * I + 4 * R, I, Laid::rounded},
-    {offsetof(HourRecord, precipitation), 9 * I + 4 * R, I, Laid::integer},
-    {offsetof(HourRecord, relative_humidity), 10 * I + 4 * R, I, Laid::integer},
+constexpr std::size_t iw = integer_width;
+constexpr std::size_t rw = real_width;
+constexpr RecordField record_fields[intermediate_values] = {
+    {offsetof(HourRecord, station), 0, iw, FieldEdit::integer},
+    {offsetof(HourRecord, year), iw, iw, FieldEdit::integer},
+    {offsetof(HourRecord, month), 2 * iw, iw, FieldEdit::integer},
+    {offsetof(HourRecord, day), 3 * iw, iw, FieldEdit::integer},
+    {offsetof(HourRecord, hour), 4 * iw, iw, FieldEdit::integer},
+    {offsetof(HourRecord, wind_direction), 5 * iw, iw, FieldEdit::integer},
+    {offsetof(HourRecord, wind_speed), 6 * iw, rw, FieldEdit::real},
+    {offsetof(HourRecord, ceiling_code), 6 * iw + rw, iw, FieldEdit::integer},
+    {offsetof(HourRecord, sky_cover), 7 * iw + rw, iw, FieldEdit::integer},
+    {offsetof(HourRecord, reserved), 8 * iw + rw, rw, FieldEdit::real},
+    {offsetof(HourRecord, dry_bulb), 8 * iw + 2 * rw, rw, FieldEdit::real},
+    {offsetof(HourRecord, dew_point), 8 * iw + 3 * rw, rw, FieldEdit::real},
+    {offsetof(HourRecord, pressure), 8 * iw + 4 * rw, iw, FieldEdit::rounded},
+    {offsetof(HourRecord, precipitation), 9 * iw + 4 * rw, iw, FieldEdit::integer},
+    {offsetof(HourRecord, relative_humidity), 10 * iw + 4 * rw, iw, FieldEdit::integer},
 };
-static_assert(laid_fields[14].column + I == intermediate_text_length);
+static_assert(record_fields[14].column + iw == intermediate_text_length);
 
 // The first value of each of the three records, and where each record begins.
 constexpr std::size_t record_starts[4] = {0, 6, 11, 15};
 constexpr std::size_t record_columns[4] = {0, first_length, first_length + second_length, intermediate_text_length};
 
 // The 32 bits of a value, and a value from them.
-std::uint32_t bits_at(const HourRecord& record, const LaidField& field) {
+std::uint32_t bits_at(const HourRecord& record, const RecordField& field) {
   std::uint32_t bits;
   std::memcpy(&bits, reinterpret_cast<const char*>(&record) + field.member, sizeof bits);
   return bits;
 }
-void put_bits(HourRecord& record, const LaidField& field, std::uint32_t bits) {
+void put_bits(HourRecord& record, const RecordField& field, std::uint32_t bits) {
   std::memcpy(reinterpret_cast<char*>(&record) + field.member, &bits, sizeof bits);
 }
 static_assert(sizeof(int) == 4 && sizeof(float) == 4 && std::is_standard_layout_v<HourRecord>);
@@ -95,13 +95,13 @@ static_assert(sizeof(int) == 4 && sizeof(float) == 4 && std::is_standard_layout_
 void IntermediateWriter::write(RecordSink& out, const HourRecord& record) {
   // Field I edited where its value changed, in code unrolled over the layout.
   const auto edit = [&]<std::size_t I>(std::integral_constant<std::size_t, I>) {
-    constexpr LaidField field = laid_fields[I];
+    constexpr RecordField field = record_fields[I];
     const std::uint32_t bits = bits_at(record, field);
     if (!edited_.changed(I, bits)) return;
     char* columns = text_.data() + field.column;
-    if constexpr (field.how == Laid::integer) {
+    if constexpr (field.edit == FieldEdit::integer) {
       integer_edits_.put(columns, bits, [bits](char* to) { put_integer(to, std::bit_cast<int>(bits), integer_columns); });
-    } else if constexpr (field.how == Laid::real) {
+    } else if constexpr (field.edit == FieldEdit::real) {
       real_edits_.put(columns, bits, [bits](char* to) { put_free_real(to, std::bit_cast<float>(bits)); });
     } else {
       const float pressure = std::bit_cast<float>(bits);  // held from an integer, so it always fits
@@ -188,8 +188,8 @@ bool same_text(const char* a, const char* b, std::size_t width) {
 // kept for it when the field holds that text again; false when the field is
 // not laid out as above.
 template <std::size_t I>
-bool take_field(const char* record_text, IntermediateReader::KeptFields& kept, std::uint32_t& bits) {
-  constexpr LaidField field = laid_fields[I];
+bool kept_or_read_field(const char* record_text, IntermediateReader::KeptFields& kept, std::uint32_t& bits) {
+  constexpr RecordField field = record_fields[I];
   constexpr std::size_t record = I < record_starts[1] ? 0 : I < record_starts[2] ? 1 : 2;
   const char* text = record_text + (field.column - record_columns[record]);
   char* kept_text = kept.text.data() + field.column;
@@ -198,7 +198,7 @@ bool take_field(const char* record_text, IntermediateReader::KeptFields& kept, s
     bits = kept.values[I];
     return true;
   }
-  if constexpr (field.how == Laid::integer) {
+  if constexpr (field.edit == FieldEdit::integer) {
     const auto read_integer = [](const char* integer_text, std::uint32_t& integer_bits) {
       int value;
       if (!layout_integer(integer_text, field.width, value)) return false;
@@ -237,8 +237,8 @@ bool read_layout_record(std::string_view line, IntermediateReader::KeptFields& k
   if (line.size() != record_columns[R + 1] - record_columns[R]) return false;
   std::array<std::uint32_t, count> bits;
   return [&]<std::size_t... K>(std::index_sequence<K...>) {
-    if (!(take_field<first + K>(line.data(), kept, bits[K]) && ...)) return false;
-    (put_bits(next, laid_fields[first + K], bits[K]), ...);
+    if (!(kept_or_read_field<first + K>(line.data(), kept, bits[K]) && ...)) return false;
+    (put_bits(next, record_fields[first + K], bits[K]), ...);
     return true;
   }(std::make_index_sequence<count>());
 }

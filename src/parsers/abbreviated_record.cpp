@@ -291,7 +291,8 @@ void blank_tokens(Tokens& tokens) {
   for (std::size_t k = 0; k < token_count; ++k) tokens[k].assign(static_cast<std::size_t>(token_width[k]), ' ');
 }
 
-void texts_of(const Tokens& tokens, TokenTexts& texts) {
+// The decoder's views of the tokens read by the general rules.
+void view_tokens(const Tokens& tokens, TokenTexts& texts) {
   for (std::size_t k = 0; k < token_count; ++k) texts[k] = tokens[k];
 }
 
@@ -315,7 +316,7 @@ DecodeStatus decode_general_layout(std::string_view line, bool sea_level_switch,
   const DecodeStatus read = read_status(read_tokens(reader, tokens, std::make_index_sequence<token_count>()));
   if (read != DecodeStatus::ok) return read;
   TokenTexts texts;
-  texts_of(tokens, texts);
+  view_tokens(tokens, texts);
   return decode_layout_record(texts, sea_level_switch, state, obs, messages);
 }
 
@@ -330,7 +331,7 @@ DecodeStatus decode_current_layout(std::string_view line, bool sea_level_switch,
       reader, tokens, elements, state.columns, std::make_index_sequence<most_line_values>()));
   if (read != DecodeStatus::ok) return read;
   TokenTexts texts;
-  texts_of(tokens, texts);
+  view_tokens(tokens, texts);
   return decode_elements(texts, current_layout_texts(elements, sea_level_switch), obs, messages);
 }
 

@@ -374,7 +374,9 @@ void apply_late_minute(Observation& observation, const MessageSinks& messages) {
   write_late_minute_message(messages.run_report, observation.day, observation.hour);
 }
 
-void hand_over(HourSequencer& sequencer, const Observation& observation, const RecordSource& input) {
+// Places the observation; a ceiling text that is not a number is a failed
+// read of this input file and line.
+void place_observation(HourSequencer& sequencer, const Observation& observation, const RecordSource& input) {
   try {
     sequencer.place(observation);
   } catch (const ReadFailure& failure) {
@@ -421,7 +423,7 @@ InputFileNotes scan_input_file(RecordSource& input, const RunSettings& settings,
     const Observation& observation = state.observation;
     if (notes.observations++ == 0)
       notes.first_hour = hour_index(observation.year, observation.month, observation.day, observation.hour);
-    hand_over(sequencer, observation, input);
+    place_observation(sequencer, observation, input);
   }
   notes.lines = input.line_number();
   return notes;

@@ -138,8 +138,8 @@ void put_integer(char* out, int value, int w, int m) {
     if (!put_plain_integer(out, static_cast<unsigned>(value), w, m)) put_repeated(out, w, '*');
     return;
   }
-  const bool negative = value < 0;
-  std::uint32_t magnitude = negative ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+  // A negative value.
+  std::uint32_t magnitude = 0u - static_cast<std::uint32_t>(value);
   char digits[12];
   int count = 0;  // digits[12 - count, 12) hold the digits
   do {
@@ -147,13 +147,13 @@ void put_integer(char* out, int value, int w, int m) {
     magnitude /= 10;
   } while (magnitude != 0);
   const int zeros = m > count ? m - count : 0;
-  const int length = (negative ? 1 : 0) + zeros + count;
+  const int length = 1 + zeros + count;
   if (length > w) {
     put_repeated(out, w, '*');
     return;
   }
   out = put_repeated(out, w - length, ' ');
-  if (negative) *out++ = '-';
+  *out++ = '-';
   out = put_repeated(out, zeros, '0');
   for (int k = 12 - count; k < 12; ++k) *out++ = digits[k];
 }
@@ -184,6 +184,8 @@ int digit_count(unsigned long long value) {
 
 }  // namespace
 
+namespace {
+
 // The most frequent fixed-point edit in a few stores: one decimal and a
 // rounded value below 1000 that fits the field with its zero before the
 // point. false, with nothing written, for any other.
@@ -209,6 +211,8 @@ bool put_short_fixed(char* out, float value, int w, int d) {
   put_blanks(out, next - out);
   return true;
 }
+
+}  // namespace
 
 // Fast path of put_fixed: the rounded digits laid out directly, from the right
 // end of the field, as put_fixed_from_text lays out the text of the same rounding.

@@ -39,15 +39,6 @@ int decimal_exponent(float magnitude) {
   return exponent;
 }
 
-// The digits of a fixed-point text, leading zeros not counted.
-int significant_digits(const char* first, const char* last) {
-  int count = 0;
-  for (const char* c = first; c != last; ++c) {
-    if ((*c >= '1' && *c <= '9') || (*c == '0' && count > 0)) ++count;
-  }
-  return count;
-}
-
 // Whether a rounded value has more than 7 digits, leading zeros not counted,
 // as they would be counted in its text: its digits as one integer reach 10^7.
 // The value is below 10^7 and has at most 7 decimals, so nothing overflows.
@@ -84,18 +75,14 @@ void put_free_real(char* out, float value) {
     // 7 significant digits: the decimal exponent after rounding decides the
     // decimals. Rounding may carry into an eighth digit (0.99999997 gives
     // 1.0000000); the value then takes one decimal fewer.
+    // The magnitude is below 10^7 and the decimals 0 to 7, so both roundings
+    // succeed: a carry needs a fraction, and the floats from 2^23 on have
+    // none, so the decimals never drop below 0.
     int decimals = 6 - decimal_exponent(magnitude);
     ScaledDecimal scaled;
-    if (scaled_decimal(value, decimals, scaled)) {  // always, in this range
-      if (over_seven_digits(scaled, decimals)) scaled_decimal(value, --decimals, scaled);
-      put_fixed_form(out, std::signbit(value), scaled, decimals);
-      return;
-    }
-    char* end = fixed_point_text(text, text + sizeof text, value, decimals);
-    if (significant_digits(text, end) > 7) end = fixed_point_text(text, text + sizeof text, value, --decimals);
-    if (decimals == 0) *end++ = '.';  // the point is always written
-    put_right(out, std::string_view(text, static_cast<std::size_t>(end - text)), kFixedWidth);
-    std::fill_n(out + kFixedWidth, kRealWidth - kFixedWidth, ' ');
+    scaled_decimal(value, decimals, scaled);
+    if (over_seven_digits(scaled, decimals)) scaled_decimal(value, --decimals, scaled);
+    put_fixed_form(out, std::signbit(value), scaled, decimals);
     return;
   }
   auto sci = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 7);
