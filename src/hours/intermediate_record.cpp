@@ -19,7 +19,6 @@
 #include "records/blank_runs.h"
 #include "records/decimal_text.h"
 #include "records/fixed_width.h"
-#include "records/laid_real.h"
 
 namespace obs {
 
@@ -31,7 +30,6 @@ namespace {
 constexpr std::size_t integer_width = 12;
 constexpr int integer_columns = static_cast<int>(integer_width);
 constexpr std::size_t real_width = free_real_width;
-constexpr std::size_t real_trailing_blanks = 4;  // after the fixed-point form of a real
 
 // Six integers; a real, two integers and two reals; a real and three integers.
 constexpr std::size_t first_length = 6 * integer_width;
@@ -154,23 +152,18 @@ bool layout_integer(const char* field, std::size_t width, int& value) {
 // pressure, written as an integer, is read as a real); false when the field
 // is not laid out as above.
 bool layout_real(const char* field, std::size_t width, float& value) {
-  // The fixed-point edit of a real (4 trailing blanks) or the pressure's
-  // integer edit in one pass; the exponent form and the zero edit below.
-  if (read_laid_real(field, width, width == real_width ? real_trailing_blanks : 0, value)) return true;
   if (!is_blank(field[0])) return false;
   const std::size_t start = skip_blanks(field, 1, width);
   std::size_t end = start;
   while (end < width && !is_blank(field[end])) ++end;
-  if (end == start) return false;
-  for (std::size_t k = end; k < width; ++k) {
-    if (!is_blank(field[k])) return false;
-  }
+  if (end == start || skip_blanks(field, end, width) != width) return false;
   const std::string_view text(field + start, end - start);
+  if (read_plain_decimal(text, 0, value)) return true;  // the fixed-point form and the pressure's integer
   if (text == "0.0000000E+00") {  // the edit of zero, frequent for calm winds
     value = 0.0f;
     return true;
   }
-  return read_plain_decimal(text, 0, value);
+  return false;
 }
 
 // Whether two fields of 12 or 15 columns hold the same text: two words each,

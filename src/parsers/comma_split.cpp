@@ -6,28 +6,18 @@
 #include <cstring>
 
 #include "parsers/comma_scan.h"
+#include "records/blank_runs.h"
 
 namespace obs {
 namespace {
-
-// Eight blanks end at end.
-bool eight_blanks_before(const char* end) {
-  constexpr std::uint64_t eight_blanks = 0x2020202020202020u;
-  std::uint64_t chunk;
-  std::memcpy(&chunk, end - 8, 8);
-  return chunk == eight_blanks;
-}
 
 // The field [first, end) without its leading and trailing blanks; empty when
 // it is blank or a missing-value marker ("M", "-", "null").
 inline std::string_view clean_field(const char* first, const char* end) {
   while (first != end && *first == ' ') ++first;
   if (first == end) return {};
-  // The character at first is not a blank, so the trailing blanks end there.
-  // A field of a padded line may end in hundreds: eight at a time first.
-  while (end - first > 8 && eight_blanks_before(end)) end -= 8;
-  while (end[-1] == ' ') --end;
-  const auto size = static_cast<std::size_t>(end - first);
+  // A field of a padded line may end in hundreds of blanks.
+  const std::size_t size = skip_blanks_back(first, 0, static_cast<std::size_t>(end - first));
   if (size == 1 && (*first == 'M' || *first == '-')) return {};
   if (size == 4 && std::memcmp(first, "null", 4) == 0) return {};
   return {first, size};

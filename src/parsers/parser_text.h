@@ -2,9 +2,9 @@
 // blank-padded equality of fixed-width texts.
 #pragma once
 
-#include <cstdint>
-#include <cstring>
 #include <string_view>
+
+#include "records/blank_runs.h"
 
 namespace obs {
 
@@ -17,15 +17,7 @@ inline std::string_view trim_left(std::string_view text) {
 // The text without its trailing blanks. Lines are held padded with blanks to
 // their full length, so runs of blanks are passed over eight at a time.
 inline std::string_view trim_right(std::string_view text) {
-  constexpr std::uint64_t eight_blanks = 0x2020202020202020u;
-  std::size_t end = text.size();
-  while (end >= 8) {
-    std::uint64_t chunk;
-    std::memcpy(&chunk, text.data() + end - 8, 8);
-    if (chunk != eight_blanks) break;
-    end -= 8;
-  }
-  while (end > 0 && text[end - 1] == ' ') --end;
+  const std::size_t end = skip_blanks_back(text.data(), 0, text.size());
   return end == 0 ? std::string_view{} : text.substr(0, end);
 }
 

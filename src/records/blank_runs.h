@@ -1,5 +1,5 @@
-// Passing over runs of blanks, eight characters at a time where the byte
-// order allows: the fixed layouts hold long runs of them.
+// Passing over runs of blanks, eight characters at a time: the fixed layouts
+// and padded lines hold long runs of them. The one scanner of blank runs.
 #pragma once
 
 #include <bit>
@@ -23,6 +23,20 @@ inline std::size_t skip_blanks(const char* text, std::size_t from, std::size_t e
     }
   }
   while (k < end && text[k] == ' ') ++k;
+  return k;
+}
+
+// The end of [from, end) without its trailing blanks: the position after the
+// last character that is not a blank, or from when there is none.
+inline std::size_t skip_blanks_back(const char* text, std::size_t from, std::size_t end) {
+  constexpr std::uint64_t eight_blanks = 0x2020202020202020u;
+  std::size_t k = end;
+  for (; k - from >= 8; k -= 8) {
+    std::uint64_t chunk;
+    std::memcpy(&chunk, text + k - 8, 8);
+    if (chunk != eight_blanks) break;
+  }
+  while (k > from && text[k - 1] == ' ') --k;
   return k;
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "records/blank_runs.h"
+
 namespace obs {
 
 namespace {
@@ -32,25 +34,6 @@ constexpr KindTable kinds;
 
 Kind kind_of(char c) { return kinds.kind[static_cast<unsigned char>(c)]; }
 
-// Skips blanks eight at a time, as the fixed layouts hold long runs of them;
-// stops at the first byte that is not a blank (a tab is left to the caller).
-std::size_t skip_blank_runs(const char* data, std::size_t pos, std::size_t size) {
-  constexpr std::uint64_t eight_blanks = 0x2020202020202020u;
-  while (size - pos >= 8) {
-    std::uint64_t chunk;
-    std::memcpy(&chunk, data + pos, 8);
-    const std::uint64_t differ = chunk ^ eight_blanks;  // zero bytes where blanks are
-    if (differ != 0) {
-      if constexpr (std::endian::native == std::endian::little) {
-        pos += static_cast<std::size_t>(std::countr_zero(differ)) / 8;
-      }
-      break;
-    }
-    pos += 8;
-  }
-  return pos;
-}
-
 bool all_digits(const char* text, std::size_t length) {
   for (std::size_t k = 0; k < length; ++k) {
     if (kind_of(text[k]) != Kind::digit) return false;
@@ -69,7 +52,7 @@ bool split_plain_values_portable(std::string_view record, std::string_view* valu
   std::size_t pos = 0;
   count = 0;
   while (count < capacity) {
-    pos = skip_blank_runs(data, pos, size);
+    pos = skip_blanks(data, pos, size);  // a tab is left to the loop below
     while (pos < size && kind_of(data[pos]) == Kind::blank) ++pos;
     if (pos == size) return true;
     if (is_quote(data[pos])) return false;
