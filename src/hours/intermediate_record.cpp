@@ -166,31 +166,14 @@ bool layout_real(const char* field, std::size_t width, float& value) {
   return false;
 }
 
-// Whether two fields of 12 or 15 columns hold the same text: two words each,
-// overlapping in the middle.
-bool same_text(const char* a, const char* b, std::size_t width) {
-  std::uint64_t a_head, b_head, a_tail, b_tail;
-  std::memcpy(&a_head, a, 8);
-  std::memcpy(&b_head, b, 8);
-  std::memcpy(&a_tail, a + width - 8, 8);
-  std::memcpy(&b_tail, b + width - 8, 8);
-  return ((a_head ^ b_head) | (a_tail ^ b_tail)) == 0;
-}
-
-// The value of field I of a record in the layout, as bits, from the text
-// kept for it when the field holds that text again; false when the field is
-// not laid out as above.
+// The value of field I of a record in the layout, as bits, from the recent
+// reads when its text is among them; false when the field is not laid out as
+// above.
 template <std::size_t I>
-bool kept_or_read_field(const char* record_text, IntermediateReader::KeptFields& kept, std::uint32_t& bits) {
+bool read_layout_field(const char* record_text, IntermediateReader::RecentReads& recent, std::uint32_t& bits) {
   constexpr RecordField field = record_fields[I];
   constexpr std::size_t record = I < record_starts[1] ? 0 : I < record_starts[2] ? 1 : 2;
   const char* text = record_text + (field.column - record_columns[record]);
-  char* kept_text = kept.text.data() + field.column;
-  constexpr std::uint32_t known = std::uint32_t{1} << I;
-  if ((kept.known & known) != 0 && same_text(text, kept_text, field.width)) {
-    bits = kept.values[I];
-    return true;
-  }
   if constexpr (field.edit == FieldEdit::integer) {
     const auto read_integer = [](const char* integer_text, std::uint32_t& integer_bits) {
       int value;
@@ -198,7 +181,7 @@ bool kept_or_read_field(const char* record_text, IntermediateReader::KeptFields&
       integer_bits = std::bit_cast<std::uint32_t>(value);
       return true;
     };
-    if (!kept.integer_reads.get(text, bits, read_integer)) return false;
+    if (!recent.integers.get(text, bits, read_integer)) return false;
   } else {
     const auto read_real = [](const char* real_text, std::uint32_t& real_bits) {
       float value;
@@ -206,15 +189,12 @@ bool kept_or_read_field(const char* record_text, IntermediateReader::KeptFields&
       real_bits = std::bit_cast<std::uint32_t>(value);
       return true;
     };
-    if constexpr (field.width == real_width) {
-      if (!kept.real_reads.get(text, bits, read_real)) return false;
-    } else if (!read_real(text, bits)) {
+    if constexpr (field.edit == FieldEdit::real) {
+      if (!recent.reals.get(text, bits, read_real)) return false;
+    } else if (!recent.pressures.get(text, bits, read_real)) {
       return false;
     }
   }
-  std::memcpy(kept_text, text, field.width);
-  kept.values[I] = bits;
-  kept.known |= known;
   return true;
 }
 
@@ -224,13 +204,13 @@ bool kept_or_read_field(const char* record_text, IntermediateReader::KeptFields&
 // the record from its beginning, and where they leave a value alone (a null
 // value, a slash), it must keep the value it had.
 template <std::size_t R>
-bool read_layout_record(std::string_view line, IntermediateReader::KeptFields& kept, HourRecord& next) {
+bool read_layout_record(std::string_view line, IntermediateReader::RecentReads& recent, HourRecord& next) {
   constexpr std::size_t first = record_starts[R];
   constexpr std::size_t count = record_starts[R + 1] - first;
   if (line.size() != record_columns[R + 1] - record_columns[R]) return false;
   std::array<std::uint32_t, count> bits;
   return [&]<std::size_t... K>(std::index_sequence<K...>) {
-    if (!(kept_or_read_field<first + K>(line.data(), kept, bits[K]) && ...)) return false;
+    if (!(read_layout_field<first + K>(line.data(), recent, bits[K]) && ...)) return false;
     (put_bits(next, record_fields[first + K], bits[K]), ...);
     return true;
   }(std::make_index_sequence<count>());
@@ -266,14 +246,14 @@ ListStatus read_general(ListReader& in, HourRecord& next, GeneralRead what, std:
 }  // namespace
 
 ListStatus IntermediateReader::read(ListReader& in, HourRecord& record) {
-  constexpr bool (*read_record[3])(std::string_view, KeptFields&, HourRecord&) = {
+  constexpr bool (*read_record[3])(std::string_view, RecentReads&, HourRecord&) = {
       &read_layout_record<0>, &read_layout_record<1>, &read_layout_record<2>};
   HourRecord next = record;
   std::string_view line;
   if (!in.start_read(line)) return ListStatus::end_of_data;
   for (std::size_t r = 0; r < 3; ++r) {
     if (r > 0 && !in.read_next_record(line)) return ListStatus::end_of_data;
-    if (!read_record[r](line, kept_, next)) {
+    if (!read_record[r](line, recent_, next)) {
       const ListStatus status = read_general(in, next, GeneralRead::rest, record_starts[r]);
       if (status == ListStatus::ok) record = next;
       return status;

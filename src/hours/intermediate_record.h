@@ -66,25 +66,22 @@ ListStatus read_intermediate_record(ListReader& in, HourRecord& record,
                                     IntermediateRead how = IntermediateRead::layout_first);
 
 // Reads the records of one intermediate file as read_intermediate_record does
-// with layout_first. A field in the writer's layout whose text is the same as
-// in the last record read that way has the value read from that text then
-// (a field's value is a function of its text alone).
+// with layout_first. A field in the writer's layout whose text was read
+// recently has the value read from that text then (a field's value is a
+// function of its text alone).
 class IntermediateReader {
  public:
   ListStatus read(ListReader& in, HourRecord& record);
 
-  // The fields' last texts and the values read from them (bit i of known
-  // tells whether field i's are kept), and the values of recent texts.
-  struct KeptFields {
-    std::array<char, intermediate_text_length> text{};
-    std::array<std::uint32_t, intermediate_values> values{};
-    std::uint32_t known = 0;
-    ReadCache<free_real_width, 1024> real_reads;
-    ReadCache<12, 512> integer_reads;
+  // The values of recent texts of the reals, integers and pressures.
+  struct RecentReads {
+    ReadCache<free_real_width, 1024> reals;
+    ReadCache<12, 512> integers;
+    ReadCache<12, 256> pressures;
   };
 
  private:
-  KeptFields kept_;
+  RecentReads recent_;
 };
 
 }  // namespace obs
