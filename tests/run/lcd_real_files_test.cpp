@@ -130,23 +130,26 @@ TEST(LcdRealFiles, LincolnInMetricUnitsConvertsWholeAndMatchesItsMetars) {
 TEST(LcdRealFiles, AKeywordThatContradictsTheFilesUnitsWarnsOnce) {
   OBS_REQUIRE_REAL_DATA(metric, "lcd/lcd-metric-USW00014939-2023-01-excerpt.csv");
   OBS_REQUIRE_REAL_DATA(standard, "lcd/lcd-standard-72219013874-2020-01-02.csv");
-  const Converted as_standard =
-      convert(metric, "lnk.csv", "out1.sam out2.sam 14939 -6 N 40 51 W 096 45 0357 lcdstd none 50\nLINCOLN\nNE");
-  EXPECT_EQ(as_standard.status, 0);
-  EXPECT_NE(as_standard.err.find(
-                "obs2samson: warning: lnk.csv, line 2: station pressure 966.3 is not in inches of mercury, as format "
-            "keyword lcdstd reads it; a file in metric units is read with lcdmet\n"),
-            std::string::npos)
-      << as_standard.err;
-  const Converted as_metric =
-      convert(standard, "atl.csv", "out1.sam out2.sam 13874 -5 N 33 38 W 084 26 0308 lcdmet none 50\nATLANTA\nGA");
-  EXPECT_EQ(as_metric.status, 0);
-  EXPECT_NE(as_metric.err.find(
-                "obs2samson: warning: atl.csv, line 2: station pressure 28.93 is not in hectopascals, as format "
-            "keyword lcdmet reads it; a file in standard units is read with lcdstd\n"),
-            std::string::npos)
-      << as_metric.err;
-  EXPECT_EQ(as_metric.err.find("station pressure"), as_metric.err.rfind("station pressure"));  // once
+  struct Case {
+    fs::path file;
+    const char* name;
+    const char* control;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {metric, "lnk.csv", "out1.sam out2.sam 14939 -6 N 40 51 W 096 45 0357 lcdstd none 50\nLINCOLN\nNE",
+       "obs2samson: warning: lnk.csv, line 2: station pressure 966.3 is not in inches of mercury, as format "
+       "keyword lcdstd reads it; a file in metric units is read with lcdmet\n"},
+      {standard, "atl.csv", "out1.sam out2.sam 13874 -5 N 33 38 W 084 26 0308 lcdmet none 50\nATLANTA\nGA",
+       "obs2samson: warning: atl.csv, line 2: station pressure 28.93 is not in hectopascals, as format "
+       "keyword lcdmet reads it; a file in standard units is read with lcdstd\n"},
+  };
+  for (const Case& c : cases) {
+    const Converted run = convert(c.file, c.name, c.control);
+    EXPECT_EQ(run.status, 0) << c.name;
+    EXPECT_NE(run.err.find(c.warning), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("station pressure"), run.err.rfind("station pressure")) << run.err;  // once
+  }
 }
 
 // Rows of a whole leap year, hourly at minute 52 plus a summary row each
