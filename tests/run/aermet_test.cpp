@@ -180,9 +180,30 @@ TEST(Aermet, ReadsTheDemoStationWhole) {
   for (const std::string& name : output_names(dir.path())) expect_read_whole(dir / name, "demo " + name);
 }
 
-// 1961 to 1990, the years the SAMSON layout was made for. (AERMET compares
+// The report of an abbreviated file at `timestamp` given an impossible
+// observation: a dew point of 88 F (31.1 C) under a temperature of 15 F
+// (-9.4 C), whose relative humidity does not fit its field. The values stand
+// right-aligned under the heading's labels TEMP and DEWP.
+void make_report_impossible(const fs::path& file, const std::string& timestamp) {
+  std::vector<std::string> lines = lines_of(read_file(file));
+  ASSERT_GE(lines.size(), 2u);
+  const std::size_t temperature = lines[0].find("TEMP");
+  const std::size_t dew_point = lines[0].find("DEWP");
+  ASSERT_NE(dew_point, std::string::npos);
+  std::size_t report = 1;
+  while (report < lines.size() && lines[report].find(" " + timestamp + " ") == std::string::npos) ++report;
+  ASSERT_LT(report, lines.size()) << timestamp;
+  lines[report].replace(temperature, 4, "  15");
+  lines[report].replace(dew_point, 4, "  88");
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  write_file(file, text);
+}
+
+// 1961 to 1990, the years the SAMSON layout was made for (AERMET compares
 // two-digit years, so a file that runs from 1999 into 2000 is out of sequence
-// for it at the turn of the century; the user guide says so.)
+// for it at the turn of the century; the user guide says so), with one
+// impossible observation at 1962-01-01 00:50 (hour 1 under the cutoff 50).
 TEST(Aermet, ReadsAThirtyYearStationWhole) {
   OBS_REQUIRE_AERMET();
   TempDir dir;
@@ -190,10 +211,20 @@ TEST(Aermet, ReadsAThirtyYearStationWhole) {
   ASSERT_EQ(exit_status("'" + std::string(OBS_GENERATOR) + "' abbreviated 30 '" + station.string() +
                         "' 1961 >/dev/null"),
             0);
+  make_report_impossible(station / "abbr1962.txt", "196201010050");
   const test::RunResult run = test::run_program(station);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  for (const std::string& name : output_names(station)) {
+  const std::vector<std::string> names = output_names(station);
+  // The unfilled file writes the humidity missing; pass 2 fills it from its neighbours.
+  EXPECT_EQ(run.err, "obs2samson: warning: " + names.at(0) +
+                         ": 1 value written missing because it did not fit its field, at 1962-01-01 hour 1\n");
+  for (const std::string& name : names) {
+    const std::string samson = read_file(station / name);
+    const std::size_t hour = samson.find("\n 62  1  1  1 ");
+    ASSERT_NE(hour, std::string::npos) << name;
+    const int humidity = std::stoi(samson.substr(hour + 1 + 67, 3));  // columns 68-70
+    if (name == names.at(0)) EXPECT_EQ(humidity, 999) << name;
+    else EXPECT_LE(humidity, 100) << name;
     expect_read_whole(station / name, "30-year station " + name);
     fs::remove(station / name);
   }
