@@ -8,10 +8,13 @@
 #include <cstdio>
 #include <string>
 
+#include "hours/intermediate_record.h"
 #include "parsers/lcd_units.h"
 #include "pass1/pass1_record.h"
 #include "records/decimal_text.h"
 #include "records/fixed_width.h"
+#include "records/free_format.h"
+#include "records/record_io.h"
 
 namespace obs {
 namespace {
@@ -38,20 +41,36 @@ std::string one_decimal(float value) {
   return field.substr(field.find_first_not_of(' '));
 }
 
-TEST(LcdRoundTrip, MetricTemperaturesFromMinus99_9To99_9KeepTheirTenths) {
+// The hour as pass 2 reads it back from HOURMILL.TMP for the filled file.
+HourRecord through_intermediate_file(float celsius, float metres_per_second) {
+  HourRecord record;
+  record.dry_bulb = celsius;
+  record.wind_speed = metres_per_second;
+  StringSink sink;
+  write_intermediate_record(sink, record);
+  RecordSource source = RecordSource::from_text("HOURMILL.TMP", sink.text());
+  ListReader reader(source);
+  HourRecord read_back;
+  EXPECT_EQ(read_intermediate_record(reader, read_back), ListStatus::ok);
+  return read_back;
+}
+
+TEST(LcdRoundTrip, MetricTemperaturesFromMinus99_9To99_9KeepTheirTenthsInBothFiles) {
   for (int tenths = -999; tenths <= 999; ++tenths) {
     const std::string text = tenths_text(tenths);
     const float celsius = celsius_from_fahrenheit(fahrenheit_from_celsius(read(text)));
     const std::string expected = tenths == 0 ? "0.0" : text;  // "-0.0" is not written
     ASSERT_EQ(one_decimal(celsius), expected) << text;
+    ASSERT_EQ(one_decimal(through_intermediate_file(celsius, 0.0f).dry_bulb), expected) << text;
   }
 }
 
-TEST(LcdRoundTrip, MetricWindSpeedsFrom0To99_9KeepTheirTenths) {
+TEST(LcdRoundTrip, MetricWindSpeedsFrom0To99_9KeepTheirTenthsInBothFiles) {
   for (int tenths = 0; tenths <= 999; ++tenths) {
     const std::string text = tenths_text(tenths);
     const float metres_per_second = knots_from_metres_per_second(read(text)) * 0.51444f;
     ASSERT_EQ(one_decimal(metres_per_second), text) << text;
+    ASSERT_EQ(one_decimal(through_intermediate_file(0.0f, metres_per_second).wind_speed), text) << text;
   }
 }
 
