@@ -224,14 +224,14 @@ std::vector<HourRecord> hours_with_repeats(int count) {
   return hours;
 }
 
-TEST(IntermediateKeptFields, OneWriterWritesWhatFreshWritersWrite) {
+TEST(IntermediateRepeatedFields, OneWriterWritesWhatFreshWritersWrite) {
   const std::vector<HourRecord> hours = hours_with_repeats(500);
   std::string fresh;
   for (const HourRecord& r : hours) fresh += written(r);
   EXPECT_EQ(written_by_one_writer(hours), fresh);
 }
 
-TEST(IntermediateKeptFields, AReaderThatKeepsFieldsReadsAlikeAcrossRecordsOutOfTheLayout) {
+TEST(IntermediateRepeatedFields, AReaderOfRecentTextsReadsAlikeAcrossRecordsOutOfTheLayout) {
   const std::vector<HourRecord> hours = hours_with_repeats(300);
   std::string text;
   for (std::size_t k = 0; k < hours.size(); ++k) {
