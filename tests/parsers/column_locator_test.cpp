@@ -17,6 +17,10 @@ struct LocatorCase {
   std::vector<std::pair<Column, int>> found;  // every other position is 0
 };
 
+void PrintTo(const LocatorCase& c, std::ostream* os) {
+  *os << (c.names == NameSet::newer ? "newer" : "older") << " names \"" << c.line << '"';
+}
+
 class LocatorTable : public testing::TestWithParam<LocatorCase> {};
 
 TEST_P(LocatorTable, SetsEveryPositionAndTheCount) {

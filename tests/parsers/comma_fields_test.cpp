@@ -300,6 +300,8 @@ struct FailureCase {
   std::string field;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.column << " \"" << c.field << '"'; }
+
 class NotANumber : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(NotANumber, IsAConversionErrorAndLeavesTheObservation) {

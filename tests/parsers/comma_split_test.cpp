@@ -33,6 +33,11 @@ struct SplitCase {
   std::vector<int> positions;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) {
+  *os << "a line of " << c.line.size() << " characters, " << c.count << " columns, located";
+  for (const int position : c.positions) *os << ' ' << position;
+}
+
 const std::string lcd_line =
     "14707,19600101,0056,12,CLR, ,10.00, , , ,24, ,-4.6, ,18, ,-7.6, ,15, ,-9.2, , 77, , 8, ,178, , , ,29.92, "
     ", , , , ,29.93, ,AA, , , ,29.93, ";

@@ -14,6 +14,8 @@ struct SkyCase {
   std::string ceiling;
 };
 
+void PrintTo(const SkyCase& c, std::ostream* os) { *os << '"' << c.field << '"'; }
+
 class SkyTable : public testing::TestWithParam<SkyCase> {};
 
 TEST_P(SkyTable, GivesCoverAndCeiling) {

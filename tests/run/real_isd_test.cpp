@@ -43,6 +43,8 @@ struct StationYear {
   std::vector<SpotHour> spots;
 };
 
+void PrintTo(const StationYear& s, std::ostream* os) { *os << s.file; }
+
 std::vector<std::string> data_lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
