@@ -14,13 +14,6 @@
 namespace obs {
 namespace {
 
-constexpr float missing_temperature = observed_temperature_missing;
-constexpr float missing_wind_speed = observed_wind_speed_missing;
-constexpr float missing_pressure = observed_pressure_missing;
-constexpr int missing_humidity = humidity_missing;
-constexpr int missing_direction = wind_direction_missing;
-constexpr float precipitation_cap = observed_precipitation_missing;
-
 // Characters first to first + width - 1 of a field (1-based, as columns()
 // gives them); empty when the field ends before them.
 std::string_view field_columns(std::string_view field, int first, int width) {
@@ -65,28 +58,28 @@ class FieldReader {
 };
 
 float temperature(FieldReader& reader, std::string_view fahrenheit, std::string_view celsius) {
-  const float value = reader.real(fahrenheit, 5, 0, missing_temperature);
+  const float value = reader.real(fahrenheit, 5, 0, observed_temperature_missing);
   if (celsius.empty()) return value;
-  return reader.real(celsius, 5, 0, missing_temperature) * 1.8f + 32.0f;
+  return reader.real(celsius, 5, 0, observed_temperature_missing) * 1.8f + 32.0f;
 }
 
 int wind_direction(FieldReader& reader, std::string_view field) {
   if (!field.empty() && field.front() == 'V') return 0;  // variable
-  return reader.integer(field, 1, 3, BlankMode::ignored, missing_direction);
+  return reader.integer(field, 1, 3, BlankMode::ignored, wind_direction_missing);
 }
 
 // The pressure of these files is used only when it is asked to be kept;
 // otherwise the field is read only so that a field that is not a number fails
 // like any other.
 float pressure(FieldReader& reader, std::string_view field, bool keep_pressure) {
-  const float value = reader.real(field, 5, 0, missing_pressure);
-  return keep_pressure ? value : missing_pressure;
+  const float value = reader.real(field, 5, 0, observed_pressure_missing);
+  return keep_pressure ? value : observed_pressure_missing;
 }
 
 float precipitation(FieldReader& reader, std::string_view field) {
   if (field == "T") return 0.0f;  // trace
   const float value = reader.real(field, 8, 2, 0.0f);
-  return value > precipitation_cap ? precipitation_cap : value;
+  return value > observed_precipitation_missing ? observed_precipitation_missing : value;
 }
 
 }  // namespace
@@ -115,8 +108,8 @@ ParseStatus parse_comma_line(std::string_view line, const ColumnTable& table, Na
   const float dew_point =
       temperature(reader, field(Column::dew_point_fahrenheit), field(Column::dew_point_celsius));
   const int humidity =
-      reader.integer(field(Column::relative_humidity), 1, 3, BlankMode::ignored, missing_humidity);
-  const float wind_speed = reader.real(field(Column::wind_speed), 3, 0, missing_wind_speed);
+      reader.integer(field(Column::relative_humidity), 1, 3, BlankMode::ignored, humidity_missing);
+  const float wind_speed = reader.real(field(Column::wind_speed), 3, 0, observed_wind_speed_missing);
   const int direction = wind_direction(reader, field(Column::wind_direction));
   const float pressure_value =
       pressure(reader, field(sea_level_switch ? Column::sea_level_pressure : Column::station_pressure), keep_pressure);

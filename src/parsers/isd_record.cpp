@@ -17,17 +17,8 @@ namespace {
 constexpr std::size_t mandatory_length = 105;  // control and mandatory data sections
 constexpr std::size_t length_field = 4;
 
-// Missing values of the observation, and the direction of a variable wind.
-constexpr float missing_temperature = observed_temperature_missing;
-constexpr float missing_speed = observed_wind_speed_missing;
-constexpr int missing_direction = wind_direction_missing;
-constexpr int variable_direction = wind_direction_variable;
-constexpr float missing_pressure = observed_pressure_missing;
-constexpr float missing_precipitation = observed_precipitation_missing;
-constexpr int missing_sky_cover = sky_cover_missing;
-constexpr int missing_humidity = humidity_missing;
-
-// Missing values of the record.
+// Missing values of the record, the format's own codes (the observation's are
+// those of derived/missing_values.h).
 constexpr int record_missing_direction = 999;
 constexpr int record_missing_speed = 9999;
 constexpr int record_missing_ceiling = 99999;
@@ -85,14 +76,15 @@ void read_wind(std::string_view record, NumberReader& numbers, Observation& obse
   const int speed = numbers.unsigned_at(field(record, 66, 4));
   const char type = record[64];
   observation.wind_direction =
-      direction == record_missing_direction || erroneous(record[63]) ? missing_direction : direction;
+      direction == record_missing_direction || erroneous(record[63]) ? wind_direction_missing : direction;
   observation.wind_speed =
-      speed == record_missing_speed || erroneous(record[69]) ? missing_speed : knots_from_tenths_metres_per_second(speed);
+      speed == record_missing_speed || erroneous(record[69]) ? observed_wind_speed_missing
+                                                             : knots_from_tenths_metres_per_second(speed);
   if (type == 'C') {
-    observation.wind_direction = 0;
+    observation.wind_direction = calm_direction;
     observation.wind_speed = 0.0f;
   } else if (type == 'V' && direction == record_missing_direction) {
-    observation.wind_direction = variable_direction;  // a direction given with V is the mean one: kept
+    observation.wind_direction = wind_direction_variable;  // a direction given with V is the mean one: kept
   }
 }
 
@@ -116,22 +108,22 @@ void read_ceiling(std::string_view record, NumberReader& numbers, Observation& o
 
 float read_temperature(std::string_view record, std::size_t column, NumberReader& numbers) {
   const int tenths = numbers.signed_at(field(record, column, 5));
-  if (tenths == record_missing_temperature || erroneous(record[column + 4])) return missing_temperature;
+  if (tenths == record_missing_temperature || erroneous(record[column + 4])) return observed_temperature_missing;
   return fahrenheit_from_tenths_celsius(tenths);
 }
 
 float pressure_of(int tenths, char quality) {
-  if (tenths == record_missing_pressure || erroneous(quality)) return missing_pressure;
+  if (tenths == record_missing_pressure || erroneous(quality)) return observed_pressure_missing;
   return inches_from_tenths_hectopascals(tenths);
 }
 
 // MA1: altimeter setting, its quality, station pressure, its quality.
 float read_station_pressure(std::string_view group, NumberReader& numbers) {
-  if (group.empty()) return missing_pressure;
+  if (group.empty()) return observed_pressure_missing;
   return pressure_of(numbers.unsigned_at(group.substr(6, 5)), group[11]);
 }
 
-// GF1 total coverage in tenths; missing_sky_cover when it gives none, and
+// GF1 total coverage in tenths; sky_cover_missing when it gives none, and
 // has_value false when the layers are to be asked instead (absent, 99, erroneous).
 int coverage_from_code(int code, bool& has_value) {
   static constexpr std::array<int, 10> oktas_to_tenths = {0, 1, 3, 4, 5, 6, 8, 9, 10, 10};  // 09 obscured
@@ -141,19 +133,19 @@ int coverage_from_code(int code, bool& has_value) {
   if (code >= 14 && code <= 16) return 7;   // broken
   if (code >= 17 && code <= 19) return 10;  // overcast
   if (code == record_missing_coverage) has_value = false;
-  return missing_sky_cover;  // 10 partial obscuration, and codes outside the table
+  return sky_cover_missing;  // 10 partial obscuration, and codes outside the table
 }
 
 // GD layers: the highest cover of those that give one.
 int cover_of_layers(const IsdGroups& groups, NumberReader& numbers) {
   static constexpr std::array<int, 6> layer_tenths = {0, 1, 3, 7, 10, 10};  // clear, FEW, SCT, BKN, OVC, obscured
-  int highest = missing_sky_cover;
+  int highest = sky_cover_missing;
   for (std::size_t k = 0; k < groups.sky_layer_count; ++k) {
     const std::string_view layer = groups.sky_layers[k];
     const int code = numbers.unsigned_at(layer.substr(0, 1));
     if (code >= static_cast<int>(layer_tenths.size()) || erroneous(layer[3])) continue;  // 6 partly obscured, 9 missing
     const int tenths = layer_tenths[static_cast<std::size_t>(code)];
-    if (highest == missing_sky_cover || tenths > highest) highest = tenths;
+    if (highest == sky_cover_missing || tenths > highest) highest = tenths;
   }
   return highest;
 }
@@ -174,11 +166,11 @@ float read_precipitation(const IsdGroups& groups, NumberReader& numbers) {
     const std::string_view group = groups.precipitation[k];
     if (numbers.unsigned_at(group.substr(0, 2)) != one_hour) continue;
     const int depth = numbers.unsigned_at(group.substr(2, 4));
-    if (depth == record_missing_depth || erroneous(group[7])) return missing_precipitation;
+    if (depth == record_missing_depth || erroneous(group[7])) return observed_precipitation_missing;
     if (group[6] == '2') return 0.0f;  // trace
     return inches_from_tenths_millimetres(depth);
   }
-  return missing_precipitation;
+  return observed_precipitation_missing;
 }
 
 int two_digits(std::string_view text) { return (text[0] - '0') * 10 + (text[1] - '0'); }
@@ -224,7 +216,7 @@ IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, b
   observation.pressure = sea_level_switch ? sea_level : station;
   observation.sky_cover = read_sky_cover(groups, numbers);
   observation.precipitation = read_precipitation(groups, numbers);
-  observation.relative_humidity = missing_humidity;
+  observation.relative_humidity = humidity_missing;
   return numbers.ok ? IsdStatus::ok : IsdStatus::not_a_number;
 }
 

@@ -16,16 +16,10 @@
 namespace obs {
 namespace {
 
-constexpr float missing_temperature = observed_temperature_missing;
-constexpr float missing_wind_speed = observed_wind_speed_missing;
-constexpr float missing_pressure = observed_pressure_missing;
-constexpr float missing_precipitation = 0.0f;  // as a blank precipitation of comma-delimited files
-constexpr float precipitation_cap = observed_precipitation_missing;
-constexpr int missing_humidity = humidity_missing;
-constexpr int missing_direction = wind_direction_missing;
-constexpr int variable_direction = wind_direction_variable;
-constexpr float largest_integer_value = 1.0e6f;  // integers beyond it are not values of these elements
-constexpr float highest_ceiling = 999.0f;        // hundreds of feet: three digits
+constexpr float no_precipitation = 0.0f;          // a missing amount reads as none, as in comma-delimited files
+constexpr float largest_integer_value = 1.0e6f;   // integers beyond it are not values of these elements
+constexpr float pressure_unit_boundary = 100.0f;  // station pressures: inches of mercury below, hectopascals above
+constexpr float highest_ceiling = 999.0f;         // hundreds of feet: three digits
 constexpr int max_layers = 7;
 
 struct ColumnName {
@@ -114,33 +108,33 @@ class ElementReader {
 };
 
 float temperature(ElementReader& reader, std::string_view field, LcdUnits units) {
-  const float value = reader.real(field, missing_temperature);
-  if (units == LcdUnits::standard || value == missing_temperature) return value;
+  const float value = reader.real(field, observed_temperature_missing);
+  if (units == LcdUnits::standard || value == observed_temperature_missing) return value;
   return fahrenheit_from_celsius(value);
 }
 
 int wind_direction(ElementReader& reader, std::string_view field) {
-  if (field == "VRB") return variable_direction;
-  return reader.integer(field, missing_direction);
+  if (field == "VRB") return wind_direction_variable;
+  return reader.integer(field, wind_direction_missing);
 }
 
 float wind_speed(ElementReader& reader, std::string_view field, LcdUnits units) {
-  const float value = reader.real(field, missing_wind_speed);
-  if (value == missing_wind_speed) return value;
+  const float value = reader.real(field, observed_wind_speed_missing);
+  if (value == observed_wind_speed_missing) return value;
   return units == LcdUnits::standard ? knots_from_mph(value) : knots_from_metres_per_second(value);
 }
 
 float pressure(ElementReader& reader, std::string_view field, LcdUnits units) {
-  const float value = reader.real(field, missing_pressure);
-  if (units == LcdUnits::standard || value == missing_pressure) return value;
+  const float value = reader.real(field, observed_pressure_missing);
+  if (units == LcdUnits::standard || value == observed_pressure_missing) return value;
   return inches_from_hectopascals(value);
 }
 
 float precipitation(ElementReader& reader, std::string_view field, LcdUnits units) {
   if (field == "T") return 0.0f;  // trace
-  float value = reader.real(field, missing_precipitation);
+  float value = reader.real(field, no_precipitation);
   if (units == LcdUnits::metric) value = inches_from_millimetres(value);
-  return value > precipitation_cap ? precipitation_cap : value;
+  return value > observed_precipitation_missing ? observed_precipitation_missing : value;
 }
 
 // A layer's height as the three digits of hundreds of feet; blanks when it is
@@ -267,10 +261,10 @@ LcdStatus read_lcd_elements(const LcdFields& fields, LcdUnits units, bool sea_le
   ElementReader reader(found);
   const float dry_bulb = temperature(reader, fields[LcdColumn::dry_bulb], units);
   const float dew_point = temperature(reader, fields[LcdColumn::dew_point], units);
-  const int humidity = reader.integer(fields[LcdColumn::relative_humidity], missing_humidity);
+  const int humidity = reader.integer(fields[LcdColumn::relative_humidity], humidity_missing);
   const int direction = wind_direction(reader, fields[LcdColumn::wind_direction]);
   const float speed = wind_speed(reader, fields[LcdColumn::wind_speed], units);
-  float station = missing_pressure;
+  float station = observed_pressure_missing;
   if (classify(fields[LcdColumn::station_pressure], station) == ValueKind::number) {
     found.station_pressure_read = true;
     found.station_pressure = station;
@@ -290,7 +284,8 @@ LcdStatus read_lcd_elements(const LcdFields& fields, LcdUnits units, bool sea_le
 }
 
 bool contradicts_units(float station_pressure, LcdUnits units) {
-  return units == LcdUnits::standard ? station_pressure > 100.0f : station_pressure < 100.0f;
+  return units == LcdUnits::standard ? station_pressure > pressure_unit_boundary
+                                     : station_pressure < pressure_unit_boundary;
 }
 
 }  // namespace obs
