@@ -1,6 +1,7 @@
 # Packs the Windows programs with their documents into ZIP_FILE, under one
-# folder named like the archive:
-#   cmake -DZIP_FILE=... -DPROGRAMS="a.exe;b.exe" -DDOCUMENTS="README.md;..." -P windows_zip.cmake
+# folder named like the archive; GUIDES go to its docs\ folder, so the
+# README's links to docs/... hold in the unpacked folder too:
+#   cmake -DZIP_FILE=... -DPROGRAMS="a.exe;b.exe" -DDOCUMENTS="README.md" -DGUIDES="docs/a.md;..." -P windows_zip.cmake
 get_filename_component(zip_dir "${ZIP_FILE}" DIRECTORY)
 get_filename_component(folder_name "${ZIP_FILE}" NAME_WLE)
 set(staging "${zip_dir}/${folder_name}")
@@ -8,6 +9,9 @@ file(REMOVE_RECURSE "${staging}")
 file(REMOVE "${ZIP_FILE}")
 file(MAKE_DIRECTORY "${staging}")
 file(COPY ${PROGRAMS} ${DOCUMENTS} DESTINATION "${staging}")
+if(GUIDES)
+  file(COPY ${GUIDES} DESTINATION "${staging}/docs")
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf "${ZIP_FILE}" --format=zip "${folder_name}"
                 WORKING_DIRECTORY "${zip_dir}" RESULT_VARIABLE packed)
 file(REMOVE_RECURSE "${staging}")

@@ -1,4 +1,4 @@
-// The minute rules of abbreviated input: a cutoff of 0 keeps only whole hours;
+// The minute rules of timestamped input: a cutoff of 0 keeps only whole hours;
 // a cutoff of 40 to 59 keeps minute 0, moves minutes from the cutoff on to the
 // next hour (with day, month and year roll-over) and drops the others.
 #include "pass1/minute_rules.h"

@@ -1,5 +1,6 @@
-// The minute rules of abbreviated input: which observation times are kept,
-// and minutes from the cutoff on moved to the next whole hour.
+// The minute rules of timestamped input (abbreviated, ISD and LCD records):
+// which observation times are kept, and minutes from the cutoff on moved to
+// the next whole hour.
 #pragma once
 
 #include <string>

@@ -130,7 +130,19 @@ int count_lines(const std::string& text, const std::string& line) {
   return count;
 }
 
-TEST(ConvertStations, SummaryAndJobLogTellEachWayARunEnds) {
+// The script runs its conversions through GNU parallel: without it on PATH the
+// tests say why they are skipped, and fail under CI.
+class ConvertStations : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v parallel >/dev/null 2>&1") == 0) return;
+    const char* why = "GNU parallel (Debian package parallel) is not on PATH; the script needs it";
+    if (test::running_under_ci()) FAIL() << why;
+    GTEST_SKIP() << why;
+  }
+};
+
+TEST_F(ConvertStations, SummaryAndJobLogTellEachWayARunEnds) {
   test::TempDir dir;
   const std::vector<std::string> names = make_dozen_stations(dir.path());
   std::string bad_keyword = good_control;
@@ -174,7 +186,7 @@ TEST(ConvertStations, SummaryAndJobLogTellEachWayARunEnds) {
   EXPECT_FALSE(fs::exists(dir / "ERRORFIL.ERR"));
 }
 
-TEST(ConvertStations, ResumeAfterAKilledBatchRedoesNothingFinished) {
+TEST_F(ConvertStations, ResumeAfterAKilledBatchRedoesNothingFinished) {
   test::TempDir dir;
   const std::vector<std::string> names = make_dozen_stations(dir.path());
   test::write_file(dir / "s05" / "SLOW", "");
@@ -220,7 +232,7 @@ TEST(ConvertStations, ResumeAfterAKilledBatchRedoesNothingFinished) {
   }
 }
 
-TEST(ConvertStations, ThisMachineFromAnSshLoginFileConvertsTheSame) {
+TEST_F(ConvertStations, ThisMachineFromAnSshLoginFileConvertsTheSame) {
   test::TempDir dir;
   make_station(dir / "a", good_control, true);
   make_station(dir / "b", good_control, false);
@@ -244,7 +256,7 @@ TEST(ConvertStations, ThisMachineFromAnSshLoginFileConvertsTheSame) {
   }
 }
 
-TEST(ConvertStations, StatusIsZeroOnlyWhenEveryFolderSucceeds) {
+TEST_F(ConvertStations, StatusIsZeroOnlyWhenEveryFolderSucceeds) {
   test::TempDir dir;
   make_station(dir / "a", good_control, true);
   make_station(dir / "b b", good_control, true);
@@ -265,7 +277,7 @@ TEST(ConvertStations, StatusIsZeroOnlyWhenEveryFolderSucceeds) {
   EXPECT_TRUE(fs::exists(dir / "a" / "out2.sam"));
 }
 
-TEST(ConvertStations, UsageErrorsEndWithStatus2) {
+TEST_F(ConvertStations, UsageErrorsEndWithStatus2) {
   test::TempDir dir;
   make_station(dir / "a", good_control, true);
   make_station(dir / "b b", good_control, true);
