@@ -9,6 +9,7 @@
 #include "derived/missing_values.h"
 #include "parsers/isd_sections.h"
 #include "parsers/isd_units.h"
+#include "parsers/parser_text.h"
 
 namespace obs {
 
@@ -101,8 +102,7 @@ void read_ceiling(std::string_view record, NumberReader& numbers, Observation& o
     observation.ceiling_text = "---";
     return;
   }
-  const std::array<char, 3> text = {static_cast<char>('0' + hundreds / 100), static_cast<char>('0' + hundreds / 10 % 10),
-                                    static_cast<char>('0' + hundreds % 10)};
+  const std::array<char, 3> text = three_digits(hundreds);
   observation.ceiling_text.assign(text.data(), text.size());
 }
 

@@ -10,8 +10,10 @@
 #include "derived/missing_values.h"
 #include "parsers/lcd_split.h"
 #include "parsers/lcd_units.h"
+#include "parsers/parser_text.h"
 #include "parsers/sky_condition.h"
 #include "records/decimal_text.h"
+#include "records/record_io.h"
 
 namespace obs {
 namespace {
@@ -20,8 +22,6 @@ constexpr float no_precipitation = 0.0f;          // a missing amount reads as n
 constexpr float largest_integer_value = 1.0e6f;   // integers beyond it are not values of these elements
 constexpr float pressure_unit_boundary = 100.0f;  // station pressures: inches of mercury below, hectopascals above
 constexpr float highest_ceiling = 999.0f;         // hundreds of feet: three digits
-constexpr int max_layers = 7;
-
 struct ColumnName {
   std::string_view name;
   LcdColumn column;
@@ -39,12 +39,6 @@ constexpr ColumnName column_names[] = {
     {"HourlyPrecipitation", LcdColumn::precipitation},
     {"HourlySkyConditions", LcdColumn::sky_conditions},
 };
-
-std::string_view trim_blanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::size_t index(LcdColumn c) { return static_cast<std::size_t>(c); }
 
@@ -140,14 +134,10 @@ float precipitation(ElementReader& reader, std::string_view field, LcdUnits unit
 // A layer's height as the three digits of hundreds of feet; blanks when it is
 // missing or does not fit them.
 std::array<char, 3> layer_height(ElementReader& reader, std::string_view text, LcdUnits units) {
-  std::array<char, 3> digits{' ', ' ', ' '};
   float height = reader.real(text, -1.0f);
   if (units == LcdUnits::metric && height >= 0.0f) height = hundreds_of_feet_from_hundreds_of_metres(height);
-  if (!(height >= 0.0f && height < highest_ceiling + 0.5f)) return digits;
-  const int hundreds = round_half_away(height, 0);  // within 0 to 999 here
-  digits = {static_cast<char>('0' + hundreds / 100), static_cast<char>('0' + hundreds / 10 % 10),
-            static_cast<char>('0' + hundreds % 10)};
-  return digits;
+  if (!(height >= 0.0f && height < highest_ceiling + 0.5f)) return {' ', ' ', ' '};
+  return three_digits(round_half_away(height, 0));  // within 0 to 999 here
 }
 
 // The next blank-separated word of text from pos on; empty at the end.
@@ -174,7 +164,7 @@ SkyCondition sky_condition(ElementReader& reader, std::string_view field, LcdUni
   CloudLayers layers(sky);
   std::size_t pos = 0;
   std::string_view word = next_word(field, pos);
-  for (int layer = 0; layer < max_layers && !word.empty(); ++layer) {
+  for (int layer = 0; layer < most_cloud_layers && !word.empty(); ++layer) {
     const std::size_t colon = word.find(':');
     const std::string_view cover = word.substr(0, colon);
     std::string_view height;
@@ -200,8 +190,7 @@ bool two_digits(std::string_view text, std::size_t at, int& value) {
 }  // namespace
 
 LcdHeaderStatus locate_lcd_columns(std::string_view line, LcdColumns& columns) {
-  constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-  if (line.starts_with(byte_order_mark)) line.remove_prefix(byte_order_mark.size());
+  if (line.starts_with(utf8_byte_order_mark)) line.remove_prefix(utf8_byte_order_mark.size());
   columns.position.fill(-1);
   columns.wanted = 0;
   std::vector<std::string_view> names(std::count(line.begin(), line.end(), ',') + 1);

@@ -1,7 +1,8 @@
-// Text helpers of the parsers: blank trimming on either side and the
+// Text helpers of the parsers: blank trimming, three-digit texts and the
 // blank-padded equality of fixed-width texts.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "records/blank_runs.h"
@@ -19,6 +20,19 @@ inline std::string_view trim_left(std::string_view text) {
 inline std::string_view trim_right(std::string_view text) {
   const std::size_t end = skip_blanks_back(text.data(), 0, text.size());
   return end == 0 ? std::string_view{} : text.substr(0, end);
+}
+
+// The text without its leading and trailing blanks.
+inline std::string_view trim_blanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A number from 0 to 999 as its three digits, leading zeros kept ("050").
+inline std::array<char, 3> three_digits(int value) {
+  return {static_cast<char>('0' + value / 100), static_cast<char>('0' + value / 10 % 10),
+          static_cast<char>('0' + value % 10)};
 }
 
 // Equal once the shorter text is extended with blanks to the longer one's length.

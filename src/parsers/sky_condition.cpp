@@ -10,8 +10,6 @@
 namespace obs {
 namespace {
 
-constexpr int max_layers = 7;
-
 void set_ceiling(SkyCondition& sky, std::string_view text) {
   sky.ceiling_text = {' ', ' ', ' '};
   std::copy_n(text.begin(), std::min<std::size_t>(text.size(), 3), sky.ceiling_text.begin());
@@ -34,7 +32,7 @@ std::string_view after_layer(std::string_view text) {
 
 void decode_layers(std::string_view text, SkyCondition& sky) {
   CloudLayers layers(sky);
-  for (int layer = 0; layer < max_layers; ++layer) {
+  for (int layer = 0; layer < most_cloud_layers; ++layer) {
     if (trim_right(text).size() < 3) return;
     if (!layers.take(text.substr(0, 3), layer_height(text))) return;
     text = after_layer(text);

@@ -16,6 +16,9 @@ struct SkyCondition {
   std::string_view ceiling() const { return {ceiling_text.data(), ceiling_text.size()}; }
 };
 
+// The most cloud layers a sky condition is examined for; later ones are passed over.
+inline constexpr int most_cloud_layers = 7;
+
 // The cover rule over cloud layers taken one at a time, lowest first: FEW 1
 // and SCT 3 with no ceiling, BKN 7 with the first broken layer's height as the
 // ceiling, OVC 10 with its height unless a broken layer gave one, after which
@@ -35,7 +38,7 @@ class CloudLayers {
 void set_clear_sky(SkyCondition& sky);     // cover 0, no ceiling
 void set_obscured_sky(SkyCondition& sky);  // cover 10, ceiling "000"
 
-// At most seven layers are examined. A field that yields nothing (blank, too
+// At most most_cloud_layers layers are examined. A field that yields nothing (blank, too
 // short, an unknown first code) gives the missing values.
 SkyCondition decode_sky_condition(std::string_view field);
 
