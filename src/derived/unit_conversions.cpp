@@ -6,23 +6,19 @@
 
 namespace obs {
 
-namespace {
-
-constexpr float knots_in_metres_per_second = 0.51444f;
-
-}  // namespace
-
 float celsius_from_fahrenheit(float fahrenheit) {
   if (fahrenheit < observed_temperature_missing_from) return (fahrenheit - 32.0f) * 5.0f / 9.0f;
   return temperature_missing;
 }
 
+float fahrenheit_from_celsius(float celsius) { return celsius * 1.8f + 32.0f; }
+
 float metres_per_second_from_knots(float knots) {
-  if (knots < observed_wind_speed_missing_from) return knots * knots_in_metres_per_second;
+  if (knots < observed_wind_speed_missing_from) return knots * metres_per_second_in_a_knot;
   return wind_speed_missing;
 }
 
-float millibars_unrounded(float inches) { return inches * 1013.2f / 29.92f; }
+float millibars_unrounded(float inches) { return inches * standard_atmosphere_millibars / standard_atmosphere_inches; }
 
 int millibars_from_inches(float inches) {
   if (inches < observed_pressure_missing_from) return round_half_away(millibars_unrounded(inches), pressure_missing);

@@ -1,12 +1,22 @@
 // The unit conversions of pass 1: degrees Fahrenheit to Celsius, knots to
 // metres per second, inches of mercury to whole millibars, inches of
-// precipitation to hundredths.
+// precipitation to hundredths; and the readers' Celsius to Fahrenheit.
 #pragma once
 
 namespace obs {
 
+// Pass 1's factors, which the readers of metric values undo: metres per
+// second in a knot, and the millibars and inches of mercury of one standard
+// atmosphere (millibars = inches × 1013.2 / 29.92).
+inline constexpr float metres_per_second_in_a_knot = 0.51444f;
+inline constexpr float standard_atmosphere_millibars = 1013.2f;
+inline constexpr float standard_atmosphere_inches = 29.92f;
+
 // Degrees Fahrenheit below 990 to Celsius; 9999.0 otherwise.
 float celsius_from_fahrenheit(float fahrenheit);
+
+// Degrees Celsius to Fahrenheit, as the readers turn a Celsius column.
+float fahrenheit_from_celsius(float celsius);
 
 // Knots below 990 to metres per second; 99.9 otherwise.
 float metres_per_second_from_knots(float knots);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "derived/missing_values.h"
+#include "derived/unit_conversions.h"
 #include "parsers/comma_split.h"
 #include "parsers/sky_condition.h"
 #include "records/decimal_text.h"
@@ -60,7 +61,7 @@ class FieldReader {
 float temperature(FieldReader& reader, std::string_view fahrenheit, std::string_view celsius) {
   const float value = reader.real(fahrenheit, 5, 0, observed_temperature_missing);
   if (celsius.empty()) return value;
-  return reader.real(celsius, 5, 0, observed_temperature_missing) * 1.8f + 32.0f;
+  return fahrenheit_from_celsius(reader.real(celsius, 5, 0, observed_temperature_missing));
 }
 
 int wind_direction(FieldReader& reader, std::string_view field) {

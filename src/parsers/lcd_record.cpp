@@ -8,6 +8,7 @@
 
 #include "derived/derived.h"
 #include "derived/missing_values.h"
+#include "derived/unit_conversions.h"
 #include "parsers/lcd_split.h"
 #include "parsers/lcd_units.h"
 #include "parsers/parser_text.h"

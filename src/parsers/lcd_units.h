@@ -9,8 +9,6 @@ namespace obs {
 float knots_from_mph(float mph);
 // Metres per second to knots, undone by pass 1's × 0.51444.
 float knots_from_metres_per_second(float metres_per_second);
-// Degrees Celsius to Fahrenheit, as the Celsius columns of comma-delimited files.
-float fahrenheit_from_celsius(float celsius);
 // Hectopascals to inches of mercury. The value is first rounded to whole
 // hectopascals (halves away from zero), as pass 1 rounds its millibars; a
 // whole number lies far from the halves, so pass 1's × 1013.2 / 29.92 gives it

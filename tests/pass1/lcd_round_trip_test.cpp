@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "derived/unit_conversions.h"
 #include "hours/intermediate_record.h"
 #include "parsers/lcd_units.h"
 #include "pass1/pass1_record.h"
