@@ -34,6 +34,50 @@ Observation filler_record(int index) {
   return filler;
 }
 
+// The record's date and hour as written: an hour of 0 or less belongs to the
+// day before (as hour 24 or less), one beyond 24 to the day after.
+CalendarHour written_hour(const Observation& record_values) {
+  CalendarHour when{record_values.year, record_values.month, record_values.day, record_values.hour};
+  if (when.hour <= 0) {
+    when.hour += 24;
+    move_day_back(when.year, when.month, when.day);
+  } else if (when.hour > 24) {
+    when.hour -= 24;
+    move_day_forward(when.year, when.month, when.day);
+  }
+  return when;
+}
+
+// The station and column header lines of both SAMSON files.
+void write_headers(const Pass1Files& files, const StationDescription& station) {
+  write_station_header(files.unfilled, station);
+  write_station_header(files.filled, station);
+  write_column_header(files.unfilled);
+  write_column_header(files.filled);
+}
+
+// The intermediate record of an hour: the pass-1 values, with the direction
+// and the precipitation as the SAMSON line was written.
+HourRecord intermediate_record(int station_number, const SamsonHour& line, const Pass1Values& values) {
+  HourRecord record;
+  record.station = station_number;
+  record.year = line.year;
+  record.month = line.month;
+  record.day = line.day;
+  record.hour = line.hour;
+  record.wind_direction = line.wind_direction;
+  record.wind_speed = values.wind_speed;
+  record.ceiling_code = values.ceiling_code;
+  record.sky_cover = values.sky_cover;
+  record.reserved = reserved_value;
+  record.dry_bulb = values.dry_bulb;
+  record.dew_point = values.dew_point;
+  record.pressure = static_cast<float>(values.pressure);
+  record.precipitation = line.precipitation;
+  record.relative_humidity = values.relative_humidity;
+  return record;
+}
+
 }  // namespace
 
 int hour_index(int year, int month, int day, int hour) {
@@ -61,24 +105,8 @@ void HourSequencer::place(const Observation& observation) {
 }
 
 void HourSequencer::emit(const Observation& record_values) {
-  int year = record_values.year;
-  int month = record_values.month;
-  int day = record_values.day;
-  int hour = record_values.hour;
-  if (hour <= 0) {
-    hour += 24;
-    move_day_back(year, month, day);
-  } else if (hour > 24) {
-    hour -= 24;
-    move_day_forward(year, month, day);
-  }
-
-  if (headers_pending_) {
-    write_station_header(files_.unfilled, settings_.station);
-    write_station_header(files_.filled, settings_.station);
-    write_column_header(files_.unfilled);
-    write_column_header(files_.filled);
-  }
+  const CalendarHour when = written_hour(record_values);
+  if (headers_pending_) write_headers(files_, settings_.station);
 
   Pass1Values values;
   if (convert_observation(record_values, values) != FieldStatus::ok) {
@@ -86,33 +114,17 @@ void HourSequencer::emit(const Observation& record_values) {
     throw ReadFailure(ReadErrorKind::conversion_error, std::string());
   }
 
-  const bool repeated = !headers_pending_ && hour == last_written_hour_;
-  last_written_hour_ = hour;
+  const bool repeated = !headers_pending_ && when.hour == last_written_hour_;
+  last_written_hour_ = when.hour;
   if (repeated) return;
 
   SamsonHour line = values;
-  line.year = year;
-  line.month = month;
-  line.day = day;
-  line.hour = hour;
+  line.year = when.year;
+  line.month = when.month;
+  line.day = when.day;
+  line.hour = when.hour;
   unfilled_lines_.write(files_.unfilled, line, unfit_);  // may change the direction and precipitation
-  HourRecord record;
-  record.station = settings_.station.station_number;
-  record.year = year;
-  record.month = month;
-  record.day = day;
-  record.hour = hour;
-  record.wind_direction = line.wind_direction;
-  record.wind_speed = values.wind_speed;
-  record.ceiling_code = values.ceiling_code;
-  record.sky_cover = values.sky_cover;
-  record.reserved = reserved_value;
-  record.dry_bulb = values.dry_bulb;
-  record.dew_point = values.dew_point;
-  record.pressure = static_cast<float>(values.pressure);
-  record.precipitation = line.precipitation;
-  record.relative_humidity = values.relative_humidity;
-  intermediate_records_.write(files_.intermediate, record);
+  intermediate_records_.write(files_.intermediate, intermediate_record(settings_.station.station_number, line, values));
   headers_pending_ = false;
   ++records_written_;
 }
