@@ -65,15 +65,19 @@ constexpr LengthTable length_table = make_length_table();
 bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Keeps a group that the reader uses; GD and AA groups beyond the room for
+// them are passed over.
 void keep_group(std::string_view identifier, std::string_view group, IsdGroups& groups) {
   if (identifier == "MA1") {
     groups.station_pressure = group;
   } else if (identifier == "GF1") {
     groups.sky_condition = group;
   } else if (identifier[0] == 'G' && identifier[1] == 'D') {
-    groups.sky_layers[groups.sky_layer_count++] = group;
+    if (groups.sky_layer_count < groups.sky_layers.size()) groups.sky_layers[groups.sky_layer_count++] = group;
   } else if (identifier[0] == 'A' && identifier[1] == 'A') {
-    groups.precipitation[groups.precipitation_count++] = group;
+    if (groups.precipitation_count < groups.precipitation.size()) {
+      groups.precipitation[groups.precipitation_count++] = group;
+    }
   }
 }
 
@@ -95,10 +99,7 @@ IsdGroups find_isd_groups(std::string_view additional) {
     const std::string_view identifier = additional.substr(at, identifier_length);
     const std::size_t length = isd_group_length(identifier);
     if (length == 0 || at + identifier_length + length > additional.size()) break;
-    const std::string_view group = additional.substr(at + identifier_length, length);
-    const bool repeated = (identifier[0] == 'G' && identifier[1] == 'D' && groups.sky_layer_count == groups.sky_layers.size()) ||
-                          (identifier[0] == 'A' && identifier[1] == 'A' && groups.precipitation_count == groups.precipitation.size());
-    if (!repeated) keep_group(identifier, group, groups);
+    keep_group(identifier, additional.substr(at + identifier_length, length), groups);
     at += identifier_length + length;
   }
   return groups;

@@ -78,12 +78,12 @@ std::string control_value_name(int position) {
 
 PressureSwitches evaluate_pressure_keyword(const std::string& keyword) {
   const std::string k = padded(keyword, 6);
-  PressureSwitches sw;
+  PressureSwitches switches;
   const bool station_kept = k == "stnprs" || k == "STNPRS";
   const bool sea_level_kept = k == "slpprs" || k == "SLPPRS";
-  sw.sea_level = k == "subslp" || k == "SUBSLP" || sea_level_kept;
-  sw.keep_comma_pressure = station_kept || sea_level_kept;
-  return sw;
+  switches.sea_level = k == "subslp" || k == "SUBSLP" || sea_level_kept;
+  switches.keep_comma_pressure = station_kept || sea_level_kept;
+  return switches;
 }
 
 int normalise_minute_cutoff(int cutoff) {
@@ -104,14 +104,14 @@ RunSettings read_run_settings(RecordSource& control) {
   s.station.city = read_text_record(control, 22);
   s.station.state = read_text_record(control, 2);
 
-  const FormatSwitches sw = evaluate_format_keyword(s.format_keyword);
-  s.comma_input = sw.comma_input;
-  s.abbreviated_input = sw.abbreviated_input;
-  s.isd_input = sw.isd_input;
-  s.ish_shift = sw.ish_shift;
-  s.name_set = sw.older_names ? NameSet::older : NameSet::newer;
-  s.lcd_input = sw.lcd_input;
-  s.lcd_units = sw.lcd_units;
+  const FormatSwitches format = evaluate_format_keyword(s.format_keyword);
+  s.comma_input = format.comma_input;
+  s.abbreviated_input = format.abbreviated_input;
+  s.isd_input = format.isd_input;
+  s.ish_shift = format.ish_shift;
+  s.name_set = format.older_names ? NameSet::older : NameSet::newer;
+  s.lcd_input = format.lcd_input;
+  s.lcd_units = format.lcd_units;
   const PressureSwitches pressure = evaluate_pressure_keyword(s.pressure_keyword);
   s.sea_level_switch = pressure.sea_level;
   s.keep_comma_pressure = pressure.keep_comma_pressure;

@@ -166,6 +166,8 @@ TEST(IsdRecord, SkyCover) {
       {"missing layer", gd(1, '9'), 99},
       {"neither", "", 99},
       {"GF1 99 and no layers", gf1("99"), 99},
+      {"a seventh layer passed over", gd(1, '1') + gd(2, '1') + gd(3, '1') + gd(4, '1') + gd(5, '1') + gd(6, '1') +
+                                          gd(1, '4'), 1},
   };
   for (const auto& c : cases) EXPECT_EQ(with_groups(c.groups).sky_cover, c.tenths) << c.what;
 }
@@ -184,6 +186,7 @@ TEST(IsdRecord, PrecipitationAndStationPressure) {
       {"depth missing", "AA101999991", missing},
       {"erroneous", "AA101002597", missing},
       {"none", "", missing},
+      {"a fifth group passed over", "AA106002591AA206002591AA306002591AA406002591AA101002591", missing},
   };
   for (const auto& c : cases) EXPECT_EQ(with_groups(c.groups).precipitation, c.inches) << c.what;
 
