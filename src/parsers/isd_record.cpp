@@ -10,6 +10,7 @@
 #include "parsers/isd_sections.h"
 #include "parsers/isd_units.h"
 #include "parsers/parser_text.h"
+#include "records/decimal_text.h"
 
 namespace obs {
 
@@ -36,23 +37,13 @@ std::string_view field(std::string_view record, std::size_t column, std::size_t 
   return record.substr(column - 1, width);
 }
 
-bool unsigned_number(std::string_view text, int& value) {
-  if (text.empty()) return false;
-  int result = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-    result = result * 10 + (c - '0');
-  }
-  value = result;
-  return true;
-}
+bool has_sign(std::string_view text) { return !text.empty() && (text[0] == '+' || text[0] == '-'); }
 
-bool signed_number(std::string_view text, int& value) {
-  if (text.empty() || (text[0] != '+' && text[0] != '-')) return false;
-  if (!unsigned_number(text.substr(1), value)) return false;
-  if (text[0] == '-') value = -value;
-  return true;
-}
+// Digits only.
+bool unsigned_number(std::string_view text, int& value) { return !has_sign(text) && read_plain_integer(text, value); }
+
+// A sign and digits.
+bool signed_number(std::string_view text, int& value) { return has_sign(text) && read_plain_integer(text, value); }
 
 bool erroneous(char quality) { return quality == '3' || quality == '7'; }
 
