@@ -164,8 +164,6 @@ float read_precipitation(const IsdGroups& groups, NumberReader& numbers) {
   return observed_precipitation_missing;
 }
 
-int two_digits(std::string_view text) { return (text[0] - '0') * 10 + (text[1] - '0'); }
-
 }  // namespace
 
 IsdStatus read_isd_control(std::string_view record, IsdControl& control) {
@@ -187,11 +185,7 @@ IsdStatus read_isd_control(std::string_view record, IsdControl& control) {
 
 IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, bool sea_level_switch,
                           Observation& observation) {
-  observation.year = two_digits(timestamp.substr(2, 2));
-  observation.month = two_digits(timestamp.substr(4, 2));
-  observation.day = two_digits(timestamp.substr(6, 2));
-  observation.hour = two_digits(timestamp.substr(8, 2));
-  observation.minute = two_digits(timestamp.substr(10, 2));
+  set_timestamp_time(timestamp, observation);
 
   NumberReader numbers;
   read_wind(record, numbers, observation);

@@ -40,6 +40,19 @@ struct LineElements {
   float precipitation = 0.0f;
 };
 
+// The date and time of a timestamp of twelve digits, YYYYMMDDHHMM, into the
+// observation; the year as its last two digits.
+inline void set_timestamp_time(std::string_view timestamp, Observation& obs) {
+  const auto two_digits = [timestamp](std::size_t first) {
+    return (timestamp[first] - '0') * 10 + (timestamp[first + 1] - '0');
+  };
+  obs.year = two_digits(2);
+  obs.month = two_digits(4);
+  obs.day = two_digits(6);
+  obs.hour = two_digits(8);
+  obs.minute = two_digits(10);
+}
+
 inline void set_elements(Observation& obs, const LineElements& e) {
   obs.sky_cover = e.sky_cover;
   obs.ceiling_text.assign(e.ceiling_text);

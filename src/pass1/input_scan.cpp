@@ -319,20 +319,6 @@ bool take_isd_line(std::string_view record, const RecordSource& input, const Run
   return true;
 }
 
-// The timestamp's parts, twelve digits YYYYMMDDHHMM, into the observation.
-void set_lcd_time(const std::string& timestamp, Observation& observation) {
-  const auto part = [&timestamp](std::size_t first, std::size_t width) {
-    int value = 0;
-    for (std::size_t k = first; k < first + width; ++k) value = value * 10 + (timestamp[k] - '0');
-    return value;
-  };
-  observation.year = part(0, 4) % 100;
-  observation.month = part(4, 2);
-  observation.day = part(6, 2);
-  observation.hour = part(8, 2);
-  observation.minute = part(10, 2);
-}
-
 void note_lcd_findings(const LcdFindings& found, const RecordSource& input, const RunSettings& settings,
                        ScanState& state, LineWork& work) {
   state.lcd_findings.suspect_values += found.suspect_values;
@@ -362,7 +348,7 @@ bool take_lcd_line(std::string_view record, const RecordSource& input, const Run
       LcdStatus::ok) {
     fail(ReadErrorKind::conversion_error, input);
   }
-  set_lcd_time(work.timestamp, state.observation);
+  set_timestamp_time(work.timestamp, state.observation);
   note_lcd_findings(found, input, settings, state, work);
   return true;
 }
