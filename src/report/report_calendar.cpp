@@ -21,8 +21,6 @@ long days_before_year(int year) {
 
 }  // namespace
 
-int full_year(int two_digit_year) { return two_digit_year >= 60 ? 1900 + two_digit_year : 2000 + two_digit_year; }
-
 bool is_leap_year(int year) { return year % 4 == 0; }
 
 int days_in_month(int year, int month) {

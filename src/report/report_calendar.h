@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "samson/samson_hour.h"  // full_year: 1960 to 2059 from the two digits of a SAMSON year
+
 namespace obs::report {
 
-// 1960 to 2059 from the two digits of a SAMSON year.
-int full_year(int two_digit_year);
 // Divisible by 4: the only rule that matters from 1960 to 2059.
 bool is_leap_year(int year);
 int days_in_month(int year, int month);

@@ -2,6 +2,7 @@
 #include "run/run_warnings.h"
 
 #include "pass1/calendar.h"
+#include "samson/samson_hour.h"
 
 namespace obs {
 
@@ -12,10 +13,6 @@ constexpr int heading_lines_comma = 5;  // before the column-name line
 
 std::string two_digits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
-std::string four_digit_year(int two_digit_year) {
-  return std::to_string(two_digit_year < 60 ? 2000 + two_digit_year : 1900 + two_digit_year);
-}
-
 // "2011-12-31 hour 24": hours run from 1 to 24, as in the SAMSON file.
 std::string hour_text(int index) {
   CalendarHour when = hour_at_index(index);
@@ -23,7 +20,7 @@ std::string hour_text(int index) {
     move_day_back(when.year, when.month, when.day);
     when.hour = 24;
   }
-  return four_digit_year(when.year) + "-" + two_digits(when.month) + "-" + two_digits(when.day) + " hour " +
+  return std::to_string(full_year(when.year)) + "-" + two_digits(when.month) + "-" + two_digits(when.day) + " hour " +
          std::to_string(when.hour);
 }
 
@@ -69,10 +66,11 @@ std::string early_start_line(const InputFileNotes& file) {
 }
 
 std::string other_month_line(const InputFileNotes& file) {
+  const std::string heading = two_digits(file.heading_month) + "/" + std::to_string(full_year(file.heading_year));
   return std::string(warning_start) + count_of(file.other_month_lines, "line") + " of " + file.name +
-         (file.other_month_lines == 1 ? " has" : " have") + " a Date of another month than its heading (" + two_digits(file.heading_month) + "/" +
-         four_digit_year(file.heading_year) + "), the first line " + std::to_string(file.first_other_month_line) +
-         " (Date " + file.first_other_month_date + "); every observation of the file is dated by its heading";
+         (file.other_month_lines == 1 ? " has" : " have") + " a Date of another month than its heading (" + heading +
+         "), the first line " + std::to_string(file.first_other_month_line) + " (Date " +
+         file.first_other_month_date + "); every observation of the file is dated by its heading";
 }
 
 }  // namespace

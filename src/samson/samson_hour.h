@@ -5,6 +5,12 @@
 
 namespace obs {
 
+// The four digits of a two-digit SAMSON year: 60 to 99 are 1960 to 1999, 00 to
+// 59 are 2000 to 2059.
+constexpr int full_year(int two_digit_year) {
+  return two_digit_year >= 60 ? 1900 + two_digit_year : 2000 + two_digit_year;
+}
+
 // One hour of a SAMSON file; a default hour is all-missing.
 struct SamsonHour {
   int year = 0;   // two digits

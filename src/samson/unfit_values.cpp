@@ -3,12 +3,14 @@
 
 #include <cstdio>
 
+#include "samson/samson_hour.h"
+
 namespace obs {
 
 std::string unfit_values_warning(const UnfitValues& unfit, std::string_view file_name) {
   if (unfit.count == 0) return {};
   const bool one = unfit.count == 1;
-  const int year = unfit.first_year + (unfit.first_year >= 60 ? 1900 : 2000);  // 60 to 99 are 1960 to 1999
+  const int year = full_year(unfit.first_year);
   char when[64];
   std::snprintf(when, sizeof when, "%04d-%02d-%02d hour %d", year, unfit.first_month, unfit.first_day,
                 unfit.first_hour);
