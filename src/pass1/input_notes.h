@@ -2,16 +2,21 @@
 // lines, the observations it gave, and what kept lines from becoming them.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace obs {
 
+// Lines of abbreviated and comma-delimited input shorter than this (trailing
+// blanks dropped) are skipped.
+inline constexpr std::size_t shortest_line = 28;
+
 struct InputFileNotes {
   std::string name;
   long lines = 0;                  // records read, heading lines included
   long observations = 0;           // handed to the hour sequencer
-  long short_lines = 0;            // fewer than 28 characters, skipped
+  long short_lines = 0;            // shorter than shortest_line, skipped
 
   // Comma-delimited input.
   long column_name_lines = 0;

@@ -24,7 +24,6 @@ namespace obs {
 namespace {
 
 constexpr std::size_t line_length = 700;   // the line buffer
-constexpr std::size_t shortest_line = 28;  // shorter lines (trailing blanks dropped) are skipped
 constexpr std::size_t rebuilt_columns = 6 + 1 + 4 + 1 + 12;  // station, second token and timestamp with their blanks
 constexpr std::size_t kept_from_column = 24;  // the line as read follows them from this character on
 

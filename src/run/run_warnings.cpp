@@ -41,7 +41,9 @@ std::string likely_cause(const InputFileNotes& file, const RunSettings& settings
   const long long_lines = data_lines - file.short_lines;
   if (settings.abbreviated_input && 2 * file.comma_lines > long_lines)
     return "its lines hold commas: comma-delimited files need the format keyword csv, newcsv or oldcsv";
-  if (long_lines <= 0) return "every line after its heading lines is shorter than 28 characters";
+  if (long_lines <= 0) {
+    return "every line after its heading lines is shorter than " + std::to_string(shortest_line) + " characters";
+  }
   if (settings.comma_input && file.column_name_lines == 0)
     return "it has no column-name line: does it lack its heading lines (five lines, then the column names), "
            "or is the format keyword wrong?";
