@@ -92,13 +92,7 @@ InsertionLog read_insertion_log(RecordSource& source) {
 }
 
 InsertionLog read_insertion_log(const std::string& path) {
-  try {
-    RecordSource source = RecordSource::open_file(path);
-    return read_insertion_log(source);
-  } catch (const ReadFailure& failure) {
-    throw InputError(path, 0, failure.kind() == ReadErrorKind::cannot_open ? "cannot open the file"
-                                                                              : "cannot read the file");
-  }
+  return read_whole_file(path, [](RecordSource& source) { return read_insertion_log(source); });
 }
 
 }  // namespace obs::report

@@ -67,13 +67,7 @@ SamsonFile read_samson_file(RecordSource& source) {
 }
 
 SamsonFile read_samson_file(const std::string& path) {
-  try {
-    RecordSource source = RecordSource::open_file(path);
-    return read_samson_file(source);
-  } catch (const ReadFailure& failure) {
-    throw InputError(path, 0, failure.kind() == ReadErrorKind::cannot_open ? "cannot open the file"
-                                                                              : "cannot read the file");
-  }
+  return read_whole_file(path, [](RecordSource& source) { return read_samson_file(source); });
 }
 
 }  // namespace obs::report
