@@ -3,6 +3,7 @@
 // its missing value or its quality code is 3 or 7 (erroneous).
 #include "parsers/isd_record.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -181,6 +182,18 @@ IsdStatus read_isd_control(std::string_view record, IsdControl& control) {
   const std::string_view report_type = field(record, 42, 5);
   control.summary = report_type == "SOD  " || report_type == "SOM  ";
   return IsdStatus::ok;
+}
+
+bool looks_like_isd_record(std::string_view line) {
+  constexpr std::size_t start_length = length_field + 6 + 5 + 12;
+  if (line.size() < start_length) return false;
+  const auto all_of = [line](std::size_t column, std::size_t width, auto test) {
+    const std::string_view text = field(line, column, width);
+    return std::all_of(text.begin(), text.end(), test);
+  };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  const auto digit_or_letter = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); };
+  return all_of(1, length_field, digit) && all_of(5, 6, digit_or_letter) && all_of(11, 5 + 12, digit);
 }
 
 IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, bool sea_level_switch,

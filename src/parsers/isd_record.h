@@ -26,6 +26,11 @@ struct IsdControl {
 // Checks the length field, the record's length and its date and time.
 IsdStatus read_isd_control(std::string_view record, IsdControl& control);
 
+// A line that begins as an ISD record does: the 4-digit length, a 6-character
+// USAF number, the 5-digit WBAN number and the 12-digit date and time.
+// Cheap enough for a hint about the format keyword of a file that fails.
+bool looks_like_isd_record(std::string_view line);
+
 // Fills every element of the observation from a record that read_isd_control
 // accepted: date and time from `timestamp` (the record's, or the whole hour the
 // minute rules made of it, 12 characters), wind, ceiling, temperatures and

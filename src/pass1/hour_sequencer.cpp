@@ -100,6 +100,7 @@ void HourSequencer::place(const Observation& observation) {
     return;
   }
   for (int index = last_hour_index_ + 1; index < current; ++index) emit(filler_record(index));
+  filler_records_ += current - last_hour_index_ - 1;
   last_hour_index_ = current;
   emit(observation);
 }

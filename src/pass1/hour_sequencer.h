@@ -37,6 +37,8 @@ class HourSequencer {
 
   // Number of hourly records written so far.
   long records_written() const { return records_written_; }
+  // Of them, the all-missing records of hours without an observation.
+  long filler_records() const { return filler_records_; }
   // Hour index of the latest hour placed; none before the first observation.
   std::optional<int> last_hour_index() const {
     return hour_placed_ ? std::optional<int>(last_hour_index_) : std::nullopt;
@@ -53,6 +55,7 @@ class HourSequencer {
   int last_written_hour_ = 0;
   bool headers_pending_ = true;
   long records_written_ = 0;
+  long filler_records_ = 0;
   SamsonLineWriter unfilled_lines_;
   IntermediateWriter intermediate_records_;
 };

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "pass1/keyword_hints.h"
+
 namespace obs {
 
 // Lines of abbreviated and comma-delimited input shorter than this (trailing
@@ -17,6 +19,11 @@ struct InputFileNotes {
   long lines = 0;                  // records read, heading lines included
   long observations = 0;           // handed to the hour sequencer
   long short_lines = 0;            // shorter than shortest_line, skipped
+  OtherLayout other_layout = OtherLayout::none;  // the first line's, when the keyword reads another
+
+  // Abbreviated, LCD and ISD input: reports the minute rules dropped for
+  // their minute (not for repeating the hour before).
+  long off_minute_drops = 0;
 
   // Comma-delimited input.
   long column_name_lines = 0;
@@ -27,7 +34,7 @@ struct InputFileNotes {
   int heading_year = 0;            // two digits
   int heading_month = 0;
 
-  // Abbreviated input.
+  // Abbreviated and ISD input.
   long minute_rule_drops = 0;
   long comma_lines = 0;            // lines holding a comma, as comma-delimited lines do
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "pass1/keyword_hints.h"
 #include "pass1/late_minute_message.h"
 #include "parsers/leading_tokens.h"
 #include "pass1/minute_rules.h"
@@ -74,6 +75,8 @@ struct LineWork {
   LcdColumns lcd_columns;                  // from the file's first line
   std::vector<std::string_view> lcd_split; // the fields of an LCD row
   bool lcd_contradiction_seen = false;     // this file has shown a unit contradiction
+  std::string announced_month;             // YYYYMM of the last day-01-hour-00 message of ISD records
+  OtherLayout other_layout = OtherLayout::none;  // the first line's, when the keyword reads another
 };
 
 std::size_t trimmed_length(std::string_view text) {
@@ -81,8 +84,8 @@ std::size_t trimmed_length(std::string_view text) {
   return last == std::string_view::npos ? 0 : last + 1;
 }
 
-[[noreturn]] void fail(ReadErrorKind kind, const RecordSource& input) {
-  throw ReadFailure(kind, input.name(), input.line_number());
+[[noreturn]] void fail(ReadErrorKind kind, const RecordSource& input, const std::string& detail = "") {
+  throw ReadFailure(kind, input.name(), input.line_number(), detail);
 }
 
 // The next heading line; the end of the file there is a failed read.
@@ -107,15 +110,19 @@ bool read_heading_date(std::string_view text, int month_column, int year_column,
 
 void read_comma_heading(RecordSource& input, const RunSettings& settings, ScanState& state, LineWork& work,
                         const MessageSinks& messages) {
-  const std::string first = fixed_length(heading_line(input), 20);
+  const std::string_view first_record = heading_line(input);
+  const std::string first = fixed_length(first_record, 20);
   int month = 0;
   int year = 0;
   if (!read_heading_date(first, 9, 14, month, year) && !read_heading_date(first, 13, 18, month, year)) {
-    fail(ReadErrorKind::conversion_error, input);
+    fail(ReadErrorKind::conversion_error, input, keyword_hint(other_layout_of(first_record, settings)));
   }
   if (month < 1 || month > 12) {
-    throw ReadFailure(ReadErrorKind::conversion_error, input.name(), input.line_number(),
-                      impossible_time(year, month, 1, 0, 0));
+    std::string detail = impossible_time(year, month, 1, 0, 0);
+    if (const std::string hint = keyword_hint(other_layout_of(first_record, settings)); !hint.empty()) {
+      detail += "; " + hint;
+    }
+    throw ReadFailure(ReadErrorKind::conversion_error, input.name(), input.line_number(), detail);
   }
   work.heading_month = month;
   work.heading_year = year;
@@ -132,35 +139,43 @@ void read_comma_heading(RecordSource& input, const RunSettings& settings, ScanSt
 
 // The first line of an LCD file names its columns; a file without a DATE
 // column cannot be read. An empty file has no rows either.
-void read_lcd_heading(RecordSource& input, LineWork& work) {
+void read_lcd_heading(RecordSource& input, const RunSettings& settings, LineWork& work) {
   std::string_view record;
   if (!input.next(record)) return;
   if (locate_lcd_columns(record, work.lcd_columns) != LcdHeaderStatus::ok) {
-    fail(ReadErrorKind::conversion_error, input);
+    fail(ReadErrorKind::conversion_error, input, keyword_hint(other_layout_of(record, settings)));
   }
 }
 
 void read_heading(RecordSource& input, const RunSettings& settings, ScanState& state, LineWork& work,
                   const MessageSinks& messages) {
   if (settings.lcd_input) {
-    read_lcd_heading(input, work);
+    read_lcd_heading(input, settings, work);
   } else if (settings.comma_input) {
     read_comma_heading(input, settings, state, work, messages);
   } else if (settings.abbreviated_input) {
-    keep_abbreviated_heading(heading_line(input), state.abbreviated);
+    const std::string_view first = heading_line(input);
+    work.other_layout = other_layout_of(first, settings);
+    keep_abbreviated_heading(first, state.abbreviated);
   }
 }
 
-// The stop on a timestamp that cannot be used: the line, then where it is and why.
+// The stop on a timestamp that cannot be used: the line, then where it is and
+// why, then a hint at the format keyword when the file's first line shows another layout.
 [[noreturn]] void error_stop(const std::string& line, const RecordSource& input, const std::string& reason,
-                             const MessageSinks& messages) {
+                             OtherLayout other_layout, const MessageSinks& messages) {
   FreeFormatWriter message;
   message.text(" ERROR IN LINE:  ").text(line);
   FreeFormatWriter where;
   where.text(" In " + input.name() + ", line " + std::to_string(input.line_number()) + ": " + reason);
+  std::string hint = keyword_hint(other_layout);
+  if (!hint.empty()) hint[0] = 'I';  // "Its first line ..."
+  FreeFormatWriter hint_line;
+  hint_line.text(" " + hint);
   for (RecordSink* sink : {&messages.error_file, &messages.console}) {
     message.write(*sink);
     where.write(*sink);
+    if (!hint.empty()) hint_line.write(*sink);
   }
   throw ErrorStop();
 }
@@ -246,15 +261,17 @@ void write_month_message(std::string_view station, std::string_view second, cons
 }
 
 // The minute rules on work.timestamp; a kept timestamp becomes the previous
-// kept one. One that cannot be used stops the run, showing `line`.
+// kept one, a report dropped for its minute is counted. One that cannot be
+// used stops the run, showing `line`.
 bool passes_minute_rules(std::string_view line, const RecordSource& input, const RunSettings& settings,
-                         ScanState& state, LineWork& work, const MessageSinks& messages) {
+                         ScanState& state, LineWork& work, const MessageSinks& messages, InputFileNotes& notes) {
   switch (apply_minute_rules(work.timestamp, settings.minute_cutoff, state.previous_timestamp, &work.reason)) {
     case MinuteVerdict::drop:
+      if (dropped_for_its_minute(work.timestamp)) ++notes.off_minute_drops;
       return false;
     case MinuteVerdict::unreadable:
     case MinuteVerdict::impossible:
-      error_stop(std::string(line), input, work.reason, messages);
+      error_stop(std::string(line), input, work.reason, work.other_layout, messages);
     case MinuteVerdict::keep:
       break;
   }
@@ -267,12 +284,14 @@ bool passes_minute_rules(std::string_view line, const RecordSource& input, const
 bool take_abbreviated_line(const RecordSource& input, const RunSettings& settings, ScanState& state,
                            LineWork& work, const MessageSinks& messages, InputFileNotes& notes) {
   const ListStatus status = read_leading_tokens(work.line.text(), {work.station, work.second, work.timestamp});
-  if (status == ListStatus::end_of_data) fail(ReadErrorKind::end_of_file, input);
-  if (status == ListStatus::conversion_error) fail(ReadErrorKind::conversion_error, input);
+  if (status == ListStatus::end_of_data) fail(ReadErrorKind::end_of_file, input, keyword_hint(work.other_layout));
+  if (status == ListStatus::conversion_error) {
+    fail(ReadErrorKind::conversion_error, input, keyword_hint(work.other_layout));
+  }
   work.timestamp.resize(12, ' ');
 
   write_month_message(work.station, work.second, work.timestamp, messages);
-  if (!passes_minute_rules(work.line.text(), input, settings, state, work, messages)) {
+  if (!passes_minute_rules(work.line.text(), input, settings, state, work, messages, notes)) {
     ++notes.minute_rule_drops;
     return false;
   }
@@ -285,9 +304,9 @@ bool take_abbreviated_line(const RecordSource& input, const RunSettings& setting
     case DecodeStatus::invalid_sky_cover:
       throw ErrorStop();
     case DecodeStatus::conversion_error:
-      fail(ReadErrorKind::conversion_error, input);
+      fail(ReadErrorKind::conversion_error, input, keyword_hint(work.other_layout));
     case DecodeStatus::too_few_values:
-      fail(ReadErrorKind::end_of_file, input);
+      fail(ReadErrorKind::end_of_file, input, keyword_hint(work.other_layout));
   }
   if (settings.ish_shift) state.observation.hour += settings.station.time_zone;
   return true;
@@ -306,8 +325,12 @@ bool take_isd_line(std::string_view record, const RecordSource& input, const Run
   if (const IsdStatus status = read_isd_control(record, control); status != IsdStatus::ok) fail_isd(status, input);
   if (control.summary) return false;
   work.timestamp.assign(control.timestamp);
-  write_month_message(control.station, control.wban, work.timestamp, messages);
-  if (!passes_minute_rules(record, input, settings, state, work, messages)) {
+  // Once a month: the first record of day 01, hour 00 announces it.
+  if (starts_a_month(work.timestamp) && work.timestamp.compare(0, 6, work.announced_month) != 0) {
+    work.announced_month.assign(work.timestamp, 0, 6);
+    write_month_message(control.station, control.wban, work.timestamp, messages);
+  }
+  if (!passes_minute_rules(record, input, settings, state, work, messages, notes)) {
     ++notes.minute_rule_drops;
     return false;
   }
@@ -320,6 +343,10 @@ bool take_isd_line(std::string_view record, const RecordSource& input, const Run
 
 void note_lcd_findings(const LcdFindings& found, const RecordSource& input, const RunSettings& settings,
                        ScanState& state, LineWork& work) {
+  if (found.suspect_values > 0 && state.lcd_findings.suspect_values == 0) {
+    state.lcd_findings.first_suspect_file = input.name();
+    state.lcd_findings.first_suspect_line = input.line_number();
+  }
   state.lcd_findings.suspect_values += found.suspect_values;
   if (work.lcd_contradiction_seen || !found.station_pressure_read ||
       !contradicts_units(found.station_pressure, settings.lcd_units)) {
@@ -332,13 +359,13 @@ void note_lcd_findings(const LcdFindings& found, const RecordSource& input, cons
 // An LCD row: summary rows skipped, the date through the minute rules, and
 // the elements of a row that is kept.
 bool take_lcd_line(std::string_view record, const RecordSource& input, const RunSettings& settings,
-                   ScanState& state, LineWork& work, const MessageSinks& messages) {
+                   ScanState& state, LineWork& work, const MessageSinks& messages, InputFileNotes& notes) {
   const LcdFields fields = split_lcd_row(record, work.lcd_columns, work.lcd_split);
   if (is_summary_row(fields)) return false;
   if (!lcd_timestamp(fields[LcdColumn::date], work.timestamp)) fail(ReadErrorKind::conversion_error, input);
   // An unusable time shows the row as far as the line buffer holds it.
   if (!passes_minute_rules(record.substr(0, std::min(record.size(), line_length)), input, settings, state, work,
-                           messages)) {
+                           messages, notes)) {
     return false;
   }
 
@@ -381,12 +408,13 @@ InputFileNotes scan_input_file(RecordSource& input, const RunSettings& settings,
   read_heading(input, settings, state, work, messages);
   notes.heading_year = work.heading_year;
   notes.heading_month = work.heading_month;
+  notes.other_layout = work.other_layout;
 
   std::string_view record;
   while (input.next(record)) {
     if (settings.lcd_input) {
       // Rows are read whole, however long; blank lines are passed over.
-      if (trimmed_length(record) == 0 || !take_lcd_line(record, input, settings, state, work, messages)) continue;
+      if (trimmed_length(record) == 0 || !take_lcd_line(record, input, settings, state, work, messages, notes)) continue;
     } else if (settings.isd_input) {
       // Records are read whole, however long; blank lines are passed over.
       if (trimmed_length(record) == 0 || !take_isd_line(record, input, settings, state, work, messages, notes)) continue;

@@ -21,6 +21,8 @@ namespace obs {
 // What the scan of LCD files found that the run warns about at its end.
 struct LcdScanFindings {
   long suspect_values = 0;  // values with a one-letter suffix in the rows kept, taken as missing
+  std::string first_suspect_file;  // where the first of them is
+  long first_suspect_line = 0;
   struct UnitContradiction {
     std::string file;
     long line = 0;

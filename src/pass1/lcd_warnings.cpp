@@ -20,7 +20,8 @@ std::vector<std::string> lcd_warning_lines(const LcdScanFindings& findings, cons
   if (findings.suspect_values > 0) {
     lines.push_back("obs2samson: warning: " + std::to_string(findings.suspect_values) +
                     (findings.suspect_values == 1 ? " value" : " values") +
-                    " marked suspect (a letter after the number, as in 72s) taken as missing");
+                    " marked suspect (a letter after the number, as in 72s) taken as missing, the first in " +
+                    findings.first_suspect_file + ", line " + std::to_string(findings.first_suspect_line));
   }
   return lines;
 }

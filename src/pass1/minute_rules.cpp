@@ -135,4 +135,8 @@ MinuteVerdict apply_minute_rules(std::string& timestamp, int cutoff, std::string
   return to_whole_hour(timestamp, cutoff, previous, reason);
 }
 
+bool dropped_for_its_minute(std::string_view timestamp) {
+  return timestamp.size() < 12 || timestamp[10] != '0' || timestamp[11] != '0';
+}
+
 }  // namespace obs

@@ -22,4 +22,8 @@ enum class MinuteVerdict {
 MinuteVerdict apply_minute_rules(std::string& timestamp, int cutoff, std::string_view previous,
                                  std::string* reason = nullptr);
 
+// After a drop: true when the report's minute was the reason. A timestamp
+// dropped for repeating the previous kept one holds minute 00.
+bool dropped_for_its_minute(std::string_view timestamp);
+
 }  // namespace obs

@@ -67,6 +67,8 @@ long run_pass1(const RunPlan& plan, RunOutputs& files, FileSink& error_file, con
   FreeFormatWriter().text("Exit on Input Error or End of File").write(error_file);
   files.unfilled.close();
   files.intermediate.close();
+  warnings.hours_written = sequencer.records_written();
+  warnings.hours_without_report = sequencer.filler_records();
   return sequencer.records_written();
 }
 

@@ -1,7 +1,11 @@
 // The texts of the run's warnings, from the notes of its input files.
 #include "run/run_warnings.h"
 
+#include <optional>
+#include <utility>
+
 #include "pass1/calendar.h"
+#include "pass1/keyword_hints.h"
 #include "samson/samson_hour.h"
 
 namespace obs {
@@ -39,8 +43,11 @@ std::string likely_cause(const InputFileNotes& file, const RunSettings& settings
   const long data_lines = file.lines - heading_lines;
   if (data_lines <= 0) return "it holds no line after its heading lines";
   const long long_lines = data_lines - file.short_lines;
+  if (file.other_layout == OtherLayout::isd || file.other_layout == OtherLayout::lcd)
+    return keyword_hint(file.other_layout);
   if (settings.abbreviated_input && 2 * file.comma_lines > long_lines)
     return "its lines hold commas: comma-delimited files need the format keyword csv, newcsv or oldcsv";
+  if (file.other_layout != OtherLayout::none) return keyword_hint(file.other_layout);
   if (long_lines <= 0) {
     return "every line after its heading lines is shorter than " + std::to_string(shortest_line) + " characters";
   }
@@ -75,6 +82,20 @@ std::string other_month_line(const InputFileNotes& file) {
          file.first_other_month_date + "); every observation of the file is dated by its heading";
 }
 
+// Most hours have no report, and the minute rules dropped more reports for
+// their minute than there are such hours, as with reports at minute 51 under
+// cutoff 0. A run without hours has its own lines.
+std::optional<std::string> off_minute_line(const RunWarnings& warnings, const RunSettings& settings) {
+  long dropped = 0;
+  for (const InputFileNotes& file : warnings.input_files) dropped += file.off_minute_drops;
+  const long without = warnings.hours_without_report;
+  if (2 * without <= warnings.hours_written || dropped <= without) return std::nullopt;
+  return std::string(warning_start) + std::to_string(without) + " of the " +
+         count_of(warnings.hours_written, "hour") + " written have no report, and the minute rules (minute cutoff " +
+         std::to_string(settings.minute_cutoff) + ") dropped " + count_of(dropped, "report") +
+         " for their minute; a cutoff of 40 to 59 takes reports from that minute on to the next hour";
+}
+
 }  // namespace
 
 std::vector<std::string> warning_lines(const RunWarnings& warnings, const RunSettings& settings) {
@@ -84,6 +105,7 @@ std::vector<std::string> warning_lines(const RunWarnings& warnings, const RunSet
     if (file.starts_early()) lines.push_back(early_start_line(file));
     if (file.other_month_lines > 0) lines.push_back(other_month_line(file));
   }
+  if (std::optional<std::string> line = off_minute_line(warnings, settings)) lines.push_back(std::move(*line));
   return lines;
 }
 

@@ -13,11 +13,15 @@ namespace obs {
 // Owned by the run; pass 1 adds the notes of each input file in list order.
 struct RunWarnings {
   std::vector<InputFileNotes> input_files;
+  long hours_written = 0;          // by pass 1
+  long hours_without_report = 0;   // of them, all-missing for want of an observation
 };
 
 // The warning lines, without line ends: input files that gave no
 // observation, that start before the hours already written end, or whose
-// Date column names another month than their heading.
+// Date column names another month than their heading; more reports dropped
+// for their minute than there are hours without a report, when those are
+// most of the hours.
 std::vector<std::string> warning_lines(const RunWarnings& warnings, const RunSettings& settings);
 
 // The line of a run that converted nothing (exit status 3), and its likely cause.

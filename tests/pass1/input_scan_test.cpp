@@ -325,6 +325,17 @@ Scan isd_scan(int cutoff) {
   return scan;
 }
 
+// The first record of day 01, hour 00 announces its month, whether the
+// minute rules keep it or not; the others of that hour do not.
+TEST(IsdScan, EachMonthIsAnnouncedOnce) {
+  Scan scan = isd_scan(0);
+  scan.run("725300-94846-2014", isd_line("201401010049", "FM-16") + isd_line("201401010000", "FM-12") +
+                                    isd_line("201401010051") + isd_line("201401312351") +
+                                    isd_line("201402010000", "FM-12") + isd_line("201402010051") +
+                                    isd_line("201402010100", "FM-12"));
+  EXPECT_EQ(scan.console.text(), " 725300   94846  201401\r\n 725300   94846  201402\r\n");
+}
+
 TEST(IsdScan, MinuteRulesHourShiftAndSummaries) {
   Scan scan = isd_scan(50);
   // No heading line; blank lines and summaries are passed over, the summary
@@ -336,8 +347,9 @@ TEST(IsdScan, MinuteRulesHourShiftAndSummaries) {
                                              {13, 12, 31, 21}, {13, 12, 31, 22}, {13, 12, 31, 23},
                                              {13, 12, 31, 24}}));
   EXPECT_EQ(scan.state.previous_timestamp, "201401010600");
-  // The day-01-hour-00 message names the USAF and WBAN numbers.
-  EXPECT_EQ(scan.console.text(), " 725300   94846  201401\r\n 725300   94846  201401\r\n");
+  // The day-01-hour-00 message names the USAF and WBAN numbers, once for
+  // the two records at 00 UTC on the 1st.
+  EXPECT_EQ(scan.console.text(), " 725300   94846  201401\r\n");
   EXPECT_EQ(scan.data_lines().front().substr(55, 5), "-11.1");
 
   Scan zero = isd_scan(0);

@@ -69,7 +69,10 @@ TEST(LcdRealFiles, AtlantaInStandardUnitsConvertsWholeAndMatchesItsMetars) {
   const Converted run = convert(path, "atl.csv", "out1.sam out2.sam 13874 -5 N 33 38 W 084 26 0308 lcdstd none 50\nATLANTA\nGA");
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.hours.size(), 1265u);  // 2020-01-01 01 to 2020-02-22 17, every hour
-  EXPECT_EQ(run.err, "obs2samson: warning: 4 values marked suspect (a letter after the number, as in 72s) taken as missing\n");
+  // The first suspect value is in row 67 (2020-01-02 21:52).
+  EXPECT_EQ(run.err,
+            "obs2samson: warning: 4 values marked suspect (a letter after the number, as in 72s) taken as missing, "
+            "the first in atl.csv, line 67\n");
   check_hours(run, {
       {" 20  1  1  1", "010552Z 28008KT 10SM FEW250 04/M02 T00441017 (9 mph)",
        " 1  1   4.4  -1.7  65  980 280   4.0  99999  77777 |00000"},
@@ -149,6 +152,46 @@ TEST(LcdRealFiles, AKeywordThatContradictsTheFilesUnitsWarnsOnce) {
     EXPECT_EQ(run.status, 0) << c.name;
     EXPECT_NE(run.err.find(c.warning), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("station pressure"), run.err.rfind("station pressure")) << run.err;  // once
+  }
+}
+
+// An LCD file under a QCLCD keyword, and a QCLCD file under an LCD keyword,
+// fail at their first line, naming the keyword the file needs; an LCD file
+// under abbrds converts nothing and names it too.
+TEST(LcdRealFiles, AFileUnderAnotherKeywordNamesItsKeyword) {
+  OBS_REQUIRE_REAL_DATA(lcd, "lcd/lcd-standard-72219013874-2020-01-02.csv");
+  OBS_REQUIRE_REAL_DATA(qclcd, "qclcd/NCDC-LCD.txt");
+  const std::string lcd_failure =
+      "obs2samson: input conversion error in atl.csv, line 1: its first line names LCD columns: use the format "
+      "keyword lcdstd or lcdmet\n";
+  const std::string qclcd_failure =
+      "obs2samson: input conversion error in oct08.txt, line 1: its first line is a QCLCD heading: use the format "
+      "keyword newcsv or oldcsv\n";
+  struct Case {
+    fs::path file;
+    const char* name;
+    const char* keyword;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {lcd, "atl.csv", "newcsv", 2, lcd_failure},
+      {lcd, "atl.csv", "oldcsv", 2, lcd_failure},
+      {qclcd, "oct08.txt", "lcdstd", 2, qclcd_failure},
+      {qclcd, "oct08.txt", "lcdmet", 2, qclcd_failure},
+      {lcd, "atl.csv", "abbrds", 3,
+       "obs2samson: warning: no observation was taken from atl.csv (1999 lines, format keyword abbrds): its first "
+       "line names LCD columns: use the format keyword lcdstd or lcdmet\n"
+       "obs2samson: no observation was converted: atl.csv gave none (see the warning above)\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    fs::copy_file(c.file, dir / c.name);
+    write_file(dir / "FILELIST.INP", std::string("out1.sam out2.sam 13874 -5 N 33 38 W 084 26 0308 ") + c.keyword +
+                                         " none 0\nATLANTA\nGA\n" + c.name + "\n");
+    const test::RunResult run = test::run_program(dir.path());
+    EXPECT_EQ(run.status, c.status) << c.keyword;
+    EXPECT_EQ(run.err, c.err) << c.keyword;
   }
 }
 

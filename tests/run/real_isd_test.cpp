@@ -40,6 +40,7 @@ struct StationYear {
   const char* control;
   std::size_t hours;
   const char* first;  // date and hour of the first data line
+  long months;        // progress lines: one for each month with records at 00 UTC on the 1st
   std::vector<SpotHour> spots;
 };
 
@@ -67,6 +68,8 @@ TEST_P(RealIsd, ConvertsEveryHourAndAgreesWithTheMetars) {
   const test::RunResult result = test::run_program(dir.path());
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
+  // One progress line a month, however many records there are at 00 UTC on the 1st.
+  EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), s.months) << result.out;
 
   const std::vector<std::string> unfilled = data_lines(test::read_file(dir / "out1.sam"));
   EXPECT_EQ(unfilled.size(), s.hours);
@@ -95,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 2014-01-01 00:00 to 2014-12-31 23:51 UTC; 23:51 becomes 24:00 UTC, 18 local.
         StationYear{"725300-94846-2014.gz",
                     "out1.sam out2.sam 94846 -6 N 41 59 W 087 55 0205 td3505 subslp 50\nCHICAGO O'HARE\nIL",
-                    8761, " 13 12 31 18",
+                    8761, " 13 12 31 18", 12,
                     {{" 14  1 15  6", "151151Z 30012KT 10SM FEW040 SCT060 BKN250 M08/M14 SLP165 T10831139", "-8.3", "-13.9",
                       "1017", "300", "6.2", "7620"},
                      {" 14  2 19 21", "200251Z 18006KT 10SM SCT180 BKN250 00/M04 SLP151 T00001044", "0.0", "-4.4", "1015",
@@ -119,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 2022-01-01 00:54 to 2022-11-07 07:54 UTC.
         StationYear{"723086-93741-2022.gz",
                     "out1.sam out2.sam 93741 -5 N 37 08 W 076 30 0016 td3505 subslp 50\nNEWPORT NEWS\nVA", 7448,
-                    " 21 12 31 20",
+                    " 21 12 31 20", 11,
                     {{" 22  1 10  7", "101154Z 36006G14KT 10SM CLR 03/M03 SLP227 T00331028", "3.3", "-2.8", "1023", "360",
                       "3.1", "77777"},
                      {" 22  2  4 22", "SPECI 050252Z 03007KT 9SM -RA BKN008 BKN012 OVC034 04/04 (no SLP group): it wins over the METAR of 02:54", "4.0", "4.0", "9999", "30",
@@ -143,6 +146,61 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StationYear>& station_info) {
       return std::string(station_info.index == 0 ? "ChicagoOHare2014" : "NewportNews2022");
     });
+
+// The O'Hare year under other keywords and cutoffs: the run says what the user
+// most likely did wrong. Its METARs are at minute 51.
+std::string ohare_control(const std::string& keyword, int cutoff) {
+  return "out1.sam out2.sam 94846 -6 N 41 59 W 087 55 0205 " + keyword + " subslp " + std::to_string(cutoff) +
+         "\nCHICAGO O'HARE\nIL\n725300-94846-2014.gz\n";
+}
+
+test::RunResult convert_ohare(const test::TempDir& dir, const std::string& path, const std::string& control) {
+  fs::copy_file(path, dir / "725300-94846-2014.gz");
+  test::write_file(dir / "FILELIST.INP", control);
+  return test::run_program(dir.path());
+}
+
+// Under cutoff 0 only the synoptic reports at minute 00 are kept; under
+// abbrds every line is dropped for its minute.
+TEST(RealIsdMisread, StandardErrorSaysWhatToChange) {
+  OBS_REQUIRE_REAL_DATA(path, "isd/725300-94846-2014.gz");
+  struct Case {
+    const char* keyword;
+    int status;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"td3505", 0,
+       "obs2samson: warning: 7283 of the 8755 hours written have no report, and the minute rules (minute "
+       "cutoff 0) dropped 11234 reports for their minute; a cutoff of 40 to 59 takes reports from that minute "
+       "on to the next hour\n"},
+      {"abbrds", 3,
+       "obs2samson: warning: no observation was taken from 725300-94846-2014.gz (13087 lines, format keyword "
+       "abbrds): its first line looks like an ISD record: use the format keyword td3505\n"
+       "obs2samson: no observation was converted: 725300-94846-2014.gz gave none (see the warning above)\n"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    const test::RunResult result = convert_ohare(dir, path, ohare_control(c.keyword, 0));
+    EXPECT_EQ(result.status, c.status) << c.keyword;
+    EXPECT_EQ(result.err, c.err) << c.keyword;
+  }
+}
+
+// The stop's lines stay as they are; the hint follows them in both places.
+TEST(RealIsdMisread, UnderIshCutoffFiftyStopsWithAHintAtTd3505) {
+  OBS_REQUIRE_REAL_DATA(path, "isd/725300-94846-2014.gz");
+  test::TempDir dir;
+  const test::RunResult result = convert_ohare(dir, path, ohare_control("ish", 50));
+  EXPECT_EQ(result.status, 1);
+  const std::string stop_end =
+      "  In 725300-94846-2014.gz, line 2: month 0 is not 1 to 12\r\n"
+      "  Its first line looks like an ISD record: use the format keyword td3505\r\n";
+  const std::string errors = test::read_file(dir / "ERRORFIL.ERR");
+  EXPECT_TRUE(errors.starts_with("  ERROR IN LINE:  \r\n 0193725300948462014010100496")) << errors;
+  EXPECT_TRUE(errors.ends_with(stop_end)) << errors;
+  EXPECT_NE(result.out.find(stop_end + "  Press Enter to end the run.\r\n"), std::string::npos) << result.out;
+}
 
 }  // namespace
 }  // namespace obs
