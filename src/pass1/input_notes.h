@@ -34,9 +34,8 @@ struct InputFileNotes {
   int heading_year = 0;            // two digits
   int heading_month = 0;
 
-  // Abbreviated and ISD input.
-  long minute_rule_drops = 0;
-  long comma_lines = 0;            // lines holding a comma, as comma-delimited lines do
+  long minute_rule_drops = 0;      // abbreviated, ISD and LCD input: reports the minute rules dropped
+  long comma_lines = 0;            // abbreviated input: lines holding a comma, as comma-delimited lines do
 
   // Hour indexes: of the file's first observation, and the last one placed
   // before the file (none before the first observation of the run).

@@ -261,12 +261,13 @@ void write_month_message(std::string_view station, std::string_view second, cons
 }
 
 // The minute rules on work.timestamp; a kept timestamp becomes the previous
-// kept one, a report dropped for its minute is counted. One that cannot be
+// kept one, a dropped report is counted (and apart, one dropped for its minute). One that cannot be
 // used stops the run, showing `line`.
 bool passes_minute_rules(std::string_view line, const RecordSource& input, const RunSettings& settings,
                          ScanState& state, LineWork& work, const MessageSinks& messages, InputFileNotes& notes) {
   switch (apply_minute_rules(work.timestamp, settings.minute_cutoff, state.previous_timestamp, &work.reason)) {
     case MinuteVerdict::drop:
+      ++notes.minute_rule_drops;
       if (dropped_for_its_minute(work.timestamp)) ++notes.off_minute_drops;
       return false;
     case MinuteVerdict::unreadable:
@@ -291,10 +292,7 @@ bool take_abbreviated_line(const RecordSource& input, const RunSettings& setting
   work.timestamp.resize(12, ' ');
 
   write_month_message(work.station, work.second, work.timestamp, messages);
-  if (!passes_minute_rules(work.line.text(), input, settings, state, work, messages, notes)) {
-    ++notes.minute_rule_drops;
-    return false;
-  }
+  if (!passes_minute_rules(work.line.text(), input, settings, state, work, messages, notes)) return false;
   if (settings.minute_cutoff != 0) rebuild_line(work);
 
   switch (decode_abbreviated(work.line.text(), settings.sea_level_switch, state.abbreviated, state.observation, messages)) {
@@ -330,10 +328,7 @@ bool take_isd_line(std::string_view record, const RecordSource& input, const Run
     work.announced_month.assign(work.timestamp, 0, 6);
     write_month_message(control.station, control.wban, work.timestamp, messages);
   }
-  if (!passes_minute_rules(record, input, settings, state, work, messages, notes)) {
-    ++notes.minute_rule_drops;
-    return false;
-  }
+  if (!passes_minute_rules(record, input, settings, state, work, messages, notes)) return false;
 
   const IsdStatus status = read_isd_record(record, work.timestamp, settings.sea_level_switch, state.observation);
   if (status != IsdStatus::ok) fail_isd(status, input);

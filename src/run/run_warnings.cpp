@@ -56,7 +56,7 @@ std::string likely_cause(const InputFileNotes& file, const RunSettings& settings
            "or is the format keyword wrong?";
   if (settings.comma_input && file.other_report_types > 0)
     return "none of its observation lines has the report type AA";
-  if ((settings.abbreviated_input || settings.isd_input) && file.minute_rule_drops > 0)
+  if (file.minute_rule_drops > 0)
     return "the minute rules (minute cutoff " + std::to_string(settings.minute_cutoff) + ") dropped all " +
            std::to_string(file.minute_rule_drops) + " of its reports";
   return "is the format keyword right, and does the file begin with its heading lines?";

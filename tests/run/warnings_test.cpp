@@ -1,7 +1,8 @@
 // Warnings of whole runs on standard error: input files listed out of calendar
 // order and comma-delimited lines dated in another month than their heading
 // warn without changing the exit status; real files that convert warn of
-// nothing; the Austin file as it comes converts nothing and says why.
+// nothing; the Austin file as it comes, and an LCD file whose rows the minute
+// rules all drop, convert nothing and say why.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -120,6 +121,21 @@ TEST(RunWarnings, AustinFileAsItComesConvertsNothing) {
             "obs2samson: no observation was converted: austin.txt gave none (see the warning above)\n");
   EXPECT_EQ(fs::file_size(dir / "out1.sam"), 0u);
   EXPECT_EQ(fs::file_size(dir / "out2.sam"), 0u);
+}
+
+TEST(RunWarnings, LcdRowsAllDroppedByTheMinuteRulesSaySo) {
+  TempDir dir;
+  write_file(dir / "lcd.csv",
+             "STATION,DATE,REPORT_TYPE,HourlyDryBulbTemperature\n"
+             "72219013874,2020-01-01T00:52:00,FM-15,50\n"
+             "72219013874,2020-01-01T01:52:00,FM-15,49\n");
+  write_file(dir / "FILELIST.INP", control("lcdstd", 0, "lcd.csv\n"));
+  RunResult run = run_program(dir.path());
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err,
+            "obs2samson: warning: no observation was taken from lcd.csv (3 lines, format keyword lcdstd): the "
+            "minute rules (minute cutoff 0) dropped all 2 of its reports\n"
+            "obs2samson: no observation was converted: lcd.csv gave none (see the warning above)\n");
 }
 
 TEST(RunWarnings, SeveralFilesWithoutObservationsEachWarn) {
