@@ -122,7 +122,7 @@ void read_comma_heading(RecordSource& input, const RunSettings& settings, ScanSt
     if (const std::string hint = keyword_hint(other_layout_of(first_record, settings)); !hint.empty()) {
       detail += "; " + hint;
     }
-    throw ReadFailure(ReadErrorKind::conversion_error, input.name(), input.line_number(), detail);
+    fail(ReadErrorKind::conversion_error, input, detail);
   }
   work.heading_month = month;
   work.heading_year = year;
@@ -226,9 +226,7 @@ bool take_comma_line(std::string_view record, const RecordSource& input, const R
   }
   const std::string impossible =
       impossible_time(observation.year, observation.month, observation.day, observation.hour, observation.minute);
-  if (!impossible.empty()) {
-    throw ReadFailure(ReadErrorKind::conversion_error, input.name(), input.line_number(), impossible);
-  }
+  if (!impossible.empty()) fail(ReadErrorKind::conversion_error, input, impossible);
   return true;
 }
 
@@ -407,12 +405,12 @@ InputFileNotes scan_input_file(RecordSource& input, const RunSettings& settings,
 
   std::string_view record;
   while (input.next(record)) {
-    if (settings.lcd_input) {
-      // Rows are read whole, however long; blank lines are passed over.
-      if (trimmed_length(record) == 0 || !take_lcd_line(record, input, settings, state, work, messages, notes)) continue;
-    } else if (settings.isd_input) {
-      // Records are read whole, however long; blank lines are passed over.
-      if (trimmed_length(record) == 0 || !take_isd_line(record, input, settings, state, work, messages, notes)) continue;
+    if (settings.lcd_input || settings.isd_input) {
+      // LCD rows and ISD records are read whole, however long; blank lines are passed over.
+      if (trimmed_length(record) == 0) continue;
+      const bool taken = settings.lcd_input ? take_lcd_line(record, input, settings, state, work, messages, notes)
+                                            : take_isd_line(record, input, settings, state, work, messages, notes);
+      if (!taken) continue;
     } else {
       record = record.substr(0, std::min(record.size(), line_length));
       if (trimmed_length(record) < shortest_line) {

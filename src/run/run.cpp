@@ -54,8 +54,8 @@ struct RunOutputs {
 };
 
 // Pass 1 over the input list; the unfilled output file grows across all of
-// them. Returns the hours written.
-long run_pass1(const RunPlan& plan, RunOutputs& files, FileSink& error_file, const MessageSinks& messages,
+// them. The hours written go to the warnings.
+void run_pass1(const RunPlan& plan, RunOutputs& files, FileSink& error_file, const MessageSinks& messages,
                UnfitValues& unfit, ScanState& state, RunWarnings& warnings) {
   const RunSettings& settings = plan.settings;
   state.name_set = settings.name_set;
@@ -69,7 +69,6 @@ long run_pass1(const RunPlan& plan, RunOutputs& files, FileSink& error_file, con
   files.intermediate.close();
   warnings.hours_written = sequencer.records_written();
   warnings.hours_without_report = sequencer.filler_records();
-  return sequencer.records_written();
 }
 
 void run_pass2(RunOutputs& files, UnfitValues& unfit) {
@@ -107,7 +106,7 @@ int run_all(RecordSink& console, std::vector<std::string>& warning_texts) {
   UnfitValues filled_unfit;
   ScanState state;
   RunWarnings warnings;
-  const long hours = run_pass1(plan, files, error_file, messages, unfilled_unfit, state, warnings);
+  run_pass1(plan, files, error_file, messages, unfilled_unfit, state, warnings);
   run_pass2(files, filled_unfit);
   files.filled.close();
   files.run_report.close();
@@ -118,7 +117,7 @@ int run_all(RecordSink& console, std::vector<std::string>& warning_texts) {
     if (unfit->count != 0) warning_texts.push_back(unfit_values_warning(*unfit, *name));
   }
   for (const std::string& line : lcd_warning_lines(state.lcd_findings, plan.settings)) warning_texts.push_back(line);
-  if (hours > 0) return exit_normal;
+  if (warnings.hours_written > 0) return exit_normal;
   warning_texts.push_back(nothing_converted_line(warnings));
   return exit_nothing_converted;
 }
