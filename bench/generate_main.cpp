@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   if (plan.years < 1 || plan.first_year < 1960 || plan.first_year + plan.years - 1 > 2059) return usage();
   try {
     const bench::GeneratedInput input = bench::write_station(argv[3], plan);
-    std::printf("%lld files, %lld lines, %.1f MB in %s\n", input.files, input.lines, input.bytes / 1.0e6, argv[3]);
+    std::printf("%lld files, %lld lines, %.1f MB in %s\n", input.files, input.lines, static_cast<double>(input.bytes) / 1.0e6, argv[3]);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "obs2samson-generate: %s\n", failure.what());
     return 1;

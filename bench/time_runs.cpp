@@ -197,8 +197,9 @@ int main(int argc, char** argv) {
           if (run == 0 || m.seconds < best.seconds) best = m;
         }
         std::printf("%-12s %6d %10lld %8.1f %8.3f %8.3f %12.0f %8.1f %7ld KB %6d\n", kind_name(kind), years,
-                    input.lines, input.bytes / 1.0e6, best.seconds, best.cpu_seconds, input.lines / best.seconds,
-                    input.bytes / 1.0e6 / best.seconds, best.peak_kb, best.status);
+                    input.lines, static_cast<double>(input.bytes) / 1.0e6, best.seconds, best.cpu_seconds,
+                    static_cast<double>(input.lines) / best.seconds,
+                    static_cast<double>(input.bytes) / 1.0e6 / best.seconds, best.peak_kb, best.status);
         std::fflush(stdout);
         if (best.status != 0) worst = 1;
       }

@@ -128,7 +128,7 @@ TEST(SplitPlainValues, PathsAgreeAcrossBlocks) {
     const std::uint32_t rare = state % 4;  // how often the characters that matter come
     for (char& c : record) {
       state = state * 1664525u + 1013904223u;
-      const std::uint32_t pick = (state >> 16) % alphabet.size();
+      const std::uint32_t pick = (state >> 16) % static_cast<std::uint32_t>(alphabet.size());
       c = (pick >= 17 && (state >> 8) % 8 > rare) ? 'A' : alphabet[pick];
     }
     records.push_back(record);
