@@ -28,6 +28,8 @@ struct HourRecord {
   float pressure = 0.0f;   // millibars: written as an integer, read as a real
   int precipitation = 0;   // hundredths
   int relative_humidity = 0;  // percent, 999 missing
+
+  bool operator==(const HourRecord&) const = default;
 };
 
 // Appends one record; the pressure is written as the integer it holds.

@@ -24,6 +24,8 @@ struct Observation {
   float pressure = 0.0f;             // inches of mercury; 9999.0 missing
   float precipitation = 0.0f;        // as read
   int relative_humidity = 0;         // percent; 999 missing
+
+  bool operator==(const Observation&) const = default;
 };
 
 // The elements that a reader takes from one line, written into the

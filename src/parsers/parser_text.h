@@ -1,33 +1,13 @@
-// Text helpers of the parsers: blank trimming, three-digit texts and the
-// blank-padded equality of fixed-width texts.
+// Text helpers of the parsers: three-digit texts and the blank-padded
+// equality of fixed-width texts; the blank trimming is records/ascii_text.h.
 #pragma once
 
 #include <array>
 #include <string_view>
 
-#include "records/blank_runs.h"
+#include "records/ascii_text.h"  // the blank trimming of every reader
 
 namespace obs {
-
-// The text without its leading blanks (left-adjust).
-inline std::string_view trim_left(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  return first == std::string_view::npos ? std::string_view{} : text.substr(first);
-}
-
-// The text without its trailing blanks. Lines are held padded with blanks to
-// their full length, so runs of blanks are passed over eight at a time.
-inline std::string_view trim_right(std::string_view text) {
-  const std::size_t end = skip_blanks_back(text.data(), 0, text.size());
-  return end == 0 ? std::string_view{} : text.substr(0, end);
-}
-
-// The text without its leading and trailing blanks.
-inline std::string_view trim_blanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // A number from 0 to 999 as its three digits, leading zeros kept ("050").
 inline std::array<char, 3> three_digits(int value) {

@@ -4,7 +4,7 @@
 #include "pass1/hour_sequencer.h"
 
 #include "derived/missing_values.h"
-#include "pass1/calendar.h"
+#include "pass1/hour_count.h"
 #include "hours/intermediate_record.h"
 #include "pass1/pass1_record.h"
 #include "samson/samson_writer.h"

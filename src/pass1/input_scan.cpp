@@ -16,6 +16,7 @@
 #include "parsers/column_locator.h"
 #include "parsers/comma_fields.h"
 #include "parsers/isd_record.h"
+#include "records/ascii_text.h"
 #include "records/failures.h"
 #include "records/fixed_width.h"
 #include "records/free_format.h"
@@ -78,11 +79,6 @@ struct LineWork {
   std::string announced_month;             // YYYYMM of the last day-01-hour-00 message of ISD records
   OtherLayout other_layout = OtherLayout::none;  // the first line's, when the keyword reads another
 };
-
-std::size_t trimmed_length(std::string_view text) {
-  const std::size_t last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? 0 : last + 1;
-}
 
 [[noreturn]] void fail(ReadErrorKind kind, const RecordSource& input, const std::string& detail = "") {
   throw ReadFailure(kind, input.name(), input.line_number(), detail);
@@ -407,13 +403,13 @@ InputFileNotes scan_input_file(RecordSource& input, const RunSettings& settings,
   while (input.next(record)) {
     if (settings.lcd_input || settings.isd_input) {
       // LCD rows and ISD records are read whole, however long; blank lines are passed over.
-      if (trimmed_length(record) == 0) continue;
+      if (trim_right(record).size() == 0) continue;
       const bool taken = settings.lcd_input ? take_lcd_line(record, input, settings, state, work, messages, notes)
                                             : take_isd_line(record, input, settings, state, work, messages, notes);
       if (!taken) continue;
     } else {
       record = record.substr(0, std::min(record.size(), line_length));
-      if (trimmed_length(record) < shortest_line) {
+      if (trim_right(record).size() < shortest_line) {
         ++notes.short_lines;
         continue;
       }

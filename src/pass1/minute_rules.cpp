@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "pass1/calendar.h"
+#include "pass1/hour_count.h"
 #include "pass1/time_checks.h"
 #include "records/fixed_width.h"
 

@@ -1,7 +1,7 @@
 // The calendar check of an observation time.
 #include "pass1/time_checks.h"
 
-#include "pass1/calendar.h"
+#include "pass1/hour_count.h"
 
 namespace obs {
 

@@ -5,21 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "records/ascii_text.h"
+
 namespace obs {
-
-namespace {
-
-char fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool same_ignoring_case(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    if (fold(a[k]) != fold(b[k])) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 std::string resolve_input_name(const std::string& name) {
   namespace fs = std::filesystem;
@@ -47,8 +35,7 @@ std::string resolve_input_name(const std::string& name) {
 }
 
 std::string trim_name(const std::string& name) {
-  const std::size_t end = name.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : name.substr(0, end + 1);
+  return std::string(trim_right(name));
 }
 
 }  // namespace obs

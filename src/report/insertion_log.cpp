@@ -77,7 +77,7 @@ Insertion read_line(std::string_view line, const std::string& file, long number)
     date[i] = *value;
   }
   CalendarHour hour{full_year(date[0]), date[1], date[2], date[3]};
-  if (hour.day > days_in_month(hour.year, hour.month)) throw fail("the date does not exist");
+  if (hour.day > month_length(hour.year, hour.month)) throw fail("the date does not exist");
   return {*element, hour_index(hour)};
 }
 

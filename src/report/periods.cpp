@@ -16,7 +16,7 @@ Period calendar_span(PeriodKind kind, int year, int first_month, int months, std
   period.kind = kind;
   period.label = std::move(label);
   period.first_hour = hour_index({year, first_month, 1, 1});
-  period.last_hour = hour_index({year, end_month, days_in_month(year, end_month), 24});
+  period.last_hour = hour_index({year, end_month, month_length(year, end_month), 24});
   return period;
 }
 

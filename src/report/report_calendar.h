@@ -1,16 +1,12 @@
-// The calendar of the report: two-digit years (60-99 are 1960-1999, 00-59 are
-// 2000-2059), hours 1 to 24 of a day, and a continuous count of hours.
+// The report's count of hours over the one calendar (calendar/): four-digit
+// years, hours 1 to 24 of a day.
 #pragma once
 
 #include <string>
 
-#include "samson/samson_hour.h"  // full_year: 1960 to 2059 from the two digits of a SAMSON year
+#include "calendar/calendar.h"
 
 namespace obs::report {
-
-// Divisible by 4: the only rule that matters from 1960 to 2059.
-bool is_leap_year(int year);
-int days_in_month(int year, int month);
 
 // One hour of the calendar: a four-digit year, hour 1 to 24 (24 is the last
 // hour of its day).

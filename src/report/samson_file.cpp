@@ -35,7 +35,7 @@ long hour_of(const SamsonDataLine& line, const std::string& file, long line_numb
   hour.month = line.integer(SamsonField::month);
   hour.day = line.integer(SamsonField::day);
   hour.hour = line.integer(SamsonField::hour);
-  if (hour.day > days_in_month(hour.year, hour.month)) {
+  if (hour.day > month_length(hour.year, hour.month)) {
     const SamsonFieldLayout& day = samson_field_layout(SamsonField::day);
     throw InputError(file, line_number,
                      std::string(day.name) + ", columns " + std::to_string(day.first_column) + "-" +

@@ -1,26 +1,20 @@
 // The table of format keywords and the evaluation of the control file's keyword.
 #include "run/format_keywords.h"
 
+#include "records/ascii_text.h"
+
 namespace obs {
 
 namespace {
 
 constexpr std::size_t keyword_length = 6;
 
-std::string upper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return result;
-}
-
 bool matches(const FormatKeyword& entry, const std::string& padded) {
   const std::size_t length = entry.whole ? keyword_length : entry.spelling.size();
   std::string lower(entry.spelling);
   lower.resize(length, ' ');
   const std::string_view start = std::string_view(padded).substr(0, length);
-  return start == lower || start == upper(lower);
+  return start == lower || start == ascii_upper(lower);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "records/ascii_text.h"
 #include "records/failures.h"
 
 namespace obs {
@@ -14,13 +15,6 @@ constexpr std::string_view blanks = " \t";
 
 bool is_quote(char c) { return c == '\'' || c == '"'; }
 
-std::string_view trimmed(std::string_view line) {
-  const std::size_t first = line.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = line.find_last_not_of(blanks);
-  return line.substr(first, last - first + 1);
-}
-
 [[noreturn]] void fail(const RecordSource& control, const std::string& reason) {
   throw ReadFailure(ReadErrorKind::conversion_error, control.name(), control.line_number(), reason);
 }
@@ -30,7 +24,7 @@ std::string name_of(std::string_view line, const RecordSource& control) {
   if (line.size() >= 2 && is_quote(line.front()) && line.back() == line.front()) {
     const std::string_view name = line.substr(1, line.size() - 2);
     if (name.find(line.front()) != std::string_view::npos) fail(control, "unmatched quote in an input file name");
-    if (trimmed(name).empty()) fail(control, "empty input file name");
+    if (trim_characters(name, blanks).empty()) fail(control, "empty input file name");
     return std::string(name);
   }
   if (line.find_first_of("'\"") != std::string_view::npos) {
@@ -48,7 +42,7 @@ std::vector<ListedInput> read_input_list(RecordSource& control) {
   std::vector<ListedInput> inputs;
   std::string_view record;
   while (control.next(record)) {
-    const std::string_view line = trimmed(record);
+    const std::string_view line = trim_characters(record, blanks);
     if (line.empty()) continue;
     inputs.push_back({name_of(line, control), control.line_number()});
   }

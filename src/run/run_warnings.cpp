@@ -4,9 +4,10 @@
 #include <optional>
 #include <utility>
 
-#include "pass1/calendar.h"
+#include "calendar/calendar.h"
+#include "pass1/hour_count.h"
 #include "pass1/keyword_hints.h"
-#include "samson/samson_hour.h"
+#include "records/ascii_text.h"
 
 namespace obs {
 
@@ -15,8 +16,6 @@ namespace {
 constexpr const char* warning_start = "obs2samson: warning: ";
 constexpr int heading_lines_comma = 5;  // before the column-name line
 
-std::string two_digits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
-
 // "2011-12-31 hour 24": hours run from 1 to 24, as in the SAMSON file.
 std::string hour_text(int index) {
   CalendarHour when = hour_at_index(index);
@@ -24,17 +23,11 @@ std::string hour_text(int index) {
     move_day_back(when.year, when.month, when.day);
     when.hour = 24;
   }
-  return std::to_string(full_year(when.year)) + "-" + two_digits(when.month) + "-" + two_digits(when.day) + " hour " +
-         std::to_string(when.hour);
+  return date_hour_text(full_year(when.year), when.month, when.day, when.hour);
 }
 
 std::string count_of(long count, const std::string& noun) {
   return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
-}
-
-std::string trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
 }
 
 // What most likely kept every line of the file from being an observation.
@@ -64,7 +57,7 @@ std::string likely_cause(const InputFileNotes& file, const RunSettings& settings
 
 std::string no_observation_line(const InputFileNotes& file, const RunSettings& settings) {
   return std::string(warning_start) + "no observation was taken from " + file.name + " (" +
-         count_of(file.lines, "line") + ", format keyword " + trimmed(settings.format_keyword) +
+         count_of(file.lines, "line") + ", format keyword " + std::string(trim_right(settings.format_keyword)) +
          "): " + likely_cause(file, settings);
 }
 

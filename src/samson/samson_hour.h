@@ -1,15 +1,10 @@
 // The values of one hour as the SAMSON writer takes them.
 #pragma once
 
+#include "calendar/calendar.h"  // full_year: the four digits of a SAMSON year
 #include "derived/missing_values.h"
 
 namespace obs {
-
-// The four digits of a two-digit SAMSON year: 60 to 99 are 1960 to 1999, 00 to
-// 59 are 2000 to 2059.
-constexpr int full_year(int two_digit_year) {
-  return two_digit_year >= 60 ? 1900 + two_digit_year : 2000 + two_digit_year;
-}
 
 // One hour of a SAMSON file; a default hour is all-missing.
 struct SamsonHour {
@@ -26,6 +21,8 @@ struct SamsonHour {
   float wind_speed = wind_speed_missing;             // metres per second
   int ceiling_height = ceiling_height_missing;       // metres; 77777 unlimited
   int precipitation = precipitation_missing;         // hundredths
+
+  bool operator==(const SamsonHour&) const = default;
 };
 
 }  // namespace obs

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <utility>
 
+#include "records/ascii_text.h"
+
 namespace obs {
 
 namespace {
@@ -107,8 +109,7 @@ std::optional<int> header_integer(std::string_view line, const StationFieldLayou
 
 std::string header_text(std::string_view line, const StationFieldLayout& layout) {
   std::string_view text = field_text(line, layout.first_column, layout.width);
-  std::size_t end = text.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
+  return std::string(trim_right(text));
 }
 
 }  // namespace

@@ -53,24 +53,6 @@ HourRecord filler_hour() {
   return r;
 }
 
-void expect_same(const HourRecord& got, const HourRecord& want) {
-  EXPECT_EQ(got.station, want.station);
-  EXPECT_EQ(got.year, want.year);
-  EXPECT_EQ(got.month, want.month);
-  EXPECT_EQ(got.day, want.day);
-  EXPECT_EQ(got.hour, want.hour);
-  EXPECT_EQ(got.wind_direction, want.wind_direction);
-  EXPECT_EQ(got.wind_speed, want.wind_speed);
-  EXPECT_EQ(got.ceiling_code, want.ceiling_code);
-  EXPECT_EQ(got.sky_cover, want.sky_cover);
-  EXPECT_EQ(got.reserved, want.reserved);
-  EXPECT_EQ(got.dry_bulb, want.dry_bulb);
-  EXPECT_EQ(got.dew_point, want.dew_point);
-  EXPECT_EQ(got.pressure, want.pressure);
-  EXPECT_EQ(got.precipitation, want.precipitation);
-  EXPECT_EQ(got.relative_humidity, want.relative_humidity);
-}
-
 std::vector<std::string> split_records(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -123,7 +105,7 @@ TEST(IntermediateRecord, WriteThenReadReproducesEveryValue) {
   for (const auto& want : hours) {
     HourRecord got;
     ASSERT_EQ(read_intermediate_record(reader, got), ListStatus::ok);
-    expect_same(got, want);
+    EXPECT_EQ(got, want);
   }
   HourRecord after;
   EXPECT_EQ(read_intermediate_record(reader, after), ListStatus::end_of_data);
@@ -147,11 +129,11 @@ TEST(IntermediateRecord, ReadsAcrossAnyLineBreaksAndSkipsLeftovers) {
   ASSERT_EQ(read_intermediate_record(reader, first), ListStatus::ok);
   HourRecord want = observed_hour();
   want.pressure = 1013.5f;  // the pressure may be read as a real
-  expect_same(first, want);
+  EXPECT_EQ(first, want);
 
   HourRecord second;
   ASSERT_EQ(read_intermediate_record(reader, second), ListStatus::ok);
-  expect_same(second, filler_hour());
+  EXPECT_EQ(second, filler_hour());
 }
 
 TEST(IntermediateRecord, ARecordCutShortIsEndOfDataAndLeavesTheRecordAlone) {
@@ -167,7 +149,7 @@ TEST(IntermediateRecord, ARecordCutShortIsEndOfDataAndLeavesTheRecordAlone) {
   HourRecord record;
   ASSERT_EQ(read_intermediate_record(reader, record), ListStatus::ok);
   EXPECT_EQ(read_intermediate_record(reader, record), ListStatus::end_of_data);
-  expect_same(record, observed_hour());
+  EXPECT_EQ(record, observed_hour());
 }
 
 TEST(IntermediateRecord, AValueThatIsNoNumberIsAConversionError) {
@@ -175,7 +157,7 @@ TEST(IntermediateRecord, AValueThatIsNoNumberIsAConversionError) {
   ListReader reader(source);
   HourRecord record = observed_hour();
   EXPECT_EQ(read_intermediate_record(reader, record), ListStatus::conversion_error);
-  expect_same(record, observed_hour());
+  EXPECT_EQ(record, observed_hour());
 }
 
 }  // namespace

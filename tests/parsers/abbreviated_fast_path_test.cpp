@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -57,8 +55,6 @@ Outcome decode(const std::string& line, bool sea_level_switch) {
   return outcome;
 }
 
-std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
-
 TEST(AbbreviatedFastPath, DecodesPlainLinesAsTheFreeFormatRulesDo) {
   const std::vector<Tokens> lines = {
       layout_a,
@@ -99,22 +95,7 @@ TEST(AbbreviatedFastPath, DecodesPlainLinesAsTheFreeFormatRulesDo) {
       ASSERT_EQ(fast.status, general.status) << where;
       EXPECT_EQ(fast.layout, general.layout) << where;
       EXPECT_EQ(fast.messages, general.messages) << where;
-      const Observation& a = fast.obs;
-      const Observation& b = general.obs;
-      EXPECT_EQ(a.year, b.year) << where;
-      EXPECT_EQ(a.month, b.month) << where;
-      EXPECT_EQ(a.day, b.day) << where;
-      EXPECT_EQ(a.hour, b.hour) << where;
-      EXPECT_EQ(a.minute, b.minute) << where;
-      EXPECT_EQ(a.sky_cover, b.sky_cover) << where;
-      EXPECT_EQ(a.ceiling_text, b.ceiling_text) << where;
-      EXPECT_EQ(bits(a.dry_bulb), bits(b.dry_bulb)) << where;
-      EXPECT_EQ(bits(a.dew_point), bits(b.dew_point)) << where;
-      EXPECT_EQ(a.wind_direction, b.wind_direction) << where;
-      EXPECT_EQ(bits(a.wind_speed), bits(b.wind_speed)) << where;
-      EXPECT_EQ(bits(a.pressure), bits(b.pressure)) << where;
-      EXPECT_EQ(bits(a.precipitation), bits(b.precipitation)) << where;
-      EXPECT_EQ(a.relative_humidity, b.relative_humidity) << where;
+      EXPECT_EQ(fast.obs, general.obs) << where;
     }
   }
 }

@@ -1,21 +1,10 @@
-// The cumulative-day tables, the hour count of a two-digit year and the day
-// and month roll-over used by the input scan and the hour sequencer.
-#include "pass1/calendar.h"
-
-#include <array>
-#include <cstddef>
+// The hour count of a two-digit year and the day and month roll-over used by
+// the input scan and the hour sequencer.
+#include "pass1/hour_count.h"
 
 namespace obs {
 
 namespace {
-
-constexpr std::array<int, 13> common_days = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
-constexpr std::array<int, 13> leap_days = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
-
-const std::array<int, 13>& table_of(int year) { return is_leap_year(year) ? leap_days : common_days; }
-
-// Years since 1960 of a two-digit year.
-int years_since_1960(int two_digit_year) { return two_digit_year >= 60 ? two_digit_year - 60 : two_digit_year + 40; }
 
 int floor_div(int value, int divisor) {
   const int quotient = value / divisor;
@@ -24,25 +13,8 @@ int floor_div(int value, int divisor) {
 
 }  // namespace
 
-bool is_leap_year(int year) { return year % 4 == 0; }
-
-int days_before_month(int year, int month) {
-  if (month < 1) return 0;
-  if (month > 12) return year_length(year);
-  return table_of(year)[static_cast<std::size_t>(month - 1)];
-}
-
-int year_length(int year) { return table_of(year)[12]; }
-
-int month_length(int year, int month) {
-  if (month < 1 || month > 12) return 0;
-  const auto& table = table_of(year);
-  return table[static_cast<std::size_t>(month)] - table[static_cast<std::size_t>(month - 1)];
-}
-
 int year_base(int two_digit_year) {
-  const int yy = years_since_1960(two_digit_year);
-  return 8760 * yy + 24 * ((yy + 3) / 4);
+  return 24 * static_cast<int>(days_before_year(full_year(two_digit_year)));
 }
 
 CalendarHour hour_at_index(int index) {
@@ -61,11 +33,10 @@ CalendarHour hour_at_index(int index) {
   }
   const int yy = 4 * cycle + year_in_cycle;
   result.year = ((yy + 60) % 100 + 100) % 100;
-  const auto& table = table_of(result.year);
   int month = 1;
-  while (month < 12 && table[static_cast<std::size_t>(month)] <= rest) ++month;
+  while (month < 12 && days_before_month(result.year, month + 1) <= rest) ++month;
   result.month = month;
-  result.day = rest - table[static_cast<std::size_t>(month - 1)] + 1;
+  result.day = rest - days_before_month(result.year, month) + 1;
   return result;
 }
 

@@ -1,7 +1,7 @@
 // The hour count, its inverse, and the day and month moves of pass 1.
 #include <gtest/gtest.h>
 
-#include "pass1/calendar.h"
+#include "pass1/hour_count.h"
 #include "pass1/hour_sequencer.h"
 
 namespace obs {

@@ -1,18 +1,10 @@
-// The calendar of pass 1: the cumulative-day tables (a year is a leap year when
-// its number is divisible by 4), the hour count and day roll-over.
+// The hour count of pass 1 over two-digit years, its inverse and the day
+// roll-over, on the one calendar of calendar/.
 #pragma once
 
+#include "calendar/calendar.h"
+
 namespace obs {
-
-// Divisible by 4, no century rule; for two- and four-digit years alike.
-bool is_leap_year(int year);
-
-// Days before `month` (entry month of the cumulative-day table); a month
-// below 1 gives 0 and one above 12 the length of the year.
-int days_before_month(int year, int month);
-int year_length(int year);
-// Days of `month`; 0 for a month outside 1 to 12.
-int month_length(int year, int month);
 
 // Hours before 1 January of a two-digit year (60 to 99 are 1960 to 1999,
 // 00 to 59 are 2000 to 2059), 1960 counted as the leap year it is.
