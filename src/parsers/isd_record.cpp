@@ -207,8 +207,9 @@ IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, b
   observation.dew_point = read_temperature(record, 94, numbers);
   const float sea_level = pressure_of(numbers.unsigned_at(field(record, 100, 5)), record[104]);
 
-  const std::size_t variable_length = static_cast<std::size_t>((record[0] - '0') * 1000 + (record[1] - '0') * 100 +
-                                                               (record[2] - '0') * 10 + (record[3] - '0'));
+  const int variable_digits =
+      (record[0] - '0') * 1000 + (record[1] - '0') * 100 + (record[2] - '0') * 10 + (record[3] - '0');
+  const auto variable_length = static_cast<std::size_t>(variable_digits);
   const IsdGroups groups = find_isd_groups(record.substr(mandatory_length, variable_length));
   const float station = read_station_pressure(groups.station_pressure, numbers);
   observation.pressure = sea_level_switch ? sea_level : station;

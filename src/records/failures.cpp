@@ -26,8 +26,8 @@ std::string describe(ReadErrorKind kind, const std::string& file, long line, con
 ReadFailure::ReadFailure(ReadErrorKind kind, std::string file, long line, const std::string& detail)
     : std::runtime_error(describe(kind, file, line, detail)), kind_(kind), file_(std::move(file)), line_(line) {}
 
-WriteFailure::WriteFailure(std::string file, std::string reason)
-    : std::runtime_error(std::move(reason)), file_(std::move(file)) {}
+WriteFailure::WriteFailure(std::string file, const std::string& reason)
+    : std::runtime_error(reason), file_(std::move(file)) {}
 
 std::string diagnostic(const ReadFailure& failure) {
   return std::string("obs2samson: ") + failure.what();

@@ -33,7 +33,7 @@ class ReadFailure : public std::runtime_error {
 // A write that did not reach its file (full disk, a file that cannot be created).
 class WriteFailure : public std::runtime_error {
  public:
-  explicit WriteFailure(std::string file, std::string reason = "write failed");
+  explicit WriteFailure(std::string file, const std::string& reason = "write failed");
   const std::string& file() const { return file_; }
 
  private:

@@ -121,6 +121,10 @@ class ListReader {
   bool next_record();
   bool read_plain_records(const ListItem* items, std::size_t count, std::size_t& index, ListStatus& status);
   ListStatus read_general(const ListItem* items, std::size_t count, std::size_t& index);
+  enum class Separator { value, comma, slash, end_of_data };
+  Separator pass_separator(std::size_t& index, bool& separator_has_comma);
+  long read_repeat_count();
+  bool read_value(std::string_view& text, bool& quoted);
   bool read_quoted(std::string_view& text);
   RecordSource* source_ = nullptr;
   std::string_view line_;

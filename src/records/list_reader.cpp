@@ -42,53 +42,62 @@ struct ListValue {
   bool quoted = false;
 };
 
+bool assign_text(const ListItem& item, const ListValue& value) {
+  auto& target = *static_cast<std::string*>(item.target());
+  const auto length = static_cast<std::size_t>(item.length() > 0 ? item.length() : 0);
+  target.assign(value.text.substr(0, length));
+  target.resize(length, ' ');
+  return true;
+}
+
+// A plain integer, a logical where they are accepted, or a number cut to its
+// whole part that an int holds.
+bool assign_integer(const ListItem& item, const ListValue& value, bool accept_logicals) {
+  if (value.quoted) return false;
+  int& target = *static_cast<int*>(item.target());
+  if (read_plain_integer(value.text, target)) return true;
+  int logical = 0;
+  if (logical_value(value.text, logical)) {
+    if (!accept_logicals) return false;
+    target = logical;
+    return true;
+  }
+  DecimalScanner scanner;
+  double real = 0.0;
+  if (!scan_number(value.text, scanner) || !scanner.to_double(0, real)) return false;
+  const double whole = std::trunc(real);
+  if (!(whole >= double{INT_MIN} && whole <= double{INT_MAX})) return false;
+  target = static_cast<int>(whole);
+  return true;
+}
+
+// A logical where they are accepted, a plain decimal, or any number.
+bool assign_real(const ListItem& item, const ListValue& value, bool accept_logicals) {
+  if (value.quoted) return false;
+  float& target = *static_cast<float*>(item.target());
+  int logical = 0;
+  if (logical_value(value.text, logical)) {
+    if (!accept_logicals) return false;
+    target = static_cast<float>(logical);
+    return true;
+  }
+  float real = 0.0f;
+  if (read_plain_decimal(value.text, 0, real)) {
+    target = real;
+    return true;
+  }
+  DecimalScanner scanner;
+  if (!scan_number(value.text, scanner) || !scanner.to_float(0, real)) return false;
+  target = real;
+  return true;
+}
+
 // Puts value into item; false when the item cannot take it.
 bool assign(const ListItem& item, const ListValue& value, bool accept_logicals) {
   switch (item.kind()) {
-    case ListItem::Kind::text: {
-      auto& target = *static_cast<std::string*>(item.target());
-      const auto length = static_cast<std::size_t>(item.length() > 0 ? item.length() : 0);
-      target.assign(value.text.substr(0, length));
-      target.resize(length, ' ');
-      return true;
-    }
-    case ListItem::Kind::integer: {
-      if (value.quoted) return false;
-      int& target = *static_cast<int*>(item.target());
-      if (read_plain_integer(value.text, target)) return true;
-      int logical = 0;
-      if (logical_value(value.text, logical)) {
-        if (!accept_logicals) return false;
-        target = logical;
-        return true;
-      }
-      DecimalScanner scanner;
-      double real = 0.0;
-      if (!scan_number(value.text, scanner) || !scanner.to_double(0, real)) return false;
-      const double whole = std::trunc(real);
-      if (!(whole >= double{INT_MIN} && whole <= double{INT_MAX})) return false;
-      target = static_cast<int>(whole);
-      return true;
-    }
-    case ListItem::Kind::real: {
-      if (value.quoted) return false;
-      float& target = *static_cast<float*>(item.target());
-      int logical = 0;
-      if (logical_value(value.text, logical)) {
-        if (!accept_logicals) return false;
-        target = static_cast<float>(logical);
-        return true;
-      }
-      float real = 0.0f;
-      if (read_plain_decimal(value.text, 0, real)) {
-        target = real;
-        return true;
-      }
-      DecimalScanner scanner;
-      if (!scan_number(value.text, scanner) || !scanner.to_float(0, real)) return false;
-      target = real;
-      return true;
-    }
+    case ListItem::Kind::text: return assign_text(item, value);
+    case ListItem::Kind::integer: return assign_integer(item, value, accept_logicals);
+    case ListItem::Kind::real: return assign_real(item, value, accept_logicals);
   }
   return false;
 }
@@ -181,51 +190,69 @@ ListStatus ListReader::read_general(const ListItem* items, std::size_t count, st
   // After plain values, a comma is a separator; before any, it gives a null.
   bool separator_has_comma = index == 0;
   while (index < count) {
-    // Blanks, tabs and record ends between values.
-    while (pos_ < record_.size() && is_blank(record_[pos_])) ++pos_;
-    if (pos_ == record_.size()) {
-      if (!next_record()) return ListStatus::end_of_data;
+    switch (pass_separator(index, separator_has_comma)) {
+      case Separator::end_of_data: return ListStatus::end_of_data;
+      case Separator::slash: return ListStatus::ok;
+      case Separator::comma: continue;
+      case Separator::value: break;
+    }
+    const long repeat = read_repeat_count();
+    if (repeat == 0) return ListStatus::conversion_error;
+    if (pos_ == record_.size() || ends_value(record_[pos_])) {  // r* : r null values
+      index += static_cast<std::size_t>(repeat) < count - index ? static_cast<std::size_t>(repeat) : count - index;
       continue;
     }
-    const char c = record_[pos_];
-    if (c == '/') return ListStatus::ok;
-    if (c == ',') {
-      ++pos_;
-      if (separator_has_comma) ++index;  // a null value
-      separator_has_comma = true;
-      continue;
-    }
-    separator_has_comma = false;
-
-    // An optional repeat count: digits and an asterisk.
-    long repeat = 1;
-    std::size_t scan = pos_;
-    while (scan < record_.size() && is_digit(record_[scan])) ++scan;
-    if (scan > pos_ && scan < record_.size() && record_[scan] == '*') {
-      repeat = 0;
-      for (std::size_t k = pos_; k < scan && repeat < kRepeatLimit; ++k) repeat = repeat * 10 + (record_[k] - '0');
-      if (repeat == 0) return ListStatus::conversion_error;
-      pos_ = scan + 1;
-      if (pos_ == record_.size() || ends_value(record_[pos_])) {  // r* : r null values
-        index += static_cast<std::size_t>(repeat) < count - index ? static_cast<std::size_t>(repeat) : count - index;
-        continue;
-      }
-    }
-
     ListValue value;
-    if (is_quote(record_[pos_])) {
-      if (!read_quoted(value.text)) return ListStatus::end_of_data;
-      value.quoted = true;
-    } else {
-      const std::size_t start = pos_;
-      while (pos_ < record_.size() && !ends_value(record_[pos_])) ++pos_;
-      value.text = record_.substr(start, pos_ - start);
-    }
-    for (; repeat > 0 && index < count; --repeat, ++index) {
+    if (!read_value(value.text, value.quoted)) return ListStatus::end_of_data;
+    for (long left = repeat; left > 0 && index < count; --left, ++index) {
       if (!assign(items[index], value, accept_logicals_)) return ListStatus::conversion_error;
     }
   }
   return ListStatus::ok;
+}
+
+// Passes the blanks, tabs and record ends before the next value, and one comma
+// (a null value when no value came since the last comma, which `index` then
+// passes over).
+ListReader::Separator ListReader::pass_separator(std::size_t& index, bool& separator_has_comma) {
+  for (;;) {
+    while (pos_ < record_.size() && is_blank(record_[pos_])) ++pos_;
+    if (pos_ < record_.size()) break;
+    if (!next_record()) return Separator::end_of_data;
+  }
+  const char c = record_[pos_];
+  if (c == '/') return Separator::slash;
+  if (c == ',') {
+    ++pos_;
+    if (separator_has_comma) ++index;  // a null value
+    separator_has_comma = true;
+    return Separator::comma;
+  }
+  separator_has_comma = false;
+  return Separator::value;
+}
+
+// An optional repeat count at pos_, digits and an asterisk, passed over; 1
+// when there is none, 0 for a count of zero (which is refused).
+long ListReader::read_repeat_count() {
+  std::size_t scan = pos_;
+  while (scan < record_.size() && is_digit(record_[scan])) ++scan;
+  if (scan == pos_ || scan == record_.size() || record_[scan] != '*') return 1;
+  long repeat = 0;
+  for (std::size_t k = pos_; k < scan && repeat < kRepeatLimit; ++k) repeat = repeat * 10 + (record_[k] - '0');
+  if (repeat != 0) pos_ = scan + 1;
+  return repeat;
+}
+
+// The value at pos_: quoted text, or the characters up to the next blank,
+// comma or slash. false when the data end inside the quotes.
+bool ListReader::read_value(std::string_view& text, bool& quoted) {
+  quoted = is_quote(record_[pos_]);
+  if (quoted) return read_quoted(text);
+  const std::size_t start = pos_;
+  while (pos_ < record_.size() && !ends_value(record_[pos_])) ++pos_;
+  text = record_.substr(start, pos_ - start);
+  return true;
 }
 
 // Reads a value in apostrophes or quotation marks from pos_: everything up to

@@ -9,6 +9,7 @@ namespace {
 
 std::vector<PeriodCounts> count_all(const std::vector<Period>& periods, const ReportInputs& inputs) {
   std::vector<PeriodCounts> counts;
+  counts.reserve(periods.size());
   const HourGrid* filled = inputs.filled_hours ? &*inputs.filled_hours : nullptr;
   const InsertionLog* log = inputs.log ? &*inputs.log : nullptr;
   for (const Period& period : periods) counts.push_back(count_period(period, inputs.unfilled_hours, filled, log));

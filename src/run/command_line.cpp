@@ -12,7 +12,7 @@ CommandLineAction print(int status, std::string out, std::string err) {
   return {CommandLineAction::Kind::print_and_exit, status, std::move(out), std::move(err)};
 }
 
-CommandLineAction refuse(std::string reason) {
+CommandLineAction refuse(const std::string& reason) {
   std::string err = "obs2samson: " + reason + "\n";
   err += usage_line;
   err += "Run it without arguments in the folder that holds FILELIST.INP.\n"

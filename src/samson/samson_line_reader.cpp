@@ -114,8 +114,8 @@ std::string header_text(std::string_view line, const StationFieldLayout& layout)
 
 }  // namespace
 
-SamsonLayoutError::SamsonLayoutError(std::string message, int column)
-    : std::runtime_error(std::move(message)), column_(column) {}
+SamsonLayoutError::SamsonLayoutError(const std::string& message, int column)
+    : std::runtime_error(message), column_(column) {}
 
 bool SamsonDataLine::missing(SamsonField field) const {
   const std::optional<double>& code = samson_field_layout(field).missing;

@@ -16,7 +16,7 @@ namespace obs {
 // What is wrong with a line, and where: "wind speed, columns 81-85: ...".
 class SamsonLayoutError : public std::runtime_error {
  public:
-  SamsonLayoutError(std::string message, int column);
+  SamsonLayoutError(const std::string& message, int column);
   int column() const { return column_; }  // first column concerned
 
  private:
