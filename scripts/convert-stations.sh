@@ -1,29 +1,35 @@
 #!/usr/bin/env bash
 # Converts many station folders, each with its own FILELIST.INP, through GNU
-# parallel: one obs2samson job per folder, on this machine or on several.
+# parallel: one obs2samson job per folder, on this machine or on several. Each
+# job keeps the run's console output in the folder's obs2samson.log, which
+# ends with a line saying that the conversion finished, with its exit status
+# and a fingerprint of its inputs; --resume and the summary read those logs.
 set -u
 
 usage() {
   cat <<'EOF'
-Usage: convert-stations.sh [OPTION]... FOLDER...
+Usage: convert-stations.sh [OPTION]... FOLDER... [-- PROGRAM-OPTION...]
 
 Runs obs2samson once in every FOLDER (each holds its own FILELIST.INP) through
 GNU parallel, with standard input from /dev/null so that a stopped run never
-waits for an answer. Then prints which folders succeeded, which stopped (exit
-status 1, with the first lines of their ERRORFIL.ERR), which converted nothing
-(exit status 3) and which failed (exit status 2 or another, with the first
-lines of their diagnostic).
+waits for an answer, and with the PROGRAM-OPTIONs given after "--". Each run's
+standard output and standard error are kept in the folder's obs2samson.log.
+Then prints which folders succeeded, which succeeded with warnings (with the
+first warning of each), which stopped (exit status 1, with the first lines of
+their ERRORFIL.ERR), which converted nothing (exit status 3) and which failed
+(exit status 2 or another, with the first lines of their diagnostic).
 
 Options:
   -j N                run at most N conversions at a time on each machine
                       (default: its number of cores)
   -p PROGRAM          the obs2samson program to run (default: obs2samson on PATH)
-  -q                  no progress line per finished folder, only the summary
-  --joblog FILE       keep GNU parallel's job log in FILE (and the diagnostics
-                      of the runs in the folder FILE.messages)
-  --resume            with --joblog: convert only the folders that the job log
-                      does not show as finished (give the same folders in the
-                      same order as before)
+  -q                  no progress, only the summary
+  --joblog FILE       keep GNU parallel's job log in FILE (with --resume, the
+                      jobs of the new batch are added to it)
+  --resume            convert only the folders whose obs2samson.log does not
+                      show a finished conversion of their present inputs (new
+                      folders, changed ones, interrupted ones, failed ones);
+                      the others keep the outcome their log gives
   --sshloginfile FILE spread the folders over the machines listed in FILE (one
                       ssh login a line, ':' for this machine); needs one of:
   --shared            the folders and the program are on a file system that
@@ -34,8 +40,12 @@ Options:
                       paths of letters, digits and . _ + - / only)
   -h, --help          show this text
 
-Exit status: 0 when every folder succeeded, 1 when any stopped, converted
-nothing or failed, 2 for a usage error, 130 when interrupted.
+On a terminal the progress is a bar with the folders done and the time left;
+otherwise one line per folder as its conversion ends.
+
+Exit status: 0 when every folder succeeded (with or without warnings), 1 when
+any stopped, converted nothing or failed, 2 for a usage error, 130 when
+interrupted by SIGINT or SIGTERM (after the summary so far).
 EOF
 }
 
@@ -73,16 +83,19 @@ while (($# > 0)); do
         sshloginfile=$2; shift ;;
     --shared|--transfer) sharing=${1#--} ;;
     -h|--help) usage; exit 0 ;;
-    --) shift; break ;;
+    --) break ;;
     -?*) die_usage "unknown option $1" ;;
     *) break ;;
   esac
   shift
 done
-(($# > 0)) || die_usage "no station folder given"
+# The folders, then after "--" the options of every obs2samson run.
+given_folders=() program_options=()
+while (($# > 0)) && [[ $1 != -- ]]; do given_folders+=("$1"); shift; done
+(($# > 0)) && shift && program_options=("$@")
+((${#given_folders[@]} > 0)) || die_usage "no station folder given"
 command -v parallel >/dev/null || die_usage "GNU parallel is not installed (Debian package parallel)"
 program=$(resolve_program "$program_name") || die_usage "cannot find the program '$program_name'"
-((resume == 0)) || [[ -n $joblog ]] || die_usage "--resume needs --joblog FILE"
 if [[ -n $sshloginfile ]]; then
   [[ -r $sshloginfile ]] || die_usage "cannot read the ssh login file '$sshloginfile'"
   [[ -n $sharing ]] || die_usage "--sshloginfile needs --shared or --transfer"
@@ -92,17 +105,111 @@ fi
 # Copied folders are converted by the program installed on each machine.
 [[ $sharing == transfer && $program_name != */* ]] && program=$program_name
 
+# --- The job, run by GNU parallel in a station folder (also on other machines,
+# which get these functions through --env).
+
+# The name of each file that FILELIST.INP may list as an input: every value of
+# it after the two output names, quoted or bare (a bare one up to a blank or a
+# comma). Values that name no file are left out by the caller.
+listed_names() {
+  awk '{
+    line = $0; sub(/\r$/, "", line)
+    while (line != "") {
+      c = substr(line, 1, 1)
+      if (c == " " || c == "," || c == "\t") { line = substr(line, 2); continue }
+      if (c == "\"" || c == "\047") {
+        value = ""; line = substr(line, 2)
+        while (1) {
+          at = index(line, c)
+          if (at == 0) { value = value line; line = ""; break }
+          value = value substr(line, 1, at - 1); line = substr(line, at + 1)
+          if (substr(line, 1, 1) != c) break
+          value = value c; line = substr(line, 2)
+        }
+      } else {
+        match(line, /^[^ \t,]+/)
+        value = substr(line, 1, RLENGTH); line = substr(line, RLENGTH + 1)
+      }
+      if (++count > 2) print value
+    }
+  }' FILELIST.INP
+}
+
+# A fingerprint of what a conversion in this folder reads: the program's
+# options (the arguments), FILELIST.INP and every file it lists, by content.
+inputs_fingerprint() {
+  {
+    printf '%s\n' "$@"
+    cksum <FILELIST.INP
+    listed_names | while IFS= read -r name; do
+      if [ -f "$name" ]; then printf '%s ' "$name"; cksum <"$name"; fi
+    done
+  } 2>/dev/null | cksum
+}
+
+# Converts the folder it runs in: PROGRAM [OPTION]... The log starts with a
+# line naming the run, so that a run that is cut short leaves a log without
+# the last line; then the run's standard output, its standard error, and the
+# line "convert-stations.sh: finished with exit status S; inputs FINGERPRINT".
+# Tells GNU parallel "started", then the exit status (what the summary reads).
+convert_one() {
+  local fingerprint diagnostics status log=obs2samson.log
+  fingerprint=$(inputs_fingerprint "${@:2}")
+  echo started
+  if ! printf 'convert-stations.sh: %s in %s on %s, started %s\n' "$*" "$PWD" "$(uname -n)" \
+      "$(date '+%Y-%m-%d %H:%M:%S')" 2>/dev/null >"$log"; then
+    printf 'convert-stations.sh: cannot write %s in %s\n' "$log" "$PWD"
+    echo "convert-stations.sh-exit-status: 2"
+    return 2
+  fi
+  diagnostics=$("$@" </dev/null 2>&1 >>"$log"; status=$?; printf '\n%s' "$status")
+  status=${diagnostics##*$'\n'}
+  diagnostics=${diagnostics%$'\n'*}
+  diagnostics=${diagnostics%$'\n'}
+  {
+    [ -n "$(tail -c 1 "$log")" ] && echo
+    echo "convert-stations.sh: standard error:"
+    [ -n "$diagnostics" ] && printf '%s\n' "$diagnostics"
+    echo "convert-stations.sh: finished with exit status $status; inputs $fingerprint"
+  } >>"$log"
+  echo "convert-stations.sh-exit-status: $status"
+  return "$status"
+}
+export -f listed_names inputs_fingerprint convert_one
+
+log_name=obs2samson.log
+status_marker="convert-stations.sh-exit-status:"
+stderr_heading="convert-stations.sh: standard error:"
+finished_start="convert-stations.sh: finished with exit status "
+
+# The last line of a folder's log when its conversion finished: "STATUS
+# FINGERPRINT"; nothing otherwise.
+finished_line() {
+  local last
+  last=$(tail -n 1 -- "$1/$log_name" 2>/dev/null) || return 0
+  [[ $last =~ ^"$finished_start"([0-9]+)"; inputs "(.+)$ ]] &&
+    printf '%s %s\n' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"
+}
+
+# The run's standard error, as its folder's log keeps it.
+logged_diagnostics() {
+  awk -v heading="$stderr_heading" -v end="$finished_start" '
+    $0 == heading { on = 1; next }
+    index($0, end) == 1 { on = 0 }
+    on' "$1/$log_name" 2>/dev/null
+}
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/convert-stations.XXXXXX") || exit 2
+mkdir "$work/started" "$work/ended" "$work/said"
 engine=""
+interrupted=0
 cleanup() { rm -rf -- "$work"; }
-interrupted() {
+on_interrupt() {
+  interrupted=1
   [[ -n $engine ]] && kill -TERM "$engine" 2>/dev/null
-  wait
-  cleanup
-  exit 130
 }
 trap cleanup EXIT
-trap interrupted INT TERM
+trap on_interrupt INT TERM
 
 # The folder as its job gets it: as given on this machine; its absolute path
 # on a shared file system; for copying, its absolute path with "/./" before
@@ -122,13 +229,14 @@ job_argument() {
   fi
 }
 
-# Folders in the order given, each once (by its physical path). Job k of GNU
-# parallel converts folders[k-1]; jobs on other machines get absolute paths
-# when the file system is shared.
-folders=()
-declare -A seen=()
+# Folders in the order given, each once (by its physical path). With
+# --resume, a folder whose log shows a finished conversion (not a failed one)
+# of the inputs it holds now is not converted again: earlier[i] holds its
+# exit status. Job k of GNU parallel converts folders[job_folder[k]].
+folders=() job_folder=(-1)
+declare -A seen=() earlier=()
 : >"$work/arguments"
-for folder in "$@"; do
+for folder in "${given_folders[@]}"; do
   physical=$(cd -- "$folder" 2>/dev/null && pwd -P) || physical=""
   key=${physical:-"missing:$folder"}
   if [[ -n ${seen[$key]+x} ]]; then
@@ -137,30 +245,33 @@ for folder in "$@"; do
   fi
   seen[$key]=1
   folders+=("$folder")
+  if ((resume)) && [[ -n $physical ]]; then
+    read -r status fingerprint <<<"$(finished_line "$folder")"
+    if [[ $status == [013] && $fingerprint == "$(cd -- "$folder" && inputs_fingerprint "${program_options[@]}")" ]]; then
+      earlier[$((${#folders[@]} - 1))]=$status
+      continue
+    fi
+  fi
   argument=$(job_argument "$folder" "$physical") || exit 2
   printf '%s\0' "$argument" >>"$work/arguments"
+  job_folder+=($((${#folders[@]} - 1)))
 done
-
-# The job log and the diagnostics of each job (file messages/K for job K).
-if [[ -z $joblog ]]; then
-  joblog="$work/joblog"
+jobs_count=$((${#job_folder[@]} - 1))
+if ((resume && quiet == 0)); then
+  printf '%d of %d station folders finished before and unchanged since; converting %d\n' \
+    "${#earlier[@]}" "${#folders[@]}" "$jobs_count"
 fi
-messages="$joblog.messages"
-((resume)) || rm -rf -- "$messages"
-mkdir -p -- "$messages" || die_usage "cannot write beside the job log '$joblog'"
-rm -f -- "$messages"/*.part
 
-# One job: the program in its folder, its diagnostics on standard output, then
-# a line with its exit status.
-status_marker="convert-stations.sh-exit-status:"
-printf -v program_word '%q' "$program"
-# A copied folder is found under its last name in the job's own folder; a job
-# on this machine finds it where it is, and removes its empty job folder.
+# One job: into its folder (a copied folder is found under its last name in
+# the job's own folder; a job on this machine finds it where it is, and
+# removes its empty job folder), then convert_one with the program and its
+# options.
 into_folder="cd -- {} 2>/dev/null"
 [[ $sharing == transfer ]] &&
   into_folder="if [ -d {/} ]; then cd -- {/}; else rmdir -- \"\$PWD\" 2>/dev/null; $into_folder; fi"
+printf -v run_words ' %q' "$program" "${program_options[@]}"
 job="$into_folder || { printf 'convert-stations.sh: not a folder: %s\n' {}; echo $status_marker 2; exit 2; }
-$program_word </dev/null 2>&1 >/dev/null; status=\$?; echo $status_marker \$status; exit \$status"
+convert_one$run_words"
 
 outcome_word() {
   case $1 in
@@ -171,103 +282,149 @@ outcome_word() {
   esac
 }
 
-# Reads the tagged output of the jobs: keeps each job's diagnostics and prints
-# a progress line when it ends.
+# Reads the tagged output of the jobs: notes which started and how each
+# ended, keeps anything else a job said, and prints a progress line when a
+# job ends.
 record_outcomes() {
-  local seq text
+  local seq text word
   while IFS=$'\t' read -r seq text; do
     [[ $seq =~ ^[0-9]+$ ]] || continue
-    if [[ $text == "$status_marker "* ]]; then
-      mv -f -- "$messages/$seq.part" "$messages/$seq" 2>/dev/null || : >"$messages/$seq"
-      ((quiet)) || printf '%-8s %s\n' "$(outcome_word "${text#"$status_marker "}")" "${folders[seq - 1]}"
+    if [[ $text == started ]]; then
+      : >"$work/started/$seq"
+    elif [[ $text == "$status_marker "* ]]; then
+      printf '%s\n' "${text#"$status_marker "}" >"$work/ended/$seq"
+      ((progress_lines)) || continue
+      word=$(outcome_word "${text#"$status_marker "}")
+      [[ $word == ok && -n $(logged_diagnostics "${folders[job_folder[seq]]}") ]] && word=warnings
+      printf '%-8s %s\n' "$word" "${folders[job_folder[seq]]}"
     else
-      printf '%s\n' "$text" >>"$messages/$seq.part"
+      printf '%s\n' "$text" >>"$work/said/$seq"
     fi
   done
 }
 
-options=(--will-cite --joblog "$joblog" --tagstring '{#}' -0 -a "$work/arguments")
-((resume)) && options+=(--resume)
+progress_lines=0
+options=(--will-cite --line-buffer --tagstring '{#}' -0 -a "$work/arguments")
+if ((quiet == 0)); then
+  if [[ -t 1 && -t 2 ]]; then options+=(--bar); else progress_lines=1; fi
+fi
+if [[ -n $joblog ]]; then
+  if ((resume)) && [[ -s $joblog ]]; then options+=(--joblog "+$joblog"); else options+=(--joblog "$joblog"); fi
+fi
 [[ -n $jobs_max ]] && options+=(-j "$jobs_max")
-[[ -n $sshloginfile ]] && options+=(--sshloginfile "$sshloginfile")
+if [[ -n $sshloginfile ]]; then
+  options+=(--sshloginfile "$sshloginfile" --env listed_names --env inputs_fingerprint --env convert_one)
+fi
 [[ $sharing == transfer ]] && options+=(--workdir ... --transferfile {} --return {} --cleanup)
 
-touch "$work/started"
-mkfifo "$work/outcomes"
-record_outcomes <"$work/outcomes" &
-reader=$!
-parallel "${options[@]}" "$job" >"$work/outcomes" &
-engine=$!
-wait "$engine"
-engine=""
-wait "$reader"
-
-# How each job ended, from the job log (which also holds the jobs of an
-# earlier, interrupted batch when resumed): exit status, or "signal N".
-declare -A ending=()
-while IFS=$'\t' read -r seq _ _ _ _ _ exitval signal _; do
-  [[ $seq =~ ^[0-9]+$ ]] || continue
-  if [[ $signal != 0 ]]; then ending[$seq]="signal $signal"; else ending[$seq]=$exitval; fi
-done <"$joblog"
-
-# A run that succeeded on another machine always wrote ERRORFIL.ERR; when no
-# new one came back from a job of this batch, neither did its other outputs.
-if [[ $sharing == transfer ]]; then
-  for i in "${!folders[@]}"; do
-    [[ ${ending[$((i + 1))]:-none} == 0 && $messages/$((i + 1)) -nt $work/started &&
-       ! ${folders[$i]}/ERRORFIL.ERR -nt $work/started ]] && ending[$((i + 1))]=not-returned
-  done
+touch "$work/begun"
+if ((jobs_count > 0 && interrupted == 0)); then
+  mkfifo "$work/outcomes"
+  record_outcomes <"$work/outcomes" &
+  reader=$!
+  PARALLEL_SHELL=bash parallel "${options[@]}" "$job" >"$work/outcomes" &
+  engine=$!
+  # A trapped signal ends the wait early: wait again until GNU parallel has
+  # ended the jobs.
+  while ! wait "$engine"; do kill -0 "$engine" 2>/dev/null || break; done
+  engine=""
+  wait "$reader"
 fi
 
-# The summary, folders in the order given.
-indent_lines() {  # the first lines of a file, indented, without CR
-  head -n "$2" -- "$1" 2>/dev/null | tr -d '\r' | sed 's/^/      /'
+# How each folder ended: the exit status of this batch's job or of the
+# earlier one, "signal" for a job that started and never told its status,
+# "not-returned" for a copied folder whose log did not come back finished,
+# "none" for a folder not started.
+declare -A ending=()
+for i in "${!earlier[@]}"; do ending[$i]=${earlier[$i]}; done
+for ((seq = 1; seq <= jobs_count; ++seq)); do
+  i=${job_folder[seq]}
+  if [[ -f $work/ended/$seq ]]; then
+    ending[$i]=$(<"$work/ended/$seq")
+  elif [[ -f $work/started/$seq ]]; then
+    ending[$i]=signal
+  else
+    ending[$i]=none
+  fi
+  if [[ $sharing == transfer && ${ending[$i]} =~ ^[0-9]+$ && ! -f $work/said/$seq ]]; then
+    [[ ${folders[$i]}/$log_name -nt $work/begun && -n $(finished_line "${folders[$i]}") ]] || ending[$i]=not-returned
+  fi
+done
+
+# What a folder's run said on standard error (or its job, when it did not get
+# to run), and whether its folder counts as converted with warnings.
+diagnostics_of() {
+  local i=$1 seq
+  for ((seq = 1; seq <= jobs_count; ++seq)); do
+    if ((job_folder[seq] == i)) && [[ -f $work/said/$seq ]]; then
+      cat -- "$work/said/$seq"
+      return
+    fi
+  done
+  logged_diagnostics "${folders[$i]}"
 }
 
-ok=() stopped=() nothing=() failed=()
+indent_lines() {  # the first lines of standard input, indented, without CR
+  head -n "$1" | tr -d '\r' | sed 's/^/      /'
+}
+
+ok=() warned=() stopped=() nothing=() failed=() cut_short=() not_started=()
 for i in "${!folders[@]}"; do
-  case ${ending[$((i + 1))]:-none} in
-    0) ok+=("$i") ;;
+  case ${ending[$i]} in
+    0) if [[ -n $(diagnostics_of "$i") ]]; then warned+=("$i"); else ok+=("$i"); fi ;;
     1) stopped+=("$i") ;;
     3) nothing+=("$i") ;;
+    none) if ((interrupted)); then not_started+=("$i"); else failed+=("$i"); fi ;;
+    signal) if ((interrupted)); then cut_short+=("$i"); else failed+=("$i"); fi ;;
     *) failed+=("$i") ;;
   esac
 done
 
-printf '\n%d station folders: %d succeeded, %d stopped, %d nothing converted, %d failed\n' \
-  "${#folders[@]}" "${#ok[@]}" "${#stopped[@]}" "${#nothing[@]}" "${#failed[@]}"
-if ((${#ok[@]} > 0)); then
-  echo "Succeeded:"
-  for i in "${ok[@]}"; do printf '  %s\n' "${folders[$i]}"; done
-fi
+printf '\n%d station folders: %d succeeded, %d with warnings, %d stopped, %d nothing converted, %d failed\n' \
+  "${#folders[@]}" "${#ok[@]}" "${#warned[@]}" "${#stopped[@]}" "${#nothing[@]}" "${#failed[@]}"
 # A folder of the summary, with how it failed when it did.
 folder_line() {
-  local ending=${ending[$(($1 + 1))]:-none}
+  local ending=${ending[$1]} also=""
+  [[ -n ${earlier[$1]+x} ]] && also=" (converted before, unchanged since)"
   case $ending in
-    0|1|3) printf '  %s\n' "${folders[$1]}" ;;
+    0|1|3) printf '  %s%s\n' "${folders[$1]}" "$also" ;;
     none) printf '  %s (not converted: the batch ended before it)\n' "${folders[$1]}" ;;
-    signal*) printf '  %s (ended by %s)\n' "${folders[$1]}" "$ending" ;;
+    signal) printf '  %s (ended without its exit status: killed, or its machine failed)\n' "${folders[$1]}" ;;
     not-returned) printf '  %s (converted, but its outputs were not copied back)\n' "${folders[$1]}" ;;
     *) printf '  %s (exit status %s)\n' "${folders[$1]}" "$ending" ;;
   esac
 }
-error_file_of() { printf '%s\n' "${folders[$1]}/ERRORFIL.ERR"; }
-messages_of() { printf '%s\n' "$messages/$(($1 + 1))"; }
+no_lines() { :; }
+error_file_lines() { indent_lines 5 <"${folders[$1]}/ERRORFIL.ERR" 2>/dev/null; }
+first_warning() { diagnostics_of "$1" | indent_lines 1; }
+diagnostic_lines() { diagnostics_of "$1" | indent_lines 5; }
 
-# One part of the summary: a heading, then each folder and the first lines of
-# the file that LINES_OF names for it. Arguments: HEADING LINES_OF INDEX...
+# One part of the summary: a heading, then each folder and the lines that
+# LINES prints for it. Arguments: HEADING LINES INDEX...
 summary_part() {
-  local heading=$1 lines_of=$2 i
+  local heading=$1 lines=$2 i
   shift 2
   (($# > 0)) || return 0
   echo "$heading"
   for i; do
     folder_line "$i"
-    indent_lines "$("$lines_of" "$i")" 5
+    "$lines" "$i"
   done
 }
-summary_part "Stopped (exit status 1; first lines of ERRORFIL.ERR):" error_file_of "${stopped[@]}"
-summary_part "Nothing converted (exit status 3):" messages_of "${nothing[@]}"
-summary_part "Failed:" messages_of "${failed[@]}"
+summary_part "Succeeded:" no_lines "${ok[@]}"
+summary_part "Succeeded with warnings (first warning):" first_warning "${warned[@]}"
+summary_part "Stopped (exit status 1; first lines of ERRORFIL.ERR):" error_file_lines "${stopped[@]}"
+summary_part "Nothing converted (exit status 3):" diagnostic_lines "${nothing[@]}"
+summary_part "Failed:" diagnostic_lines "${failed[@]}"
 
-((${#ok[@]} == ${#folders[@]}))
+if ((interrupted)); then
+  if ((${#cut_short[@]} > 0)); then
+    echo "Cut short by the interrupt (converted again by --resume):"
+    for i in "${cut_short[@]}"; do printf '  %s\n' "${folders[$i]}"; done
+  fi
+  finished=$((${#folders[@]} - ${#cut_short[@]} - ${#not_started[@]}))
+  printf 'interrupted: %d finished, %d not started; rerun with --resume to finish\n' \
+    "$finished" "${#not_started[@]}"
+  exit 130
+fi
+((${#ok[@]} + ${#warned[@]} == ${#folders[@]}))
