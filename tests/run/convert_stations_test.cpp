@@ -1,14 +1,21 @@
 // The many-stations script: station folders converted by the built program
-// through GNU parallel, the summary and exit status that tell which succeeded,
-// stopped, converted nothing or failed, the job log, resuming an interrupted
-// batch, and machines from an ssh login file.
+// through GNU parallel, the summary and exit status that tell which succeeded
+// (with or without warnings), stopped, converted nothing or failed, each
+// folder's log, the job log, resuming an interrupted or changed batch by
+// folder, the summary of an interrupted batch, options for every run, and
+// machines from an ssh login file.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -43,6 +50,12 @@ const char* const good_input =
     " 980.5 *** *** ***** ***** ***** ***** ** \n"
     "723530 13967 200501010600 230  15 *** 110 OVC 0 0 8 10.0 ** ** ** 0   35   28 1015.9 ***** "
     " 980.2 *** *** ***** ***** ***** ***** ** \n";
+
+// Only the heading line of layout A: a file that gives no observation, which the
+// run warns about.
+const char* const heading_only_input =
+    "  USAF  WBAN YR--MODAHRMN DIR SPD GUS CLG SKC L M H  VSB WW WW WW W TEMP DEWP    SLP   ALT"
+    "    STP MAX MIN PCP01 PCP06 PCP24 PCPXX SD\n";
 
 void make_station(const fs::path& folder, const std::string& control, bool with_input) {
   fs::create_directories(folder);
@@ -157,7 +170,7 @@ TEST_F(ConvertStations, SummaryAndJobLogTellEachWayARunEnds) {
   const test::RunResult run = run_script(
       dir.path(), "-j 3 --joblog batch.log -p " + shell_quoted(stand_in.string()) + joined(names));
   EXPECT_EQ(run.status, 1) << run.out << run.err;
-  EXPECT_TRUE(contains(run.out, "12 station folders: 9 succeeded, 1 stopped, 1 nothing converted, 1 failed"))
+  EXPECT_TRUE(contains(run.out, "12 station folders: 9 succeeded, 0 with warnings, 1 stopped, 1 nothing converted, 1 failed"))
       << run.out;
   EXPECT_TRUE(contains(run.out, "Succeeded:\n  s01\n  s02\n  s03\n  s05\n  s06\n  s08\n  s09\n  s11\n  s12\n"))
       << run.out;
@@ -186,17 +199,93 @@ TEST_F(ConvertStations, SummaryAndJobLogTellEachWayARunEnds) {
   EXPECT_FALSE(fs::exists(dir / "ERRORFIL.ERR"));
 }
 
-TEST_F(ConvertStations, ResumeAfterAKilledBatchRedoesNothingFinished) {
+TEST_F(ConvertStations, WarnedRunIsItsOwnOutcomeAndEachFolderKeepsItsLog) {
+  test::TempDir dir;
+  make_station(dir / "a", good_control, true);
+  make_station(dir / "b", std::string(good_control) + "heading.txt\n", true);
+  test::write_file(dir / "b" / "heading.txt", heading_only_input);
+  std::string bad_keyword = good_control;
+  bad_keyword.replace(bad_keyword.find("abbrds"), 6, "abbr  ");
+  make_station(dir / "c", bad_keyword, true);
+
+  const test::RunResult run = run_script(dir.path(), "-j 1 " + program_option() + " a b c");
+  EXPECT_EQ(run.status, 1) << run.out << run.err;
+  const std::string warning =
+      "obs2samson: warning: no observation was taken from heading.txt (1 line, format keyword abbrds): "
+      "it holds no line after its heading lines";
+  EXPECT_EQ(run.out,
+            "ok       a\n"
+            "warnings b\n"
+            "stopped  c\n"
+            "\n"
+            "3 station folders: 1 succeeded, 1 with warnings, 1 stopped, 0 nothing converted, 0 failed\n"
+            "Succeeded:\n"
+            "  a\n"
+            "Succeeded with warnings (first warning):\n"
+            "  b\n"
+            "      " + warning + "\n"
+            "Stopped (exit status 1; first lines of ERRORFIL.ERR):\n"
+            "  c\n"
+            "        Unrecognised format keyword: abbr  \n"
+            "        Known format keywords: newcsv oldcsv abbrds lcdstd lcdmet td3505 csv... ish...\n"
+            "        (also upper case)\n");
+  EXPECT_EQ(run.err, "");
+
+  // b's log: a line naming the run, its console output, its standard error,
+  // and the line that says it finished, with a fingerprint of its inputs.
+  const std::string log = test::read_file(dir / "b" / "obs2samson.log");
+  const std::string named = "convert-stations.sh: " + std::string(OBS_BINARY) + " in " +
+                            fs::canonical(dir / "b").string() + " on ";
+  EXPECT_EQ(log.substr(0, named.size()), named) << log;
+  const std::string body = " 723530   1396  200501\r\n"
+                           "convert-stations.sh: standard error:\n" +
+                           warning + "\n"
+                           "convert-stations.sh: finished with exit status 0; inputs ";
+  ASSERT_TRUE(contains(log, "\n" + body)) << log;
+  const std::string fingerprint = log.substr(log.find(body) + body.size());
+  EXPECT_TRUE(std::regex_match(fingerprint, std::regex("[0-9]+ [0-9]+\n"))) << fingerprint;
+  EXPECT_TRUE(contains(test::read_file(dir / "a" / "obs2samson.log"),
+                       "\nconvert-stations.sh: standard error:\nconvert-stations.sh: finished with exit status 0; "))
+      << "a's run said nothing on standard error";
+  EXPECT_TRUE(contains(test::read_file(dir / "c" / "obs2samson.log"), "finished with exit status 1; "));
+}
+
+TEST_F(ConvertStations, OptionsAfterTheFoldersGoToEveryRunAndCountAsInputs) {
+  test::TempDir dir;
+  make_station(dir / "a", good_control, true);
+  make_station(dir / "b", good_control, true);
+  const fs::path stand_in = dir / "stand-in.sh";
+  test::write_file(stand_in, "#!/bin/sh\nprintf '%s\\n' \"$@\" >>arguments\nexec " + shell_quoted(OBS_BINARY) + "\n");
+  fs::permissions(stand_in, fs::perms::owner_all);
+  const std::string program = "-p " + shell_quoted(stand_in.string()) + " ";
+
+  const test::RunResult run = run_script(dir.path(), program + "a b -- --from 2005-01-01 '--to x y'");
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  for (const char* name : {"a", "b"}) {
+    EXPECT_EQ(test::read_file(dir / name / "arguments"), "--from\n2005-01-01\n--to x y\n") << name;
+  }
+
+  // A resume with the same options converts nothing again; with others, every folder.
+  const test::RunResult same = run_script(dir.path(), "--resume " + program + "a b -- --from 2005-01-01 '--to x y'");
+  EXPECT_TRUE(contains(same.out, "2 of 2 station folders finished before and unchanged since; converting 0\n"))
+      << same.out;
+  const test::RunResult other = run_script(dir.path(), "--resume " + program + "a b -- --from 2005-01-02");
+  EXPECT_TRUE(contains(other.out, "0 of 2 station folders finished before and unchanged since; converting 2\n"))
+      << other.out;
+  EXPECT_EQ(test::read_file(dir / "a" / "arguments"), "--from\n2005-01-01\n--to x y\n--from\n2005-01-02\n");
+}
+
+TEST_F(ConvertStations, ResumeRedoesOnlyFoldersNotFinishedWithTheirPresentInputs) {
   test::TempDir dir;
   const std::vector<std::string> names = make_dozen_stations(dir.path());
   test::write_file(dir / "s05" / "SLOW", "");
   test::write_file(dir / "s06" / "SLOW", "");
   const fs::path stand_in = write_stand_in(dir.path(), dir / "runs");
-  const std::string args = "-j 2 --joblog batch.log -p " + shell_quoted(stand_in.string()) + joined(names);
+  const std::string args = "-j 2 --joblog batch.log -p " + shell_quoted(stand_in.string());
 
   // With two at a time, the batch holds at s05 and s06 once s01 to s04 have ended.
   const std::string start = "cd " + shell_quoted(dir.path().string()) + " && (bash " +
-                            shell_quoted(script_path().string()) + " " + args +
+                            shell_quoted(script_path().string()) + " " + args + joined(names) +
                             " </dev/null >first.out 2>first.err & echo $! >script.pid; wait $!;"
                             " echo $? >script.status) &";
   ASSERT_EQ(std::system(start.c_str()), 0);
@@ -215,21 +304,111 @@ TEST_F(ConvertStations, ResumeAfterAKilledBatchRedoesNothingFinished) {
   ASSERT_TRUE(fs::exists(dir / "script.status")) << "the killed batch did not end";
   EXPECT_EQ(test::read_file(dir / "script.status"), "130\n");
   EXPECT_FALSE(fs::exists(dir / "s07" / "out1.sam")) << "s07 waited behind s05 and s06";
+  const std::string first = test::read_file(dir / "first.out");
+  EXPECT_TRUE(contains(first, "Cut short by the interrupt (converted again by --resume):\n  s05\n  s06\n"
+                              "interrupted: 4 finished, 6 not started; rerun with --resume to finish\n"))
+      << first;
 
-  const test::RunResult resumed = run_script(dir.path(), "--resume " + args);
+  // Before the resume a folder that sorts first is added and an input of s03 changes.
+  make_station(dir / "s00", good_control, true);
+  std::string changed_input = good_input;
+  changed_input.erase(changed_input.rfind("723530"));
+  test::write_file(dir / "s03" / "in.txt", changed_input);
+  std::vector<std::string> more_names = names;
+  more_names.insert(more_names.begin(), "s00");
+
+  const test::RunResult resumed = run_script(dir.path(), "--resume " + args + joined(more_names));
   EXPECT_EQ(resumed.status, 0) << resumed.out << resumed.err;
-  EXPECT_TRUE(contains(resumed.out, "12 station folders: 12 succeeded, 0 stopped, 0 nothing converted, 0 failed"))
+  EXPECT_TRUE(contains(resumed.out, "3 of 13 station folders finished before and unchanged since; converting 10\n"))
+      << resumed.out;
+  EXPECT_TRUE(contains(resumed.out, "13 station folders: 13 succeeded, 0 with warnings, 0 stopped, "
+                                    "0 nothing converted, 0 failed\n"
+                                    "Succeeded:\n  s00\n  s01 (converted before, unchanged since)\n"
+                                    "  s02 (converted before, unchanged since)\n  s03\n"
+                                    "  s04 (converted before, unchanged since)\n  s05\n  s06\n  s07\n"))
       << resumed.out;
   EXPECT_FALSE(contains(resumed.out, "ok       s01\n")) << "s01 had finished before";
-  EXPECT_TRUE(contains(resumed.out, "ok       s05\n")) << resumed.out;
-  EXPECT_EQ(joblog_exit_values(dir / "batch.log").size(), 12u);
+  for (const char* line : {"ok       s00\n", "ok       s03\n", "ok       s05\n"}) {
+    EXPECT_TRUE(contains(resumed.out, line)) << line << resumed.out;
+  }
+  EXPECT_TRUE(fs::exists(dir / "s00" / "out2.sam"));
+  EXPECT_EQ(count_lines(test::read_file(dir / "batch.log"), "Seq\tHost\tStarttime\tJobRuntime\tSend\tReceive\tExitval\t"
+                                                            "Signal\tCommand"),
+            1)
+      << "the resumed batch adds its jobs to the job log";
 
-  // The finished folders ran once, the two that were killed twice, the rest once.
+  // The folders converted before ran once, the two killed ones and the changed one twice.
   const std::string runs = test::read_file(dir / "runs");
-  for (const std::string& name : names) {
-    const int expected = name == "s05" || name == "s06" ? 2 : 1;
+  for (const std::string& name : more_names) {
+    const int expected = name == "s03" || name == "s05" || name == "s06" ? 2 : 1;
     EXPECT_EQ(count_lines(runs, fs::canonical(dir / name).string()), expected) << name;
   }
+}
+
+// Starts the script in `dir` with `args` as its own process, with the default
+// disposition of SIGINT (a shell would start it ignoring SIGINT), standard
+// output and standard error in script.out and script.err.
+pid_t start_script(const fs::path& dir, const std::vector<std::string>& args) {
+  const std::string folder = dir.string(), out = (dir / "script.out").string(), err = (dir / "script.err").string();
+  const std::string script = script_path().string();
+  std::vector<char*> argv{const_cast<char*>("bash"), const_cast<char*>(script.c_str())};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    std::signal(SIGINT, SIG_DFL);
+    const int in = open("/dev/null", O_RDONLY);
+    const int to_out = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int to_err = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (chdir(folder.c_str()) != 0 || in < 0 || to_out < 0 || to_err < 0) _exit(127);
+    dup2(in, 0);
+    dup2(to_out, 1);
+    dup2(to_err, 2);
+    execvp("bash", argv.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+TEST_F(ConvertStations, SigintEndsTheJobsAndPrintsTheSummarySoFar) {
+  test::TempDir dir;
+  for (const char* name : {"a", "b", "c"}) make_station(dir / name, good_control, true);
+  test::write_file(dir / "b" / "SLOW", "");
+  const fs::path stand_in = write_stand_in(dir.path(), dir / "runs");
+
+  // One at a time: a ends, then b waits a minute.
+  const pid_t script = start_script(dir.path(), {"-j", "1", "-p", stand_in.string(), "a", "b", "c"});
+  ASSERT_GT(script, 0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while ((fs::exists(dir / "b" / "SLOW") || !contains(test::read_file(dir / "script.out"), "ok       a\n")) &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_EQ(kill(script, SIGINT), 0);
+  int raw = 0;
+  while (waitpid(script, &raw, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_TRUE(WIFEXITED(raw)) << "the interrupted batch did not end";
+  EXPECT_EQ(WEXITSTATUS(raw), 130);
+  EXPECT_EQ(test::read_file(dir / "script.out"),
+            "ok       a\n"
+            "\n"
+            "3 station folders: 1 succeeded, 0 with warnings, 0 stopped, 0 nothing converted, 0 failed\n"
+            "Succeeded:\n"
+            "  a\n"
+            "Cut short by the interrupt (converted again by --resume):\n"
+            "  b\n"
+            "interrupted: 1 finished, 1 not started; rerun with --resume to finish\n");
+
+  // b's log shows no finished conversion, c has none: a resume converts both.
+  EXPECT_FALSE(contains(test::read_file(dir / "b" / "obs2samson.log"), "finished with exit status"));
+  EXPECT_FALSE(fs::exists(dir / "c" / "obs2samson.log"));
+  const test::RunResult resumed =
+      run_script(dir.path(), "--resume -p " + shell_quoted(stand_in.string()) + " a b c");
+  EXPECT_EQ(resumed.status, 0) << resumed.out << resumed.err;
+  EXPECT_TRUE(contains(resumed.out, "1 of 3 station folders finished before and unchanged since; converting 2\n"))
+      << resumed.out;
 }
 
 TEST_F(ConvertStations, ThisMachineFromAnSshLoginFileConvertsTheSame) {
@@ -244,7 +423,7 @@ TEST_F(ConvertStations, ThisMachineFromAnSshLoginFileConvertsTheSame) {
     const test::RunResult run = run_script(
         dir.path(), "--sshloginfile machines " + std::string(sharing) + " " + program_option() + " a b", home);
     EXPECT_EQ(run.status, 1) << sharing << run.out << run.err;
-    EXPECT_TRUE(contains(run.out, "2 station folders: 1 succeeded, 0 stopped, 0 nothing converted, 1 failed"))
+    EXPECT_TRUE(contains(run.out, "2 station folders: 1 succeeded, 0 with warnings, 0 stopped, 0 nothing converted, 1 failed"))
         << sharing << run.out;
     EXPECT_TRUE(contains(run.out, "Failed:\n  b (exit status 2)\n      obs2samson: cannot open in.txt\n"))
         << sharing << run.out;
@@ -263,7 +442,7 @@ TEST_F(ConvertStations, StatusIsZeroOnlyWhenEveryFolderSucceeds) {
 
   const test::RunResult run = run_script(dir.path(), "-q " + program_option() + " a 'b b' a");
   EXPECT_EQ(run.status, 0) << run.out << run.err;
-  EXPECT_TRUE(contains(run.out, "2 station folders: 2 succeeded, 0 stopped, 0 nothing converted, 0 failed")) << run.out;
+  EXPECT_TRUE(contains(run.out, "2 station folders: 2 succeeded, 0 with warnings, 0 stopped, 0 nothing converted, 0 failed")) << run.out;
   EXPECT_TRUE(contains(run.out, "Succeeded:\n  a\n  b b\n")) << run.out;
   EXPECT_FALSE(contains(run.out, "ok ")) << "-q prints no progress lines";
   EXPECT_TRUE(contains(run.err, "a is listed more than once")) << run.err;
@@ -291,7 +470,7 @@ TEST_F(ConvertStations, UsageErrorsEndWithStatus2) {
       {"-j x " + program_option() + " a", "-j needs a whole number of 1 or more, not 'x'"},
       {"-x " + program_option() + " a", "unknown option -x"},
       {"-p ./no-such-program a", "cannot find the program './no-such-program'"},
-      {"--resume " + program_option() + " a", "--resume needs --joblog FILE"},
+      {program_option() + " -- --from 2005-01-01", "no station folder given"},
       {"--sshloginfile a/FILELIST.INP " + program_option() + " a", "--sshloginfile needs --shared or --transfer"},
       {"--sshloginfile no-such-file --shared " + program_option() + " a", "cannot read the ssh login file"},
       {"--transfer " + program_option() + " a", "--transfer needs --sshloginfile FILE"},
