@@ -151,7 +151,8 @@ inputs_fingerprint() {
 # line naming the run, so that a run that is cut short leaves a log without
 # the last line; then the run's standard output, its standard error, and the
 # line "convert-stations.sh: finished with exit status S; inputs FINGERPRINT".
-# Tells GNU parallel "started", then the exit status (what the summary reads).
+# Tells GNU parallel "started", then "warned" when the run wrote on standard
+# error, then the exit status.
 convert_one() {
   local fingerprint diagnostics status log=obs2samson.log
   fingerprint=$(inputs_fingerprint "${@:2}")
@@ -166,12 +167,14 @@ convert_one() {
   status=${diagnostics##*$'\n'}
   diagnostics=${diagnostics%$'\n'*}
   diagnostics=${diagnostics%$'\n'}
+  # The heading of the standard error on a line of its own.
+  if [ -n "$(tail -c 1 "$log")" ]; then echo >>"$log"; fi
   {
-    [ -n "$(tail -c 1 "$log")" ] && echo
     echo "convert-stations.sh: standard error:"
     [ -n "$diagnostics" ] && printf '%s\n' "$diagnostics"
     echo "convert-stations.sh: finished with exit status $status; inputs $fingerprint"
   } >>"$log"
+  [ -n "$diagnostics" ] && echo warned
   echo "convert-stations.sh-exit-status: $status"
   return "$status"
 }
@@ -200,7 +203,7 @@ logged_diagnostics() {
 }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/convert-stations.XXXXXX") || exit 2
-mkdir "$work/started" "$work/ended" "$work/said"
+mkdir "$work/started" "$work/warned" "$work/ended" "$work/said"
 engine=""
 interrupted=0
 cleanup() { rm -rf -- "$work"; }
@@ -289,13 +292,13 @@ record_outcomes() {
   local seq text word
   while IFS=$'\t' read -r seq text; do
     [[ $seq =~ ^[0-9]+$ ]] || continue
-    if [[ $text == started ]]; then
-      : >"$work/started/$seq"
+    if [[ $text == started || $text == warned ]]; then
+      : >"$work/$text/$seq"
     elif [[ $text == "$status_marker "* ]]; then
       printf '%s\n' "${text#"$status_marker "}" >"$work/ended/$seq"
       ((progress_lines)) || continue
       word=$(outcome_word "${text#"$status_marker "}")
-      [[ $word == ok && -n $(logged_diagnostics "${folders[job_folder[seq]]}") ]] && word=warnings
+      [[ $word == ok && -f $work/warned/$seq ]] && word=warnings
       printf '%-8s %s\n' "$word" "${folders[job_folder[seq]]}"
     else
       printf '%s\n' "$text" >>"$work/said/$seq"
@@ -384,14 +387,14 @@ printf '\n%d station folders: %d succeeded, %d with warnings, %d stopped, %d not
   "${#folders[@]}" "${#ok[@]}" "${#warned[@]}" "${#stopped[@]}" "${#nothing[@]}" "${#failed[@]}"
 # A folder of the summary, with how it failed when it did.
 folder_line() {
-  local ending=${ending[$1]} also=""
+  local how=${ending[$1]} also=""
   [[ -n ${earlier[$1]+x} ]] && also=" (converted before, unchanged since)"
-  case $ending in
+  case $how in
     0|1|3) printf '  %s%s\n' "${folders[$1]}" "$also" ;;
     none) printf '  %s (not converted: the batch ended before it)\n' "${folders[$1]}" ;;
     signal) printf '  %s (ended without its exit status: killed, or its machine failed)\n' "${folders[$1]}" ;;
     not-returned) printf '  %s (converted, but its outputs were not copied back)\n' "${folders[$1]}" ;;
-    *) printf '  %s (exit status %s)\n' "${folders[$1]}" "$ending" ;;
+    *) printf '  %s (exit status %s)\n' "${folders[$1]}" "$how" ;;
   esac
 }
 no_lines() { :; }
