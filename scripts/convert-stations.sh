@@ -135,15 +135,18 @@ listed_names() {
   }' FILELIST.INP
 }
 
-# A fingerprint of what a conversion in this folder reads: the program's
-# options (the arguments), FILELIST.INP and every file it lists, by content.
+# A fingerprint of what a conversion in this folder reads, by content: the
+# program and its options (the arguments: PROGRAM [OPTION]...), FILELIST.INP
+# and every file it lists.
 inputs_fingerprint() {
   {
+    cksum <"$(command -v -- "$1")"
+    shift
     printf '%s\n' "$@"
     cksum <FILELIST.INP
     listed_names | while IFS= read -r name; do
-      if [ -f "$name" ]; then printf '%s ' "$name"; cksum <"$name"; fi
-    done
+      if [ -f "$name" ]; then printf '%s\0' "$name"; fi
+    done | xargs -0 -r cksum --
   } 2>/dev/null | cksum
 }
 
@@ -155,7 +158,7 @@ inputs_fingerprint() {
 # error, then the exit status.
 convert_one() {
   local fingerprint diagnostics status log=obs2samson.log
-  fingerprint=$(inputs_fingerprint "${@:2}")
+  fingerprint=$(inputs_fingerprint "$@")
   echo started
   if ! printf 'convert-stations.sh: %s in %s on %s, started %s\n' "$*" "$PWD" "$(uname -n)" \
       "$(date '+%Y-%m-%d %H:%M:%S')" 2>/dev/null >"$log"; then
@@ -232,13 +235,9 @@ job_argument() {
   fi
 }
 
-# Folders in the order given, each once (by its physical path). With
-# --resume, a folder whose log shows a finished conversion (not a failed one)
-# of the inputs it holds now is not converted again: earlier[i] holds its
-# exit status. Job k of GNU parallel converts folders[job_folder[k]].
-folders=() job_folder=(-1)
-declare -A seen=() earlier=()
-: >"$work/arguments"
+# Folders in the order given, each once (by its physical path).
+folders=() physicals=()
+declare -A seen=()
 for folder in "${given_folders[@]}"; do
   physical=$(cd -- "$folder" 2>/dev/null && pwd -P) || physical=""
   key=${physical:-"missing:$folder"}
@@ -248,16 +247,44 @@ for folder in "${given_folders[@]}"; do
   fi
   seen[$key]=1
   folders+=("$folder")
-  if ((resume)) && [[ -n $physical ]]; then
-    read -r status fingerprint <<<"$(finished_line "$folder")"
-    if [[ $status == [013] && $fingerprint == "$(cd -- "$folder" && inputs_fingerprint "${program_options[@]}")" ]]; then
-      earlier[$((${#folders[@]} - 1))]=$status
-      continue
-    fi
+  physicals+=("$physical")
+done
+
+# The program and its options, as words of a command line.
+printf -v run_words ' %q' "$program" "${program_options[@]}"
+
+# With --resume, a folder whose log shows a finished conversion (not a failed
+# one) of the inputs it holds now is not converted again: earlier[i] holds its
+# exit status. The fingerprints are taken on this machine, all cores at once.
+declare -A earlier=()
+if ((resume)); then
+  candidates=() candidate_status=()
+  for i in "${!folders[@]}"; do
+    read -r status fingerprint <<<"$(finished_line "${folders[$i]}")"
+    [[ $status == [013] ]] || continue
+    candidates+=("$i")
+    candidate_status+=("$status $fingerprint")
+  done
+  if ((${#candidates[@]} > 0)); then
+    for i in "${candidates[@]}"; do printf '%s\0' "${physicals[$i]}"; done |
+      PARALLEL_SHELL=bash parallel --will-cite -0 -k "cd -- {} && inputs_fingerprint$run_words || echo none" \
+      >"$work/fingerprints" 2>/dev/null
+    k=0
+    while IFS= read -r fingerprint; do
+      [[ "${candidate_status[k]#* }" == "$fingerprint" ]] && earlier[${candidates[k]}]=${candidate_status[k]%% *}
+      k=$((k + 1))
+    done <"$work/fingerprints"
   fi
-  argument=$(job_argument "$folder" "$physical") || exit 2
+fi
+
+# Job k of GNU parallel converts folders[job_folder[k]].
+job_folder=(-1)
+: >"$work/arguments"
+for i in "${!folders[@]}"; do
+  [[ -n ${earlier[$i]+x} ]] && continue
+  argument=$(job_argument "${folders[$i]}" "${physicals[$i]}") || exit 2
   printf '%s\0' "$argument" >>"$work/arguments"
-  job_folder+=($((${#folders[@]} - 1)))
+  job_folder+=("$i")
 done
 jobs_count=$((${#job_folder[@]} - 1))
 if ((resume && quiet == 0)); then
@@ -272,7 +299,6 @@ fi
 into_folder="cd -- {} 2>/dev/null"
 [[ $sharing == transfer ]] &&
   into_folder="if [ -d {/} ]; then cd -- {/}; else rmdir -- \"\$PWD\" 2>/dev/null; $into_folder; fi"
-printf -v run_words ' %q' "$program" "${program_options[@]}"
 job="$into_folder || { printf 'convert-stations.sh: not a folder: %s\n' {}; echo $status_marker 2; exit 2; }
 convert_one$run_words"
 

@@ -250,7 +250,7 @@ TEST_F(ConvertStations, WarnedRunIsItsOwnOutcomeAndEachFolderKeepsItsLog) {
   EXPECT_TRUE(contains(test::read_file(dir / "c" / "obs2samson.log"), "finished with exit status 1; "));
 }
 
-TEST_F(ConvertStations, OptionsAfterTheFoldersGoToEveryRunAndCountAsInputs) {
+TEST_F(ConvertStations, OptionsAfterTheFoldersGoToEveryRunAndCountAsInputsWithTheProgram) {
   test::TempDir dir;
   make_station(dir / "a", good_control, true);
   make_station(dir / "b", good_control, true);
@@ -265,7 +265,8 @@ TEST_F(ConvertStations, OptionsAfterTheFoldersGoToEveryRunAndCountAsInputs) {
     EXPECT_EQ(test::read_file(dir / name / "arguments"), "--from\n2005-01-01\n--to x y\n") << name;
   }
 
-  // A resume with the same options converts nothing again; with others, every folder.
+  // A resume with the same program and options converts nothing again; with
+  // other options, every folder.
   const test::RunResult same = run_script(dir.path(), "--resume " + program + "a b -- --from 2005-01-01 '--to x y'");
   EXPECT_TRUE(contains(same.out, "2 of 2 station folders finished before and unchanged since; converting 0\n"))
       << same.out;
@@ -273,6 +274,12 @@ TEST_F(ConvertStations, OptionsAfterTheFoldersGoToEveryRunAndCountAsInputs) {
   EXPECT_TRUE(contains(other.out, "0 of 2 station folders finished before and unchanged since; converting 2\n"))
       << other.out;
   EXPECT_EQ(test::read_file(dir / "a" / "arguments"), "--from\n2005-01-01\n--to x y\n--from\n2005-01-02\n");
+
+  // Another program (here: the same one, changed) converts every folder again.
+  test::write_file(stand_in, test::read_file(stand_in) + "# changed\n");
+  const test::RunResult changed = run_script(dir.path(), "--resume " + program + "a b -- --from 2005-01-02");
+  EXPECT_TRUE(contains(changed.out, "0 of 2 station folders finished before and unchanged since; converting 2\n"))
+      << changed.out;
 }
 
 TEST_F(ConvertStations, ResumeRedoesOnlyFoldersNotFinishedWithTheirPresentInputs) {
