@@ -1,6 +1,7 @@
 // The unit conversions of pass 1: degrees Fahrenheit to Celsius, knots to
 // metres per second, inches of mercury to whole millibars, inches of
-// precipitation to hundredths; and the readers' Celsius to Fahrenheit.
+// precipitation to hundredths; and the readers' Celsius to Fahrenheit and miles per
+// hour to knots.
 #pragma once
 
 namespace obs {
@@ -11,6 +12,11 @@ namespace obs {
 inline constexpr float metres_per_second_in_a_knot = 0.51444f;
 inline constexpr float standard_atmosphere_millibars = 1013.2f;
 inline constexpr float standard_atmosphere_inches = 29.92f;
+
+// Knots in a mile per hour: the wind speeds of the abbreviated records and
+// the comma-delimited files are whole miles per hour, which the readers turn
+// into the knots the observation holds.
+inline constexpr float knots_in_a_mile_per_hour = 0.86839f;
 
 // Degrees Fahrenheit below 990 to Celsius; 9999.0 otherwise.
 float celsius_from_fahrenheit(float fahrenheit);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "derived/missing_values.h"
+#include "derived/unit_conversions.h"
 #include "parsers/parser_text.h"
 #include "records/fixed_width.h"
 #include "records/decimal_text.h"
@@ -35,7 +36,6 @@ constexpr std::size_t ceiling_token = 7;
 constexpr std::size_t sky_cover_token = 8;
 constexpr std::size_t layout_marker_token = 16;
 
-constexpr float speed_to_knots = 0.86839f;
 constexpr float millibars_to_inches = 0.02953f;
 
 template <std::size_t... I>
@@ -209,7 +209,7 @@ bool decode_wind(const TokenTexts& tokens, Observation& obs) {
   }
   float value = 0.0f;
   if (!read_number(speed, value)) return false;
-  obs.wind_speed = value * speed_to_knots;
+  obs.wind_speed = value * knots_in_a_mile_per_hour;
   return true;
 }
 

@@ -64,6 +64,13 @@ float temperature(FieldReader& reader, std::string_view fahrenheit, std::string_
   return fahrenheit_from_celsius(reader.real(celsius, 5, 0, observed_temperature_missing));
 }
 
+// The speed field holds whole miles per hour; a missing speed stays missing.
+float wind_speed_knots(FieldReader& reader, std::string_view field) {
+  const float miles_per_hour = reader.real(field, 3, 0, observed_wind_speed_missing);
+  if (miles_per_hour >= observed_wind_speed_missing_from) return miles_per_hour;
+  return miles_per_hour * knots_in_a_mile_per_hour;
+}
+
 int wind_direction(FieldReader& reader, std::string_view field) {
   if (!field.empty() && field.front() == 'V') return 0;  // variable
   return reader.integer(field, 1, 3, BlankMode::ignored, wind_direction_missing);
@@ -110,7 +117,7 @@ ParseStatus parse_comma_line(std::string_view line, const ColumnTable& table, Na
       temperature(reader, field(Column::dew_point_fahrenheit), field(Column::dew_point_celsius));
   const int humidity =
       reader.integer(field(Column::relative_humidity), 1, 3, BlankMode::ignored, humidity_missing);
-  const float wind_speed = reader.real(field(Column::wind_speed), 3, 0, observed_wind_speed_missing);
+  const float wind_speed = wind_speed_knots(reader, field(Column::wind_speed));
   const int direction = wind_direction(reader, field(Column::wind_direction));
   const float pressure_value =
       pressure(reader, field(sea_level_switch ? Column::sea_level_pressure : Column::station_pressure), keep_pressure);

@@ -135,7 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ElementCase{"RelativeHumidity", "85", humidity, 85},
                     ElementCase{"RelativeHumidity", " 9", humidity, 9},
                     ElementCase{"RelativeHumidity", "", humidity, 999},
-                    ElementCase{"WindSpeed", " 5", speed, 5.0}, ElementCase{"WindSpeed", "M", speed, 999.0},
+                    ElementCase{"WindSpeed", " 5", speed, 4.34195},  // miles per hour to knots
+                    ElementCase{"WindSpeed", "8", speed, 6.94712},
+                    ElementCase{"WindSpeed", "0", speed, 0.0},
+                    ElementCase{"WindSpeed", "M", speed, 999.0},
+                    ElementCase{"WindSpeed", "990", speed, 990.0},  // a missing code stays one
+                    ElementCase{"WindSpeed", "989", speed, 858.83771},
                     ElementCase{"WindDirection", "VRB", direction, 0},
                     ElementCase{"WindDirection", "VR ", direction, 0},
                     ElementCase{"WindDirection", "50", direction, 50},
@@ -165,6 +170,7 @@ TEST(CommaFields, OlderNamesTakeTheDayFromTheFirstCharacters) {
   EXPECT_EQ(p.obs.dry_bulb, 72.0f);
   EXPECT_EQ(p.obs.relative_humidity, 100);
   EXPECT_EQ(p.report_type, "AA");
+  EXPECT_NEAR(parse("Time,Wind Speed", "0953,8", NameSet::older).obs.wind_speed, 6.94712, 1e-4);  // miles per hour
 }
 
 TEST(CommaFields, ColumnsNotLocatedGiveTheirMissingValues) {
@@ -216,11 +222,12 @@ struct NumberColumn {
   int first, width, decimals;  // decimals < 0: an integer field
   BlankMode mode;
   double (*element)(const Observation&);
+  float unit = 1.0f;  // what the observation holds of the number read: knots in a mile per hour for speeds
 };
 
 const std::vector<NumberColumn> number_columns = {
     {"DryBulbFarenheit", 1, 5, 0, BlankMode::ignored, dry_bulb},
-    {"WindSpeed", 1, 3, 0, BlankMode::ignored, speed},
+    {"WindSpeed", 1, 3, 0, BlankMode::ignored, speed, 0.86839f},
     {"HourlyPrecip", 1, 8, 2, BlankMode::ignored, precipitation},
     {"RelativeHumidity", 1, 3, -1, BlankMode::ignored, humidity},
     {"WindDirection", 1, 3, -1, BlankMode::ignored, direction},
@@ -269,6 +276,7 @@ void expect_general_number(const NumberColumn& c, const std::string& text) {
   ASSERT_EQ(p.status, readable ? ParseStatus::ok : ParseStatus::conversion_error) << c.column << " \"" << text << '"';
   if (!readable) return;
   if (c.column == "HourlyPrecip" && expected > 999.99f) expected = 999.99f;
+  if (expected < 990.0) expected = static_cast<float>(expected) * c.unit;  // missing codes stay as they are
   EXPECT_EQ(c.element(p.obs), expected) << c.column << " \"" << text << '"';
 }
 

@@ -85,7 +85,7 @@ TEST(RealCommaLines, GrotonLines) {
   EXPECT_EQ(r.obs.dry_bulb, 64.0f);
   EXPECT_NEAR(r.obs.dew_point, 62.6f, 1e-4f);  // 17.0 degrees Celsius
   EXPECT_EQ(r.obs.relative_humidity, 97);
-  EXPECT_EQ(r.obs.wind_speed, 8.0f);
+  EXPECT_NEAR(r.obs.wind_speed, 6.94712f, 1e-5f);  // 8 miles per hour in knots
   EXPECT_EQ(r.obs.wind_direction, 190);
   EXPECT_EQ(r.obs.pressure, 9999.0f);
   EXPECT_EQ(r.obs.precipitation, 0.0f);
@@ -111,7 +111,7 @@ TEST(RealCommaLines, GrotonLines) {
   EXPECT_EQ(r.obs.dry_bulb, 999.0f);
   EXPECT_EQ(r.obs.dew_point, 999.0f);
   EXPECT_EQ(r.obs.relative_humidity, 999);
-  EXPECT_EQ(r.obs.wind_speed, 5.0f);
+  EXPECT_NEAR(r.obs.wind_speed, 4.34195f, 1e-5f);  // 5 miles per hour
   EXPECT_EQ(r.obs.wind_direction, 350);
   EXPECT_EQ(r.report_type, "AA");
 }
@@ -146,7 +146,7 @@ TEST(RealCommaLines, AustinLinesUnderTheGrotonColumnNames) {
   EXPECT_EQ(r.obs.dry_bulb, 86.0f);
   EXPECT_NEAR(r.obs.dew_point, 73.04f, 1e-4f);
   EXPECT_EQ(r.obs.relative_humidity, 65);
-  EXPECT_EQ(r.obs.wind_speed, 7.0f);
+  EXPECT_NEAR(r.obs.wind_speed, 6.07873f, 1e-5f);  // 7 miles per hour
   EXPECT_EQ(r.obs.wind_direction, 180);
 
   // 13904,20110118,0653,12,VV002, , 0.25, ,-DZ FG, ,53, ,11.7, ,53, ,11.6, ,53, ,11.7,
