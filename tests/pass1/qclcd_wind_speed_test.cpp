@@ -87,11 +87,13 @@ std::set<std::string> expect_speeds_as_abbreviated(const std::vector<std::string
   return whole_values;
 }
 
-// Whole knots turned into whole miles per hour never give these values.
+// Whole knots turned into whole miles per hour never give 4, 12, 19 or 27;
+// every other value from 3 to 30 occurs in these files.
 void expect_the_gaps_of_converted_knots(const std::set<std::string>& whole_values) {
-  for (const char* gap : {"4", "12", "19", "27"}) EXPECT_EQ(whole_values.count(gap), 0u) << gap;
-  for (const char* present : {"3", "5", "6", "7", "8", "10", "13", "18", "20"}) {
-    EXPECT_EQ(whole_values.count(present), 1u) << present;
+  const std::set<std::string> gaps = {"4", "12", "19", "27"};
+  for (int mph = 3; mph <= 30; ++mph) {
+    const std::string value = std::to_string(mph);
+    EXPECT_EQ(whole_values.count(value), gaps.count(value) == 0 ? 1u : 0u) << value;
   }
 }
 
