@@ -65,12 +65,12 @@ TEST(AbbreviatedRecord, DecodesALayoutARecord) {
   EXPECT_EQ(o.hour, 0);
   EXPECT_EQ(o.minute, 0);
   EXPECT_EQ(o.wind_direction, 50);
-  EXPECT_EQ(o.wind_speed, 5.0f * 0.86839f);
+  EXPECT_FLOAT_EQ(o.wind_speed, 4.34195f);  // 5 m/s in knots
   EXPECT_EQ(o.ceiling_text, "118");
   EXPECT_EQ(o.sky_cover, 7);
   EXPECT_EQ(o.dry_bulb, 77.0f);
   EXPECT_EQ(o.dew_point, 73.0f);
-  EXPECT_EQ(o.pressure, 1008.0f * 0.02953f);  // station pressure
+  EXPECT_FLOAT_EQ(o.pressure, 29.76624f);  // station pressure, 1008.0 mb in inches
   EXPECT_EQ(o.precipitation, 999.99f);
   EXPECT_EQ(o.relative_humidity, 999);
   EXPECT_EQ(d.messages.console.text() + d.messages.errors.text(), "");
@@ -86,20 +86,20 @@ TEST(AbbreviatedRecord, DecodesALayoutBRecord) {
   EXPECT_EQ(d.obs.sky_cover, 3);
   EXPECT_EQ(d.obs.dry_bulb, 58.0f);
   EXPECT_EQ(d.obs.dew_point, 57.0f);
-  EXPECT_EQ(d.obs.pressure, 1006.1f * 0.02953f);
+  EXPECT_FLOAT_EQ(d.obs.pressure, 29.710133f);  // 1006.1 mb
 }
 
 TEST(AbbreviatedRecord, PressureSwitchSelectsSeaLevelPressure) {
   struct Case {
     const Tokens& tokens;
     bool sea_level_switch;
-    float millibars;
+    float inches;  // of the line's 1013.6, 1008.0, 1012.5 or 1006.1 mb
   };
-  for (const Case& c : {Case{layout_a, true, 1013.6f}, Case{layout_a, false, 1008.0f},
-                        Case{layout_b, true, 1012.5f}, Case{layout_b, false, 1006.1f}}) {
+  for (const Case& c : {Case{layout_a, true, 29.931608f}, Case{layout_a, false, 29.76624f},
+                        Case{layout_b, true, 29.899125f}, Case{layout_b, false, 29.710133f}}) {
     Decoder d;
     ASSERT_EQ(d.decode(c.tokens, c.sea_level_switch), DecodeStatus::ok);
-    EXPECT_EQ(d.obs.pressure, c.millibars * 0.02953f) << c.millibars;
+    EXPECT_FLOAT_EQ(d.obs.pressure, c.inches) << c.inches;
   }
   Decoder d;
   ASSERT_EQ(d.decode(with(layout_a, 21, "1013.2")), DecodeStatus::ok);
@@ -147,9 +147,9 @@ TEST_P(LayoutAToken, GivesTheElement) {
 INSTANTIATE_TEST_SUITE_P(
     Wind, LayoutAToken,
     testing::Values(TokenCase{4, "***", direction, 999}, TokenCase{4, "360", direction, 360},
-                    TokenCase{5, "5", speed, 5.0f * 0.86839f}, TokenCase{5, "100", speed, 100.0f * 0.86839f},
+                    TokenCase{5, "5", speed, 4.34195f}, TokenCase{5, "100", speed, 86.839f},
                     TokenCase{5, "***", speed, 999.0}, TokenCase{5, "**", speed, 999.0},
-                    TokenCase{5, "1234", speed, 123.0f * 0.86839f}));
+                    TokenCase{5, "1234", speed, 106.81197f}));
 
 INSTANTIATE_TEST_SUITE_P(
     SkyCover, LayoutAToken,

@@ -10,6 +10,7 @@
 
 #include "parsers/column_locator.h"
 #include "records/fixed_width.h"
+#include "random_input.h"
 
 namespace obs {
 namespace {
@@ -291,14 +292,9 @@ TEST(CommaNumbers, PlainAndOtherFieldsReadAsTheFieldReadersReadThem) {
   }
   // Random short fields of digits, signs, points, blanks and an exponent.
   const std::string alphabet = "01234567890123456789+-. E";
-  std::uint32_t state = 99u;
+  test::RandomInput random(99u);
   for (int n = 0; n < 3000; ++n) {
-    state = state * 1664525u + 1013904223u;
-    std::string text(1 + (state >> 8) % 10, '0');
-    for (char& ch : text) {
-      state = state * 1664525u + 1013904223u;
-      ch = alphabet[(state >> 8) % alphabet.size()];
-    }
+    const std::string text = random.text(1 + random.below(10u), alphabet);
     for (const NumberColumn& c : number_columns) expect_general_number(c, text);
   }
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "random_input.h"
+
 namespace obs {
 namespace {
 
@@ -61,11 +63,8 @@ TEST(CommaScan, TrickyTexts) {
 }
 
 TEST(CommaScan, RandomTexts) {
-  std::uint32_t state = 77u;
-  const auto next = [&state](std::uint32_t range) {
-    state = state * 1664525u + 1013904223u;
-    return (state >> 8) % range;
-  };
+  test::RandomInput random(77u);
+  const auto next = [&random](std::uint32_t range) { return random.below(range); };
   for (int n = 0; n < 20000; ++n) {
     std::string text(next(n % 10 == 0 ? 701 : 80), ' ');
     const std::uint32_t density = 1 + next(8);  // about one comma in `density` characters

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "random_input.h"
+
 namespace obs {
 namespace {
 
@@ -90,11 +92,8 @@ TEST(CommaSplit, RandomLinesGiveTheGeneralFields) {
   // columns in any order, not located, the last one, beyond the count.
   const std::vector<std::string> pieces = {",", ",", ",", " ", "  ", "M", "-", "null", "nul", "7", "-4.6",
                                            "AA", "CLR", std::string(9, ' '), std::string(40, ' '), "x,y"};
-  std::uint32_t state = 4242u;
-  const auto next = [&state](std::uint32_t range) {
-    state = state * 1664525u + 1013904223u;
-    return (state >> 8) % range;
-  };
+  test::RandomInput random(4242u);
+  const auto next = [&random](std::uint32_t range) { return random.below(range); };
   for (int n = 0; n < 5000; ++n) {
     std::string line;
     const std::uint32_t length = next(n % 20 == 0 ? 300 : 60);

@@ -137,16 +137,16 @@ TEST(CurrentLayout, ElementsComeFromTheColumnsOfTheirLabels) {
   EXPECT_EQ(d.obs.year, 17);
   EXPECT_EQ(d.obs.hour, 0);
   EXPECT_EQ(d.obs.wind_direction, 238);
-  EXPECT_EQ(d.obs.wind_speed, 5.0f * 0.86839f);
+  EXPECT_FLOAT_EQ(d.obs.wind_speed, 4.34195f);  // 5 m/s in knots
   EXPECT_EQ(d.obs.ceiling_text, "---");
   EXPECT_EQ(d.obs.sky_cover, 3);
   EXPECT_EQ(d.obs.dry_bulb, 58.0f);
   EXPECT_EQ(d.obs.dew_point, 57.0f);
-  EXPECT_EQ(d.obs.pressure, 1006.1f * 0.02953f);  // station pressure
+  EXPECT_FLOAT_EQ(d.obs.pressure, 29.710133f);  // station pressure, 1006.1 mb in inches
   EXPECT_EQ(d.obs.precipitation, 999.99f);
   EXPECT_EQ(d.obs.relative_humidity, 999);
   ASSERT_EQ(d.decode(record, true), DecodeStatus::ok);
-  EXPECT_EQ(d.obs.pressure, 1012.5f * 0.02953f);  // sea-level pressure
+  EXPECT_FLOAT_EQ(d.obs.pressure, 29.899125f);  // sea-level pressure, 1012.5 mb
   EXPECT_EQ(d.console.text() + d.errors.text(), "");
 }
 
@@ -159,7 +159,7 @@ TEST(CurrentLayout, UnderAnOldHeadingTheSameRecordFollowsTheLayoutMarker) {
   EXPECT_EQ(d.state.layout, AbbreviatedLayout::b);
   EXPECT_EQ(d.obs.dry_bulb, 70.0f);
   EXPECT_EQ(d.obs.dew_point, 60.0f);
-  EXPECT_EQ(d.obs.pressure, 58.0f * 0.02953f);
+  EXPECT_FLOAT_EQ(d.obs.pressure, 1.71274f);  // 58 mb
 }
 
 TEST(CurrentLayout, TheLayoutMarkerIsNotLookedAtAndTheRememberedLayoutStays) {
@@ -212,7 +212,7 @@ TEST_P(CurrentLayoutToken, GivesTheElement) {
   const ElementCase& c = GetParam();
   Decoder d;
   ASSERT_EQ(d.decode(with(record, c.number, c.value), c.sea_level_switch), DecodeStatus::ok);
-  EXPECT_EQ(d.obs.*c.element, c.expected);
+  EXPECT_FLOAT_EQ(d.obs.*c.element, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -224,11 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ElementCase{23, "****", false, &Observation::dew_point, 999.0f},
                     ElementCase{23, "-12", false, &Observation::dew_point, -12.0f},
                     ElementCase{26, "******", false, &Observation::pressure, 9999.0f},
-                    ElementCase{26, "******", true, &Observation::pressure, 1012.5f * 0.02953f},
+                    ElementCase{26, "******", true, &Observation::pressure, 29.899125f},
                     ElementCase{24, "******", true, &Observation::pressure, 9999.0f},
-                    ElementCase{24, "******", false, &Observation::pressure, 1006.1f * 0.02953f},
-                    ElementCase{24, "1013.2", true, &Observation::pressure, 1013.2f * 0.02953f},
-                    ElementCase{25, "29.92", true, &Observation::pressure, 1012.5f * 0.02953f},  // ALT unused
+                    ElementCase{24, "******", false, &Observation::pressure, 29.710133f},
+                    ElementCase{24, "1013.2", true, &Observation::pressure, 29.919796f},
+                    ElementCase{25, "29.92", true, &Observation::pressure, 29.899125f},  // ALT unused
                     // The MW, AW and W codes are not read.
                     ElementCase{17, "M", false, &Observation::dry_bulb, 58.0f},
                     ElementCase{21, "*", false, &Observation::dry_bulb, 58.0f}));
@@ -240,7 +240,7 @@ TEST(CurrentLayout, AMissingLabelGivesTheMissingValue) {
   ASSERT_EQ(d.decode(join(record, 24)), DecodeStatus::ok);
   EXPECT_EQ(d.obs.pressure, 9999.0f);
   ASSERT_EQ(d.decode(join(record, 24), true), DecodeStatus::ok);
-  EXPECT_EQ(d.obs.pressure, 1012.5f * 0.02953f);
+  EXPECT_FLOAT_EQ(d.obs.pressure, 29.899125f);
 
   Decoder bare("USAF WBAN YR--MODAHRMN DIR SPD GUS CLG SKC AW");
   ASSERT_EQ(bare.decode("029740 99999 201708010000 238 5 *** 722 SCT"), DecodeStatus::ok);
@@ -345,7 +345,7 @@ TEST(RealCurrentLayoutLines, TurkuLinesReadByHand) {
   o = file.decode(5);
   EXPECT_EQ(o.hour, 1);
   EXPECT_EQ(o.dry_bulb, 58.0f);
-  EXPECT_EQ(o.pressure, 1006.4f * 0.02953f);
+  EXPECT_FLOAT_EQ(o.pressure, 29.718992f);  // 1006.4 mb in inches
 
   // 201708180450 990   3 ***   2 OBS ... 44 ** ... *   61   61 ****** 29.97 ******
   o = file.decode(1184);

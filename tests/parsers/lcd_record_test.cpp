@@ -137,7 +137,7 @@ TEST(LcdElements, MetricRowIsConvertedToTheObservationsUnits) {
   EXPECT_NEAR(r.obs.dew_point, 23.0f, 1e-4f);
   EXPECT_NEAR(r.obs.wind_speed * 0.51444f, 2.6f, 1e-5f);
   EXPECT_NEAR(r.obs.pressure * 1013.2f / 29.92f, 967.0f, 1e-3f);  // whole hectopascals, the half away from zero
-  EXPECT_NEAR(r.obs.precipitation, 4.3f / 25.4f, 1e-6f);
+  EXPECT_NEAR(r.obs.precipitation, 0.1692913f, 1e-6f);  // 4.3 mm in inches
   EXPECT_EQ(r.obs.sky_cover, 10);
   EXPECT_EQ(r.obs.ceiling_text, "027");  // 823 m is 2700 ft
 }
@@ -157,19 +157,20 @@ Row with(void (*change)(Row&)) {
 }
 
 TEST(LcdElements, MarkersSuffixesTraceAndVariableWind) {
+  constexpr float nine_mph_in_knots = 7.8208537f;  // 9 * 0.44704 / 0.51444
   const ValueCase cases[] = {
       {"empty", with([](Row& r) { r.dry = ""; r.speed = ""; r.direction = ""; r.humidity = ""; }), 0, 999.0f, 999.0f,
        0.0f, 999, 999},
       {"M and *", with([](Row& r) { r.dry = "M"; r.speed = "*"; r.direction = "M"; r.humidity = "*"; }), 0, 999.0f,
        999.0f, 0.0f, 999, 999},
       {"suspect", with([](Row& r) { r.dry = "72s"; r.precip = "0.07s"; r.humidity = "65s"; }), 3, 999.0f,
-       9.0f * 0.44704f / 0.51444f, 0.0f, 280, 999},
+       nine_mph_in_knots, 0.0f, 280, 999},
       {"trace and variable", with([](Row& r) { r.precip = "T"; r.direction = "VRB"; }), 0, 40.0f,
-       9.0f * 0.44704f / 0.51444f, 0.0f, 990, 65},
+       nine_mph_in_knots, 0.0f, 990, 65},
       {"calm", with([](Row& r) { r.direction = "0"; r.speed = "0"; }), 0, 40.0f, 0.0f, 0.0f, 0, 65},
-      {"precipitation", with([](Row& r) { r.precip = "0.83"; }), 0, 40.0f, 9.0f * 0.44704f / 0.51444f, 0.83f, 280,
+      {"precipitation", with([](Row& r) { r.precip = "0.83"; }), 0, 40.0f, nine_mph_in_knots, 0.83f, 280,
        65},
-      {"blanks around", with([](Row& r) { r.dry = " 41 "; }), 0, 41.0f, 9.0f * 0.44704f / 0.51444f, 0.0f, 280, 65},
+      {"blanks around", with([](Row& r) { r.dry = " 41 "; }), 0, 41.0f, nine_mph_in_knots, 0.0f, 280, 65},
   };
   for (const ValueCase& c : cases) {
     const Read r = read_row(c.row);

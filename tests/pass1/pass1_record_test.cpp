@@ -1,4 +1,5 @@
-// Unit conversions of pass 1: temperatures, pressure, ceiling text, calm rule.
+// An observation turned into the output units: ceiling text, calm rule,
+// missing elements (the unit conversions themselves are tested in derived/).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,24 +9,6 @@
 
 namespace obs {
 namespace {
-
-TEST(Pass1Conversions, TemperatureAndPressure) {
-  EXPECT_FLOAT_EQ(celsius_from_fahrenheit(212.0f), 100.0f);
-  EXPECT_FLOAT_EQ(celsius_from_fahrenheit(32.0f), 0.0f);
-  EXPECT_FLOAT_EQ(celsius_from_fahrenheit(-40.0f), -40.0f);
-  EXPECT_FLOAT_EQ(celsius_from_fahrenheit(989.9f), (989.9f - 32.0f) * 5.0f / 9.0f);
-  EXPECT_FLOAT_EQ(celsius_from_fahrenheit(990.0f), 9999.0f);
-  EXPECT_FLOAT_EQ(celsius_from_fahrenheit(999.0f), 9999.0f);
-
-  EXPECT_EQ(millibars_from_inches(29.92f), 1013);
-  EXPECT_EQ(millibars_from_inches(30.00f), 1016);
-  EXPECT_EQ(millibars_from_inches(0.0f), 0);
-  EXPECT_EQ(millibars_from_inches(9990.0f), 9999);
-  EXPECT_EQ(millibars_from_inches(9999.0f), 9999);
-  EXPECT_EQ(millibars_from_inches(-1.0e10f), 9999);  // no int of millibars
-  EXPECT_EQ(millibars_from_inches(-std::numeric_limits<float>::infinity()), 9999);
-  EXPECT_EQ(millibars_from_inches(std::nanf("")), 9999);
-}
 
 TEST(Pass1Conversions, CeilingText) {
   struct Case {
@@ -65,7 +48,7 @@ TEST(Pass1Conversions, CalmOnKnotsAndMissingSpeed) {
   // 0.07 knots is not calm in knots; the SAMSON writer calms it later (0.036 m/s).
   ASSERT_EQ(convert_observation(observation_with_wind(0.07f, 270), values), FieldStatus::ok);
   EXPECT_EQ(values.wind_direction, 270);
-  EXPECT_FLOAT_EQ(values.wind_speed, 0.07f * 0.51444f);
+  EXPECT_FLOAT_EQ(values.wind_speed, 0.0360108f);
 
   ASSERT_EQ(convert_observation(observation_with_wind(999.0f, 270), values), FieldStatus::ok);
   EXPECT_EQ(values.wind_direction, 270);
@@ -73,7 +56,7 @@ TEST(Pass1Conversions, CalmOnKnotsAndMissingSpeed) {
 
   ASSERT_EQ(convert_observation(observation_with_wind(10.0f, 180), values), FieldStatus::ok);
   EXPECT_EQ(values.wind_direction, 180);
-  EXPECT_FLOAT_EQ(values.wind_speed, 10.0f * 0.51444f);
+  EXPECT_FLOAT_EQ(values.wind_speed, 5.1444f);
 }
 
 TEST(Pass1Conversions, MissingElementsAndPrecipitation) {

@@ -18,6 +18,8 @@
 #include "records/free_format.h"
 #include "records/plain_values.h"
 
+#include "random_input.h"
+
 namespace obs {
 namespace {
 
@@ -55,57 +57,56 @@ TEST(SplitPlainValues, TakesTextWithAsterisksAndQuotesInsideAsPlain) {
   }
 }
 
-// The splitter's rules character by character: the reference for its scan.
-bool reference_split(std::string_view record, std::vector<std::string>& values, std::size_t capacity) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  std::size_t pos = 0;
-  values.clear();
-  while (values.size() < capacity) {
-    while (pos < record.size() && blank(record[pos])) ++pos;
-    if (pos == record.size()) return true;
-    if (record[pos] == '\'' || record[pos] == '"') return false;
-    const std::size_t start = pos;
-    bool digits_only = true;
-    for (; pos < record.size() && !blank(record[pos]); ++pos) {
-      const char c = record[pos];
-      if (c == ',' || c == '/') return false;
-      if (c == '*' && digits_only && pos > start) return false;
-      if (!digit(c)) digits_only = false;
-    }
-    values.emplace_back(record.substr(start, pos - start));
-  }
-  return true;
+// The first `count` values of a record as the general free-format rules read
+// them, as texts; `more` tells whether the record holds another value after
+// them. Values of a plain record have no blanks, so the padding of the text
+// items is taken off again.
+std::vector<std::string> general_values(std::string_view record, std::size_t count, bool& more) {
+  constexpr int longest = 400;
+  std::vector<std::string> texts(count + 1);
+  std::vector<ListItem> items;
+  for (std::string& text : texts) items.push_back(ListItem::text(text, longest));
+  ListReader reader(record);
+  reader.set_plain_fast_path(false);
+  more = reader.read(items.data(), count + 1) != ListStatus::end_of_data;
+  ListReader first(record);
+  first.set_plain_fast_path(false);
+  EXPECT_EQ(first.read(items.data(), count), ListStatus::ok) << "[" << record << "]";
+  texts.pop_back();
+  for (std::string& text : texts) text.erase(text.find_last_not_of(' ') + 1);
+  return texts;
 }
 
-TEST(SplitPlainValues, AgreesWithTheRulesCharacterByCharacter) {
+// What the splitter takes as plain, the general rules read as the same values;
+// the rest (commas, slashes, quotes, repeat counts) is left to them.
+TEST(SplitPlainValues, GivesWhatTheGeneralRulesGive) {
   std::vector<std::string> records = {
       "12* A", "A 1*", "1**", "*1*2", "-1*2", "12a*", "A*,B", "A*/", "12 34*5", "0*", "9 ***  ** ",
       "A \tB*  \t", "x'y \"z", "1.5* 2", "***,", "ABC/", "  12  ", "1 2 3 4 5 6 7 8 9",
   };
   // Random records of the characters that matter, of lengths up to 24.
   const std::string alphabet = " \t09*,/'\"A-.";
-  std::uint32_t state = 12345u;
-  for (int n = 0; n < 20000; ++n) {
-    state = state * 1664525u + 1013904223u;
-    std::string record(state % 25, ' ');
-    for (char& c : record) {
-      state = state * 1664525u + 1013904223u;
-      c = alphabet[(state >> 16) % alphabet.size()];
-    }
-    records.push_back(record);
-  }
+  test::RandomInput random(12345u);
+  for (int n = 0; n < 20000; ++n) records.push_back(random.text(random.below(25u), alphabet));
   for (const std::string& record : records) {
+    // Blanks, tabs, digits and letters alone are always plain.
+    const bool only_plain_characters = record.find_first_of("*,/'\"") == std::string::npos;
     for (const std::size_t capacity : {std::size_t{2}, std::size_t{8}}) {
-      std::vector<std::string> expected;
-      const bool plain = reference_split(record, expected, capacity);
       for (const auto split : {split_plain_values, split_plain_values_portable}) {
         std::string_view values[8];
         std::size_t count = 0;
-        ASSERT_EQ(split(record, values, capacity, count), plain) << "[" << record << "]";
+        const bool plain = split(record, values, capacity, count);
+        if (only_plain_characters) {
+          EXPECT_TRUE(plain) << "[" << record << "]";
+        }
         if (!plain) continue;
-        ASSERT_EQ(count, expected.size()) << "[" << record << "]";
+        bool more = false;
+        const std::vector<std::string> expected = general_values(record, count, more);
         for (std::size_t k = 0; k < count; ++k) EXPECT_EQ(values[k], expected[k]) << "[" << record << "]";
+        // Fewer values than it had room for: the record holds no more.
+        if (count < capacity) {
+          EXPECT_FALSE(more) << "[" << record << "]";
+        }
       }
     }
   }
@@ -120,16 +121,14 @@ TEST(SplitPlainValues, PathsAgreeAcrossBlocks) {
       std::string(60, ' ') + "1234*5678", std::string(70, ' ') + "'Q", "A " + std::string(62, '*') + "9*",
   };
   const std::string alphabet = "      \t0123456789*,/'\"AB-.";
-  std::uint32_t state = 777u;
+  test::RandomInput random(777u);
   for (int n = 0; n < 20000; ++n) {
-    state = state * 1664525u + 1013904223u;
-    std::string record(state % 300, ' ');
-    state = state * 1664525u + 1013904223u;
-    const std::uint32_t rare = state % 4;  // how often the characters that matter come
+    std::string record(random.next() % 300, ' ');
+    const std::uint32_t rare = random.next() % 4;  // how often the characters that matter come
     for (char& c : record) {
-      state = state * 1664525u + 1013904223u;
-      const std::uint32_t pick = (state >> 16) % static_cast<std::uint32_t>(alphabet.size());
-      c = (pick >= 17 && (state >> 8) % 8 > rare) ? 'A' : alphabet[pick];
+      const std::uint32_t bits = random.next();
+      const std::uint32_t pick = (bits >> 16) % static_cast<std::uint32_t>(alphabet.size());
+      c = (pick >= 17 && (bits >> 8) % 8 > rare) ? 'A' : alphabet[pick];
     }
     records.push_back(record);
   }
@@ -249,39 +248,9 @@ TEST(ReadPlainDecimal, AgreesWithTheScannerOnEveryTextItTakes) {
   }
 }
 
-// The plain decimal's rules character by character: the reference for its loops.
-bool reference_plain_decimal(std::string_view text, int implied_decimals, float& value) {
-  static constexpr float powers[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-  std::size_t k = 0;
-  const bool negative = !text.empty() && text[0] == '-';
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) k = 1;
-  std::uint32_t digits = 0;
-  std::size_t significant = 0;
-  bool any_digit = false;
-  bool point = false;
-  int decimals = 0;
-  for (; k < text.size(); ++k) {
-    const char c = text[k];
-    if (c == '.') {
-      if (point) return false;
-      point = true;
-      continue;
-    }
-    if (c < '0' || c > '9') return false;
-    any_digit = true;
-    if (point) ++decimals;
-    if (significant == 0 && c == '0') continue;
-    if (++significant > 7) return false;
-    digits = digits * 10 + static_cast<std::uint32_t>(c - '0');
-  }
-  if (!point) decimals = implied_decimals;
-  if (!any_digit || decimals < 0 || decimals > 10) return false;
-  const float magnitude = static_cast<float>(digits) / powers[decimals];
-  value = negative ? -magnitude : magnitude;
-  return true;
-}
-
-TEST(ReadPlainDecimal, AgreesWithItsRulesCharacterByCharacter) {
+// Every text that the plain decimal takes, the scanner takes too and reads as
+// the same real, to the bit; the rest is left to the scanner.
+TEST(ReadPlainDecimal, GivesWhatTheScannerGivesOnRandomTexts) {
   std::vector<std::string> texts = {
       "0", "-0", "+", "-", ".", "-.", "+.5", "0.0000001", "00000001234567", "12345678", "1234567.",
       ".1234567", ".12345678", "0.00000000001", "9999999", "1.2.3", "12e3", " 1", "1 ", "000.000",
@@ -289,23 +258,15 @@ TEST(ReadPlainDecimal, AgreesWithItsRulesCharacterByCharacter) {
   };
   // Random texts of digits, zeros, points and signs, of lengths up to 14.
   const std::string alphabet = "0001234567899..-+ e";
-  std::uint32_t state = 2024u;
-  for (int n = 0; n < 30000; ++n) {
-    state = state * 1664525u + 1013904223u;
-    std::string text(state % 15, '0');
-    for (char& c : text) {
-      state = state * 1664525u + 1013904223u;
-      c = alphabet[(state >> 16) % alphabet.size()];
-    }
-    texts.push_back(text);
-  }
+  test::RandomInput random(2024u);
+  for (int n = 0; n < 30000; ++n) texts.push_back(random.text(random.below(15u), alphabet));
   for (const std::string& text : texts) {
     for (const int implied : {-1, 0, 2, 10, 11}) {
-      float expected = -1.0f;
       float fast = -1.0f;
-      const bool taken = reference_plain_decimal(text, implied, expected);
-      ASSERT_EQ(read_plain_decimal(text, implied, fast), taken) << "[" << text << "] " << implied;
-      EXPECT_EQ(std::bit_cast<std::uint32_t>(fast), std::bit_cast<std::uint32_t>(expected))
+      if (!read_plain_decimal(text, implied, fast)) continue;
+      float general = -1.0f;
+      ASSERT_TRUE(scanned(text, implied, general)) << "[" << text << "] " << implied;
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(fast), std::bit_cast<std::uint32_t>(general))
           << "[" << text << "] " << implied;
     }
   }
@@ -322,9 +283,9 @@ TEST(ReadPlainDecimal, LeavesOtherTextsToTheScanner) {
 }
 
 TEST(ReadPlainDecimal, AgreesWithTheScannerOnSampledDecimals) {
-  std::uint32_t state = 12345;
+  test::RandomInput random(12345u);
   for (int n = 0; n < 100000; ++n) {
-    state = state * 1664525u + 1013904223u;
+    const std::uint32_t state = random.next();
     const int digits = static_cast<int>(state % 9999999u);
     const int decimals = static_cast<int>((state >> 24) % 11u);
     std::string digit_text = std::to_string(digits);
