@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "records/ascii_text.h"
 #include "records/failures.h"
 #include "records/fixed_width.h"
 #include "report/input_error.h"
@@ -33,9 +34,8 @@ constexpr std::array<DateField, 4> date_fields{{
 }};
 
 std::optional<FillElement> element_named(std::string_view name) {
-  std::size_t start = name.find_first_not_of(' ');
-  if (start == std::string_view::npos) return std::nullopt;
-  name.remove_prefix(start);
+  name = trim_left(name);
+  if (name.empty()) return std::nullopt;
   for (int i = 0; i < fill_element_count; ++i) {
     auto element = static_cast<FillElement>(i);
     if (name == fill_element_name(element)) return element;
@@ -44,11 +44,10 @@ std::optional<FillElement> element_named(std::string_view name) {
 }
 
 std::optional<int> date_value(std::string_view line, const DateField& field) {
-  std::string_view text = columns(line, field.first_column, field.width);
-  std::size_t start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return std::nullopt;
+  const std::string_view text = trim_left(columns(line, field.first_column, field.width));
+  if (text.empty()) return std::nullopt;
   int value = 0;
-  for (char c : text.substr(start)) {
+  for (char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
     value = value * 10 + (c - '0');
   }

@@ -37,9 +37,8 @@ bool all_asterisks(std::string_view text) { return text.find_first_not_of('*') =
 // A right-aligned number: leading blanks, an optional minus, digits and, for
 // reals, at most one decimal point. Empty when the text is not such a number.
 std::optional<double> parse_number(std::string_view text, FieldKind kind) {
-  std::size_t start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return std::nullopt;
-  std::string_view number = text.substr(start);
+  const std::string_view number = trim_left(text);
+  if (number.empty()) return std::nullopt;
   std::string_view digits = number.front() == '-' ? number.substr(1) : number;
   bool digit_seen = false;
   int points = 0;
