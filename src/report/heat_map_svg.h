@@ -1,5 +1,6 @@
-// The calendar heat map as SVG: one row per day, 24 columns of hours, each
-// hour coloured missing, filled or complete, with a legend and day labels.
+// The calendar heat map as SVG: one block per calendar year of the period,
+// days across and hours down, with one panel for complete hours and one small
+// panel per element, a legend with the counts, and tooltips on the gaps.
 #pragma once
 
 #include <string>

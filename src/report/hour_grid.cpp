@@ -20,6 +20,7 @@ HourGrid::HourGrid(const SamsonFile& file, long first_hour, long last_hour)
     slot.present = true;
     slot.valid = line.valid;
     slot.variable_direction = line.variable_direction;
+    slot.map_valid = line.map_valid;
     if (line.variable_direction) ++variable_direction_;
   }
 }

@@ -13,6 +13,7 @@ struct HourSlot {
   bool present = false;    // a data line carries this hour
   ValidElements valid = 0;  // of that line; none when absent
   bool variable_direction = false;
+  MapValidElements map_valid = 0;  // of that line; none when absent
 };
 
 class HourGrid {

@@ -29,6 +29,8 @@ struct TestHour {
   bool sky = true;
   bool humidity = true;
   bool pressure = true;
+  bool dew_point = true;  // valid only with the temperature
+  bool ceiling = true;
   bool calm = false;      // direction 0 with speed 0.0
   bool variable = false;  // direction 990 (variable) with a speed
 };
@@ -37,8 +39,9 @@ inline std::string samson_data_line(const TestHour& h) {
   int direction = h.direction ? (h.calm ? 0 : (h.variable ? 990 : 230)) : 999;
   float speed = h.speed ? (h.calm ? 0.0f : 4.1f) : 99.9f;
   return format_samson_line(SamsonHour{h.year, h.month, h.day, h.hour, h.sky ? 6 : 99,
-                                       h.temperature ? 12.5f : 9999.0f, h.temperature ? 3.0f : 9999.0f,
-                                       h.humidity ? 54 : 999, h.pressure ? 1012 : 9999, direction, speed, 1524, 0});
+                                       h.temperature ? 12.5f : 9999.0f, h.temperature && h.dew_point ? 3.0f : 9999.0f,
+                                       h.humidity ? 54 : 999, h.pressure ? 1012 : 9999, direction, speed,
+                                       h.ceiling ? 1524 : ceiling_height_missing, 0});
 }
 
 inline TestHour hour_at(int year, int month, int day, int hour) {
