@@ -106,8 +106,6 @@ std::string text_element(long x, long y, const std::string& text, const std::str
   return "<text x=\"" + number(x) + "\" y=\"" + number(y) + "\"" + attributes + ">" + xml_escaped(text) + "</text>";
 }
 
-int days_in_year(int year) { return is_leap_year(year) ? 366 : 365; }
-
 long first_hour_of_year(int year) { return hour_index(CalendarHour{year, 1, 1, 1}); }
 
 std::string day_text(int year, int day) { return date_text(calendar_hour(first_hour_of_year(year) + day * 24L)); }
@@ -158,7 +156,7 @@ std::vector<Run> day_runs(const std::vector<HourLook>& looks, int day) {
 
 void write_cells(RecordSink& out, int year, const std::vector<HourLook>& looks, int hour_height) {
   std::vector<Run> open;  // runs that reach the day before
-  for (int day = 0; day < days_in_year(year); ++day) {
+  for (int day = 0; day < year_length(year); ++day) {
     std::vector<Run> continued;
     for (Run& run : day_runs(looks, day)) {
       auto same = std::find_if(open.begin(), open.end(), [&](const Run& o) { return o.same_shape(run); });
@@ -190,7 +188,7 @@ template <class Look>
 std::vector<HourLook> year_looks(int year, Look look) {
   std::vector<HourLook> looks;
   long first = first_hour_of_year(year);
-  for (long hour = first; hour < first + days_in_year(year) * hours_per_day; ++hour) looks.push_back(look(hour));
+  for (long hour = first; hour < first + year_length(year) * hours_per_day; ++hour) looks.push_back(look(hour));
   return looks;
 }
 
@@ -210,7 +208,7 @@ void write_month_axis(RecordSink& out, const PanelPlace& place, int year) {
   int day = 0;
   for (int month = 1; month <= 12; ++month) {
     out.write_record(text_element(place.x + day, y, initials[static_cast<std::size_t>(month - 1)], " font-size=\"8\""));
-    day += days_in_month(year, month);
+    day += month_length(year, month);
   }
 }
 
@@ -219,7 +217,7 @@ void write_panel(RecordSink& out, int year, const std::string& name, const Panel
   out.write_record("<g class=\"panel\" data-year=\"" + number(year) + "\" data-element=\"" + xml_escaped(name) + "\">");
   out.write_record(text_element(place.x, place.y + heading_height - 3, panel_heading(name, looks, with_filled)));
   out.write_record("<g transform=\"translate(" + number(place.x) + "," + number(place.y + heading_height) + ")\">");
-  out.write_record("<rect class=\"complete\" x=\"0\" y=\"0\" width=\"" + number(days_in_year(year)) + "\" height=\"" +
+  out.write_record("<rect class=\"complete\" x=\"0\" y=\"0\" width=\"" + number(year_length(year)) + "\" height=\"" +
                    number(hours_per_day * place.hour_height) + "\"/>");
   write_cells(out, year, looks, place.hour_height);
   out.write_record("</g>");
@@ -250,7 +248,7 @@ std::array<long, cell_kinds> cell_totals(const ReportInputs& inputs, int first_y
   for (long hour = hours.first_hour(); hour <= hours.last_hour(); ++hour)
     ++totals[static_cast<std::size_t>(complete_hour_look(inputs, hour).cell)];
   for (int year = first_year; year <= last_year; ++year)
-    totals[static_cast<std::size_t>(Cell::outside)] += days_in_year(year) * hours_per_day;
+    totals[static_cast<std::size_t>(Cell::outside)] += year_length(year) * hours_per_day;
   totals[static_cast<std::size_t>(Cell::outside)] -= hours.size();
   return totals;
 }

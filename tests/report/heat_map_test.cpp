@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "calendar/calendar.h"
 #include "report_fixtures.h"
 #include "test_support.h"
 #include "xml_document.h"
@@ -221,12 +222,8 @@ TEST(HeatMap, WithoutAFilledFileEveryIncompleteHourIsMissing) {
 
 // Every hour from `first` to `last`, all valid.
 std::vector<TestHour> every_hour(TestHour first, const TestHour& last) {
-  auto month_length = [](int year, int month) {
-    constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && year % 4 == 0 ? 29 : lengths[month - 1];
-  };
   std::vector<TestHour> hours;
-  for (TestHour h = first;; ) {
+  for (TestHour h = first;;) {
     hours.push_back(h);
     if (h.year == last.year && h.month == last.month && h.day == last.day && h.hour == last.hour) return hours;
     if (++h.hour <= 24) continue;
