@@ -36,6 +36,8 @@ constexpr int grid_left = margin + hour_axis_width;
 constexpr int grid_top = 146;
 constexpr int picture_width = grid_left + panel_columns * slot_width;
 
+constexpr const char* outside_period = "outside the file's period";
+
 enum class Cell { complete, filled, missing, outside };
 constexpr int cell_kinds = 4;
 
@@ -48,11 +50,9 @@ constexpr std::array<CellStyle, cell_kinds> cell_styles{{
     {"complete", "#dde8dd", "complete before filling"},
     {"filled", "#f5b041", "filled in pass 2"},
     {"missing", "#c0392b", "missing (not filled)"},
-    {"outside", "url(#outside-hatch)", "outside the file's period"},
+    {"outside", "url(#outside-hatch)", outside_period},
 }};
 const CellStyle& style_of(Cell cell) { return cell_styles[static_cast<std::size_t>(cell)]; }
-
-constexpr const char* outside_period = "outside the file's period";
 
 // What one panel says of one hour: its cell and the tooltip after the date.
 struct HourLook {
