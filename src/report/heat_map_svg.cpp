@@ -142,7 +142,7 @@ void write_run(RecordSink& out, int year, const Run& run, int hour_height) {
 std::vector<Run> day_runs(const std::vector<HourLook>& looks, int day) {
   std::vector<Run> runs;
   for (int hour = 0; hour < hours_per_day; ++hour) {
-    const HourLook& look = looks[static_cast<std::size_t>(day * hours_per_day + hour)];
+    const HourLook& look = looks[static_cast<std::size_t>(day) * hours_per_day + static_cast<std::size_t>(hour)];
     if (look.cell == Cell::complete) continue;
     if (!runs.empty() && runs.back().first_hour + runs.back().hours == hour && runs.back().look.cell == look.cell &&
         runs.back().look.what == look.what) {
