@@ -28,9 +28,11 @@ test-windows: build
 
 test: test-release test-sanitize test-windows
 
+# The programs only, in build/: a compiler, CMake, make and zlib are enough
+# (the tests are configured by `make test`, in the same folder).
 build-program:
-	cmake --preset release >/dev/null
-	cmake --build --preset release -j $(JOBS) --target obs2samson samson-report
+	cmake --preset program >/dev/null
+	cmake --build --preset program -j $(JOBS) --target obs2samson samson-report
 
 demo: build-program
 	@rm -rf $(DEMO_DIR) && mkdir -p $(DEMO_DIR) && cp examples/demo-station/* $(DEMO_DIR)/

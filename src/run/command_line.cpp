@@ -2,6 +2,9 @@
 // usage message.
 #include "run/command_line.h"
 
+#include "run/control_checks.h"
+#include "run/control_file.h"
+
 namespace obs {
 
 namespace {
@@ -18,6 +21,36 @@ CommandLineAction refuse(const std::string& reason) {
   err += "Run it without arguments in the folder that holds FILELIST.INP.\n"
          "Try 'obs2samson --help' for more information.\n";
   return print(2, "", err);
+}
+
+// What a control value may be when it has no range of numbers or letters.
+std::string allowed_beyond_ranges(int position) {
+  switch (position) {
+    case 1: return "a name, quoted if it has a blank, comma or /";
+    case 2: return "a name, as value 1";
+    case 12: return "a format keyword (above)";
+    case 13: return "a pressure keyword (above)";
+    case 14:
+      return "0, or " + std::to_string(lowest_moving_cutoff) + " to " + std::to_string(highest_moving_cutoff) +
+             "; 1-" + std::to_string(lowest_moving_cutoff - 1) + " count as " +
+             std::to_string(lowest_moving_cutoff) + ", others as 0";
+    default: return "";
+  }
+}
+
+// One line per control value, in the order of the control record.
+std::string control_values_help() {
+  constexpr std::size_t meaning_width = 27;
+  std::string text = "Control values, line 1 of FILELIST.INP, in this order:\n";
+  for (int position = 1; position <= control_value_count; ++position) {
+    std::string allowed = control_value_allowed(position);
+    if (allowed.empty()) allowed = allowed_beyond_ranges(position);
+    std::string line = (position < 10 ? "   " : "  ") + std::to_string(position) + "  ";
+    line += control_value_meaning(position);
+    line.resize(6 + meaning_width, ' ');
+    text += line + allowed + "\n";
+  }
+  return text;
 }
 
 }  // namespace
@@ -39,6 +72,9 @@ std::string help_text() {
       "Pressure keywords: subslp and slpprs take the sea-level pressure, any other\n"
       "value the station pressure; comma-delimited files have a pressure only\n"
       "with stnprs (station) or slpprs (sea-level).\n"
+      "\n";
+  text += control_values_help();
+  text +=
       "\n"
       "Files it writes in the working directory:\n"
       "  unfilled SAMSON file  named by control value 1: one line per hour, hours\n"

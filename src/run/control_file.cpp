@@ -12,7 +12,7 @@ namespace obs {
 
 namespace {
 
-constexpr std::array<std::string_view, 14> control_value_meanings = {
+constexpr std::array<std::string_view, control_value_count> control_value_meanings = {
     "unfilled output file name", "filled output file name", "station number", "time zone",
     "latitude hemisphere",       "latitude degrees",        "latitude minutes", "longitude hemisphere",
     "longitude degrees",         "longitude minutes",       "elevation",        "format keyword",
@@ -68,10 +68,15 @@ void read_control_record(RecordSource& control, RunSettings& s) {
 
 }  // namespace
 
+std::string_view control_value_meaning(int position) {
+  if (position < 1 || position > control_value_count) return "";
+  return control_value_meanings[static_cast<std::size_t>(position - 1)];
+}
+
 std::string control_value_name(int position) {
   std::string name = "control value " + std::to_string(position);
-  if (position >= 1 && position <= static_cast<int>(control_value_meanings.size())) {
-    name += " (" + std::string(control_value_meanings[static_cast<std::size_t>(position - 1)]) + ")";
+  if (const std::string_view meaning = control_value_meaning(position); !meaning.empty()) {
+    name += " (" + std::string(meaning) + ")";
   }
   return name;
 }
@@ -87,8 +92,8 @@ PressureSwitches evaluate_pressure_keyword(const std::string& keyword) {
 }
 
 int normalise_minute_cutoff(int cutoff) {
-  if (cutoff < 0 || cutoff > 59) return 0;
-  if (cutoff >= 1 && cutoff <= 39) return 40;
+  if (cutoff < 0 || cutoff > highest_moving_cutoff) return 0;
+  if (cutoff >= 1 && cutoff < lowest_moving_cutoff) return lowest_moving_cutoff;
   return cutoff;
 }
 

@@ -17,6 +17,12 @@ namespace obs {
 // file), naming the control value where the record has one.
 RunSettings read_run_settings(RecordSource& control);
 
+// The control record holds fourteen values.
+inline constexpr int control_value_count = 14;
+
+// "time zone": what the value at `position` (1 to 14) of the control record is.
+std::string_view control_value_meaning(int position);
+
 // "control value 4 (time zone)": a value of the control record by its
 // position (1 to 14) and meaning.
 std::string control_value_name(int position);
@@ -29,6 +35,11 @@ struct PressureSwitches {
   bool keep_comma_pressure = false;
 };
 PressureSwitches evaluate_pressure_keyword(const std::string& keyword);
+
+// Minute cutoff: 0 keeps minute 00 only; from 40 on, reports from the cutoff
+// minute on move to the next hour. 1 to 39 count as 40, anything else as 0.
+inline constexpr int lowest_moving_cutoff = 40;
+inline constexpr int highest_moving_cutoff = 59;
 int normalise_minute_cutoff(int cutoff);
 
 // The unfilled output name without trailing blanks and its last four

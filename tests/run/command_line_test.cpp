@@ -61,6 +61,29 @@ TEST(CommandLine, HelpNamesTheControlFileEveryWrittenFileAndTheStatuses) {
   }
 }
 
+TEST(CommandLine, HelpListsTheFourteenControlValuesInOrderWithTheirRanges) {
+  const std::vector<std::string> expected = {
+      "Control values, line 1 of FILELIST.INP, in this order:",
+      "   1  unfilled output file name  a name, quoted if it has a blank, comma or /",
+      "   2  filled output file name    a name, as value 1",
+      "   3  station number             0 to 99999",
+      "   4  time zone                  whole hours from -12 to +14",
+      "   5  latitude hemisphere        N or S",
+      "   6  latitude degrees           0 to 90",
+      "   7  latitude minutes           0 to 59",
+      "   8  longitude hemisphere       E or W",
+      "   9  longitude degrees          0 to 180",
+      "  10  longitude minutes          0 to 59",
+      "  11  elevation                  -999 to 9999 (metres)",
+      "  12  format keyword             a format keyword (above)",
+      "  13  pressure keyword           a pressure keyword (above)",
+      "  14  minute cutoff              0, or 40 to 59; 1-39 count as 40, others as 0",
+  };
+  std::string block;
+  for (const std::string& line : expected) block += line + "\n";
+  EXPECT_NE(help_text().find("\n" + block + "\n"), std::string::npos) << help_text();
+}
+
 TEST(CommandLine, EveryOtherArgumentIsRefusedWithStatus2) {
   struct Case {
     std::vector<const char*> args;
