@@ -3,7 +3,9 @@
 # whole-run fixture through the native fixture test with obs2samson.exe as the
 # program and the tests of samson-report with samson-report.exe, then converts
 # the demo station and reports on it with both the native and the Windows
-# programs and compares every file byte for byte.
+# programs and compares every file byte for byte; last, unpacks the Windows
+# zip into a fresh folder and runs its quick start's cmd.exe commands there
+# as written, against the same commands run by the native programs.
 # Usage: tests/windows/run-under-wine.sh [NATIVE_BUILD [WINDOWS_BUILD]]
 # Without MinGW-w64 or Wine it says so and ends with 0, or 1 when CI=true.
 set -euo pipefail
@@ -116,3 +118,44 @@ if ! diff -r "$demo/native" "$demo/windows"; then
   exit 1
 fi
 echo "Demo station: conversion and reports of the Windows programs equal the native ones byte for byte ($(find "$demo/windows" -type f | wc -l) files)"
+
+# The zip as a user gets it: unpacked into a fresh folder, the cmd.exe lines
+# of its QUICK-START.txt ("  cmd> ...") run there as one batch file, as
+# written. The native programs run the same lines (as shell commands, with
+# the programs linked in under their .exe names) on the demo station of the
+# source tree; standard output and every file of the station must agree.
+cmake --build --preset windows -j "$(nproc)" --target windows-zip >/dev/null
+version=$(sed -n 's/^project(obs2samson VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+zip="$source_dir/dist/obs2samson-$version-windows-x86_64.zip"
+quick="$windows/wine-quick-start"
+rm -rf "$quick"
+mkdir -p "$quick/unzipped" "$quick/native"
+(cd "$quick/unzipped" && cmake -E tar xf "$zip")
+unzipped="$quick/unzipped/obs2samson-$version-windows-x86_64"
+commands=$(sed -n 's/^  cmd> //p' "$unzipped/QUICK-START.txt" | tr -d '\r')
+if [[ -z $commands ]]; then
+  echo "Quick start: $unzipped/QUICK-START.txt holds no cmd.exe commands" >&2
+  exit 1
+fi
+{ echo "@echo off"; echo "$commands"; } | sed 's/$/\r/' >"$quick/quick-start.bat"
+(cd "$unzipped" && "$wine" cmd /c '..\..\quick-start.bat' </dev/null >"$quick/windows.stdout" 2>"$quick/windows.stderr") ||
+  { echo "Quick start: the batch failed under Wine (files in $quick)" >&2; exit 1; }
+
+cp -r "$source_dir/examples/demo-station" "$quick/native/demo-station"
+ln -s "$native/obs2samson" "$quick/native/obs2samson.exe"
+ln -s "$native/samson-report" "$quick/native/samson-report.exe"
+# cmd.exe's own lines: echo ends with CR LF; paths take backslashes.
+native_commands=$(echo "$commands" | sed -e 's#\\#/#g' -e "s/^echo %ERRORLEVEL%\$/printf '%s\\\\r\\\\n' \"\$?\"/")
+(cd "$quick/native" && bash -c "$native_commands" </dev/null >"$quick/native.stdout" 2>"$quick/native.stderr") ||
+  { echo "Quick start: the native run of its commands failed (files in $quick)" >&2; exit 1; }
+if [[ -s $quick/native.stderr ]]; then
+  echo "Quick start: its commands warn or fail with the native programs:" >&2
+  cat "$quick/native.stderr" >&2
+  exit 1
+fi
+if ! cmp "$quick/native.stdout" "$quick/windows.stdout" || ! cmp "$quick/native.stderr" "$quick/windows.stderr" ||
+   ! diff -r "$quick/native/demo-station" "$unzipped/demo-station"; then
+  echo "Quick start: the unzipped Windows programs differ from the native ones (folders in $quick)" >&2
+  exit 1
+fi
+echo "Quick start: its $(echo "$commands" | wc -l) cmd.exe commands in the unzipped folder give the native programs' output and files byte for byte ($(find "$unzipped/demo-station" -type f | wc -l) files)"
