@@ -15,9 +15,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -91,6 +91,17 @@ test::RunResult run_script(const fs::path& dir, const std::string& args, const s
 std::string program_option() { return "-p " + shell_quoted(OBS_BINARY); }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// "DIGITS DIGITS\n", as cksum prints a checksum and a size.
+bool is_checksum_and_size(const std::string& text) {
+  const std::size_t blank = text.find(' ');
+  const auto digits = [](std::string_view part) {
+    return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (blank == std::string::npos || text.empty() || text.back() != '\n') return false;
+  const std::string_view whole(text);
+  return digits(whole.substr(0, blank)) && digits(whole.substr(blank + 1, whole.size() - blank - 2));
+}
 
 // A program in front of obs2samson: it notes each run (its folder) in `runs`,
 // waits a minute first in a folder holding SLOW (once: it removes the mark)
@@ -243,7 +254,7 @@ TEST_F(ConvertStations, WarnedRunIsItsOwnOutcomeAndEachFolderKeepsItsLog) {
                            "convert-stations.sh: finished with exit status 0; inputs ";
   ASSERT_TRUE(contains(log, "\n" + body)) << log;
   const std::string fingerprint = log.substr(log.find(body) + body.size());
-  EXPECT_TRUE(std::regex_match(fingerprint, std::regex("[0-9]+ [0-9]+\n"))) << fingerprint;
+  EXPECT_TRUE(is_checksum_and_size(fingerprint)) << fingerprint;
   EXPECT_TRUE(contains(test::read_file(dir / "a" / "obs2samson.log"),
                        "\nconvert-stations.sh: standard error:\nconvert-stations.sh: finished with exit status 0; "))
       << "a's run said nothing on standard error";
