@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "parsers/abbreviated_record.h"
+#include "parsers/abbreviated/abbreviated_record.h"
 #include "records/record_io.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {

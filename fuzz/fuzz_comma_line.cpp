@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "parsers/column_locator.h"
-#include "parsers/comma_fields.h"
+#include "parsers/comma/column_locator.h"
+#include "parsers/comma/comma_fields.h"
 #include "records/record_io.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {

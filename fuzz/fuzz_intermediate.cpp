@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "hours/intermediate_record.h"
+#include "intermediate/intermediate_record.h"
 #include "records/free_format.h"
 #include "records/record_io.h"
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "parsers/isd_record.h"
+#include "parsers/isd/isd_record.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "parsers/lcd_record.h"
-#include "parsers/lcd_split.h"
+#include "parsers/lcd/lcd_record.h"
+#include "parsers/lcd/lcd_split.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);

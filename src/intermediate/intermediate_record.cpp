@@ -1,6 +1,6 @@
 // The intermediate hourly record: fifteen values written as one free-format
 // record by pass 1 and read back, across line breaks, by pass 2.
-#include "hours/intermediate_record.h"
+#include "intermediate/intermediate_record.h"
 
 #include <array>
 #include <bit>

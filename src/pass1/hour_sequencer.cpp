@@ -5,7 +5,7 @@
 
 #include "derived/missing_values.h"
 #include "pass1/hour_count.h"
-#include "hours/intermediate_record.h"
+#include "intermediate/intermediate_record.h"
 #include "pass1/pass1_record.h"
 #include "samson/samson_writer.h"
 #include "records/failures.h"

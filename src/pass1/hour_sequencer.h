@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "hours/intermediate_record.h"
-#include "hours/run_settings.h"
+#include "intermediate/intermediate_record.h"
+#include "pass1/run_settings.h"
 #include "samson/samson_writer.h"
 #include "parsers/observation.h"
 #include "records/record_io.h"

@@ -1,8 +1,8 @@
 // Hints at the format keyword from the first line of a file.
 #include "pass1/keyword_hints.h"
 
-#include "parsers/isd_record.h"
-#include "parsers/lcd_record.h"
+#include "parsers/isd/isd_record.h"
+#include "parsers/lcd/lcd_record.h"
 
 namespace obs {
 

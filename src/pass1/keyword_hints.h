@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "hours/run_settings.h"
+#include "pass1/run_settings.h"
 
 namespace obs {
 

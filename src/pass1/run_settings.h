@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "parsers/column_table.h"
-#include "parsers/lcd_record.h"
+#include "parsers/comma/column_table.h"
+#include "parsers/lcd/lcd_record.h"
 #include "samson/station.h"
 
 namespace obs {

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "hours/intermediate_record.h"
+#include "intermediate/intermediate_record.h"
 
 namespace obs {
 

@@ -2,7 +2,7 @@
 // target is filled, completed and written as a SAMSON data line.
 #include "pass2/gap_fill.h"
 
-#include "hours/intermediate_record.h"
+#include "intermediate/intermediate_record.h"
 #include "derived/derived.h"
 #include "derived/missing_values.h"
 #include "pass2/fill_rules.h"

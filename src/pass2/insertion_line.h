@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "hours/intermediate_record.h"
+#include "intermediate/intermediate_record.h"
 #include "pass2/fill_rules.h"
 
 namespace obs {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "hours/run_settings.h"
+#include "pass1/run_settings.h"
 
 namespace obs {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "hours/run_settings.h"
+#include "pass1/run_settings.h"
 #include "records/record_io.h"
 #include "run/format_keywords.h"
 

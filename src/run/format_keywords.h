@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "parsers/lcd_record.h"
+#include "parsers/lcd/lcd_record.h"
 
 namespace obs {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hours/run_settings.h"
+#include "pass1/run_settings.h"
 
 namespace obs {
 

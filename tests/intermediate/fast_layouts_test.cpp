@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "hours/intermediate_record.h"
+#include "intermediate/intermediate_record.h"
 #include "samson/samson_writer.h"
 #include "records/fixed_width.h"
 #include "records/free_format.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "hours/intermediate_record.h"
+#include "intermediate/intermediate_record.h"
 #include "records/free_format.h"
 #include "records/record_io.h"
 

@@ -1,6 +1,6 @@
 // The intermediate hourly record: its three-line layout, and reading it back
 // across line breaks, with leftovers skipped and a record cut short.
-#include "hours/intermediate_record.h"
+#include "intermediate/intermediate_record.h"
 
 #include <gtest/gtest.h>
 

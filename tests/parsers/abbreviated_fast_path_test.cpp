@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "parsers/abbreviated_record.h"
+#include "parsers/abbreviated/abbreviated_record.h"
 #include "records/record_io.h"
 
 namespace obs {

@@ -1,7 +1,7 @@
 // Abbreviated DATSAV3 records: both layouts and the remembered layout, the
 // asterisk markers, the unit conversions, the sky-cover table and the two
 // fatal format problems with their messages.
-#include "parsers/abbreviated_record.h"
+#include "parsers/abbreviated/abbreviated_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Column-name lines: which columns are found, by which names, and the count.
-#include "parsers/column_locator.h"
+#include "parsers/comma/column_locator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Comma-delimited observation lines: splitting, markers, every element of the
 // line, the Celsius preference, the pressure rule and failed reads.
-#include "parsers/comma_fields.h"
+#include "parsers/comma/comma_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "parsers/column_locator.h"
+#include "parsers/comma/column_locator.h"
 #include "records/fixed_width.h"
 #include "random_input.h"
 

@@ -1,7 +1,7 @@
 // The one-scan comma split against the column-by-column split: the record
 // itself and the record padded to the 700-character buffer give the same
 // fields, markers, blanks and short or long lines included.
-#include "parsers/comma_split.h"
+#include "parsers/comma/comma_split.h"
 
 #include <gtest/gtest.h>
 

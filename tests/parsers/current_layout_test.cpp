@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "parsers/abbreviated_heading.h"
-#include "parsers/abbreviated_record.h"
+#include "parsers/abbreviated/abbreviated_heading.h"
+#include "parsers/abbreviated/abbreviated_record.h"
 #include "records/record_io.h"
 #include "test_support.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "parsers/abbreviated_record.h"
+#include "parsers/abbreviated/abbreviated_record.h"
 #include "records/record_io.h"
 
 namespace obs {

@@ -1,7 +1,7 @@
 // ISD archive records into the observation: the mandatory section, the
 // additional groups found by identifier, missing values and quality codes,
 // and the records that are failed reads.
-#include "parsers/isd_record.h"
+#include "parsers/isd/isd_record.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "parsers/isd_sections.h"
-#include "parsers/isd_units.h"
+#include "parsers/isd/isd_sections.h"
+#include "parsers/isd/isd_units.h"
 
 namespace obs {
 namespace {

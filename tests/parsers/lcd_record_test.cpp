@@ -1,13 +1,13 @@
 // LCD rows: columns by name, the quote-aware split (the block scan against the
 // field-by-field one), dates, and the elements of standard and metric rows.
-#include "parsers/lcd_record.h"
+#include "parsers/lcd/lcd_record.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "parsers/lcd_split.h"
+#include "parsers/lcd/lcd_split.h"
 
 namespace obs {
 namespace {

@@ -1,7 +1,7 @@
 // The leading tokens of abbreviated lines read directly against the
 // free-format reading: same status and same texts, including lines that
 // must go to the general rules.
-#include "parsers/leading_tokens.h"
+#include "parsers/abbreviated/leading_tokens.h"
 
 #include <gtest/gtest.h>
 

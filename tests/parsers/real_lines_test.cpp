@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "parsers/abbreviated_record.h"
-#include "parsers/column_locator.h"
-#include "parsers/comma_fields.h"
+#include "parsers/abbreviated/abbreviated_record.h"
+#include "parsers/comma/column_locator.h"
+#include "parsers/comma/comma_fields.h"
 #include "records/record_io.h"
 #include "test_support.h"
 

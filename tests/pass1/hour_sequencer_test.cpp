@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "pass1/hour_sequencer.h"
-#include "hours/intermediate_record.h"
+#include "intermediate/intermediate_record.h"
 #include "records/failures.h"
 #include "records/free_format.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "derived/unit_conversions.h"
-#include "hours/intermediate_record.h"
-#include "parsers/lcd_units.h"
+#include "intermediate/intermediate_record.h"
+#include "parsers/lcd/lcd_units.h"
 #include "pass1/pass1_record.h"
 #include "records/decimal_text.h"
 #include "records/fixed_width.h"

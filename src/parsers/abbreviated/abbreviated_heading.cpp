@@ -1,6 +1,6 @@
 // The heading line of an abbreviated file: its blank-separated labels counted
 // from the first, the "AW" test and the positions of the element labels.
-#include "parsers/abbreviated_heading.h"
+#include "parsers/abbreviated/abbreviated_heading.h"
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
 // Abbreviated DATSAV3 records: the line's tokens in layout A or B (chosen by the
 // marker token) or in the heading's current layout, decoded into the observation.
-#include "parsers/abbreviated_record.h"
+#include "parsers/abbreviated/abbreviated_record.h"
 
 #include <array>
 #include <string>

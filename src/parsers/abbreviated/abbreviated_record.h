@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "parsers/abbreviated_heading.h"
+#include "parsers/abbreviated/abbreviated_heading.h"
 #include "parsers/observation.h"
 #include "records/messages.h"
 

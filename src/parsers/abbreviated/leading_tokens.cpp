@@ -1,5 +1,5 @@
 // The three leading tokens of an abbreviated line.
-#include "parsers/leading_tokens.h"
+#include "parsers/abbreviated/leading_tokens.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // Column-header locator: each column name of the line compared with the
 // fourteen element names of the selected set.
-#include "parsers/column_locator.h"
+#include "parsers/comma/column_locator.h"
 
 #include <array>
 

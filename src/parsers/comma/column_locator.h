@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "parsers/column_table.h"
+#include "parsers/comma/column_table.h"
 
 namespace obs {
 

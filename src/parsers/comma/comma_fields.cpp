@@ -1,13 +1,13 @@
 // Comma-delimited observation lines: the line split at its commas by the
 // column count, the missing-value markers blanked, and each element read from
 // its located column.
-#include "parsers/comma_fields.h"
+#include "parsers/comma/comma_fields.h"
 
 #include <algorithm>
 
 #include "derived/missing_values.h"
 #include "derived/unit_conversions.h"
-#include "parsers/comma_split.h"
+#include "parsers/comma/comma_split.h"
 #include "parsers/sky_condition.h"
 #include "records/decimal_text.h"
 #include "records/fixed_width.h"

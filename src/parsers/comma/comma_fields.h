@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "parsers/column_table.h"
+#include "parsers/comma/column_table.h"
 #include "parsers/observation.h"
 
 namespace obs {

@@ -1,5 +1,5 @@
 // Splitting of comma-delimited observation lines at their commas.
-#include "parsers/comma_split.h"
+#include "parsers/comma/comma_split.h"
 
 #include <algorithm>
 #include <cstdint>

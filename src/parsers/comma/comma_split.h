@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "parsers/column_table.h"
+#include "parsers/comma/column_table.h"
 
 namespace obs {
 

@@ -1,15 +1,15 @@
 // ISD archive records into the observation: the mandatory section by column,
 // the additional groups by identifier; an element is missing when it holds
 // its missing value or its quality code is 3 or 7 (erroneous).
-#include "parsers/isd_record.h"
+#include "parsers/isd/isd_record.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 
 #include "derived/missing_values.h"
-#include "parsers/isd_sections.h"
-#include "parsers/isd_units.h"
+#include "parsers/isd/isd_sections.h"
+#include "parsers/isd/isd_units.h"
 #include "parsers/parser_text.h"
 #include "records/decimal_text.h"
 

@@ -1,7 +1,7 @@
 // LCD rows: the located fields of a row, its report type and date, and its
 // elements read by the value rules of these files (missing markers, suspect
 // suffixes, trace, variable wind) and converted by the file's units.
-#include "parsers/lcd_record.h"
+#include "parsers/lcd/lcd_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include "derived/derived.h"
 #include "derived/missing_values.h"
 #include "derived/unit_conversions.h"
-#include "parsers/lcd_split.h"
-#include "parsers/lcd_units.h"
+#include "parsers/lcd/lcd_split.h"
+#include "parsers/lcd/lcd_units.h"
 #include "parsers/parser_text.h"
 #include "parsers/sky_condition.h"
 #include "records/decimal_text.h"

@@ -1,6 +1,6 @@
 // Fields of an LCD line. A line without quotes before its last wanted field
 // is cut at the commas that one block scan finds; any other goes field by field.
-#include "parsers/lcd_split.h"
+#include "parsers/lcd/lcd_split.h"
 
 #include <cstdint>
 #include <cstring>

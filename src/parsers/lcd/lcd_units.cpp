@@ -1,5 +1,5 @@
 // Unit conversions of LCD values into the observation's units.
-#include "parsers/lcd_units.h"
+#include "parsers/lcd/lcd_units.h"
 
 #include <cmath>
 
