@@ -1,12 +1,13 @@
-// What the input scan saw of one input file, for the run's warnings: its
-// lines, the observations it gave, and what kept lines from becoming them.
+// What the reading of one input file saw, for the run's warnings: its lines,
+// the observations it gave, and what kept lines from becoming them. The input
+// scan counts what all formats share, the readers what is their own.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <string>
 
-#include "pass1/keyword_hints.h"
+#include "parsers/input_format.h"
 
 namespace obs {
 
@@ -19,7 +20,7 @@ struct InputFileNotes {
   long lines = 0;                  // records read, heading lines included
   long observations = 0;           // handed to the hour sequencer
   long short_lines = 0;            // shorter than shortest_line, skipped
-  OtherLayout other_layout = OtherLayout::none;  // the first line's, when the keyword reads another
+  std::optional<InputFormat> other_format;  // the first line's, when the keyword reads another
 
   // Abbreviated, LCD and ISD input: reports the minute rules dropped for
   // their minute (not for repeating the hour before).

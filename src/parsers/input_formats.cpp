@@ -1,5 +1,12 @@
-// The table of format keywords and the evaluation of the control file's keyword.
-#include "run/format_keywords.h"
+// The registry of input formats. Every format keyword is spelled here and
+// nowhere else.
+#include "parsers/input_formats.h"
+
+#include "parsers/abbreviated/abbreviated_reader.h"
+#include "parsers/comma/comma_reader.h"
+#include "parsers/isd/isd_reader.h"
+#include "parsers/isd/isd_record.h"
+#include "parsers/lcd/lcd_reader.h"
 
 #include "records/ascii_text.h"
 
@@ -8,6 +15,8 @@ namespace obs {
 namespace {
 
 constexpr std::size_t keyword_length = 6;
+constexpr std::string_view qclcd_heading_start = "Month/Year:";
+constexpr long comma_heading_lines = 5;  // before the column-name line
 
 bool matches(const FormatKeyword& entry, const std::string& padded) {
   const std::size_t length = entry.whole ? keyword_length : entry.spelling.size();
@@ -17,40 +26,179 @@ bool matches(const FormatKeyword& entry, const std::string& padded) {
   return start == lower || start == ascii_upper(lower);
 }
 
+bool shows_isd(std::string_view first_line) { return looks_like_isd_record(first_line); }
+
+bool shows_lcd(std::string_view first_line) {
+  LcdColumns columns;
+  return locate_lcd_columns(first_line, columns) == LcdHeaderStatus::ok;
+}
+
+bool shows_qclcd(std::string_view first_line) { return first_line.starts_with(qclcd_heading_start); }
+
+bool shows_nothing(std::string_view) { return false; }
+
+// The likely causes of a file that gave no observation, after its heading
+// lines have been found to be followed by some: those that every format shares.
+std::string shown_format_cause(const InputFileNotes& file) { return keyword_hint(file.other_format); }
+
+std::string shown_isd_or_lcd_cause(const InputFileNotes& file) {
+  if (file.other_format == InputFormat::isd || file.other_format == InputFormat::lcd) return shown_format_cause(file);
+  return "";
+}
+
+std::string short_lines_cause(long long_lines) {
+  if (long_lines > 0) return "";
+  return "every line after its heading lines is shorter than " + std::to_string(shortest_line) + " characters";
+}
+
+std::string last_causes(const InputFileNotes& file, int minute_cutoff) {
+  if (file.minute_rule_drops > 0)
+    return "the minute rules (minute cutoff " + std::to_string(minute_cutoff) + ") dropped all " +
+           std::to_string(file.minute_rule_drops) + " of its reports";
+  return "is the format keyword right, and does the file begin with its heading lines?";
+}
+
+std::string first_of(std::initializer_list<std::string> causes) {
+  for (const std::string& cause : causes) {
+    if (!cause.empty()) return cause;
+  }
+  return "";
+}
+
+std::string comma_cause(const InputFileNotes& file, long data_lines, int minute_cutoff) {
+  const long long_lines = data_lines - file.short_lines;
+  if (std::string cause = first_of({shown_format_cause(file), short_lines_cause(long_lines)}); !cause.empty())
+    return cause;
+  if (file.column_name_lines == 0)
+    return "it has no column-name line: does it lack its heading lines (five lines, then the column names), "
+           "or is the format keyword wrong?";
+  if (file.other_report_types > 0) return "none of its observation lines has the report type AA";
+  return last_causes(file, minute_cutoff);
+}
+
+std::string abbreviated_cause(const InputFileNotes& file, long data_lines, int minute_cutoff) {
+  const long long_lines = data_lines - file.short_lines;
+  if (std::string cause = shown_isd_or_lcd_cause(file); !cause.empty()) return cause;
+  if (2 * file.comma_lines > long_lines)
+    return "its lines hold commas: comma-delimited files need the format keyword csv, newcsv or oldcsv";
+  if (std::string cause = first_of({shown_format_cause(file), short_lines_cause(long_lines)}); !cause.empty())
+    return cause;
+  return last_causes(file, minute_cutoff);
+}
+
+std::string record_cause(const InputFileNotes& file, long data_lines, int minute_cutoff) {
+  const long long_lines = data_lines - file.short_lines;
+  if (std::string cause = first_of({shown_format_cause(file), short_lines_cause(long_lines)}); !cause.empty())
+    return cause;
+  return last_causes(file, minute_cutoff);
+}
+
 }  // namespace
 
-const std::vector<FormatKeyword>& format_keywords() {
-  static const std::vector<FormatKeyword> table = {
-      {"newcsv", true, {.comma_input = true}},
-      {"oldcsv", true, {.comma_input = true, .older_names = true}},
-      {"abbrds", true, {.abbreviated_input = true}},
-      {"lcdstd", true, {.lcd_input = true, .lcd_units = LcdUnits::standard}},
-      {"lcdmet", true, {.lcd_input = true, .lcd_units = LcdUnits::metric}},
-      {"td3505", true, {.isd_input = true, .ish_shift = true}},  // ISD times are UTC
-      {"csv", false, {.comma_input = true}},
-      {"ish", false, {.abbreviated_input = true, .ish_shift = true}},
+const std::vector<FormatEntry>& input_formats() {
+  static const std::vector<FormatEntry> table = {
+      {InputFormat::comma,
+       {{"newcsv", true, {InputFormat::comma}},
+        {"oldcsv", true, {InputFormat::comma, false, NameSet::older}},
+        {"csv", false, {InputFormat::comma}}},
+       "comma-delimited QCLCD files; oldcsv: older names",
+       comma_heading_lines,
+       shows_qclcd,
+       "its first line is a QCLCD heading: use the format keyword newcsv or oldcsv",
+       comma_cause,
+       make_comma_reader},
+      {InputFormat::abbreviated,
+       {{"abbrds", true, {InputFormat::abbreviated}}, {"ish", false, {InputFormat::abbreviated, true}}},
+       "abbreviated DATSAV3 records; ish...: hours in UTC",
+       1,
+       shows_nothing,
+       "",
+       abbreviated_cause,
+       make_abbreviated_reader},
+      {InputFormat::lcd,
+       {{"lcdstd", true, {InputFormat::lcd, false, NameSet::newer, LcdUnits::standard}},
+        {"lcdmet", true, {InputFormat::lcd, false, NameSet::newer, LcdUnits::metric}}},
+       "LCD files in standard or metric units",
+       1,
+       shows_lcd,
+       "its first line names LCD columns: use the format keyword lcdstd or lcdmet",
+       record_cause,
+       make_lcd_reader},
+      {InputFormat::isd,
+       {{"td3505", true, {InputFormat::isd, true}}},  // ISD times are UTC
+       "ISD archive records (hours in UTC)",
+       0,
+       shows_isd,
+       "its first line looks like an ISD record: use the format keyword td3505",
+       record_cause,
+       make_isd_reader},
   };
   return table;
 }
 
-FormatSwitches evaluate_format_keyword(const std::string& keyword) {
+const FormatEntry& format_entry(InputFormat format) {
+  for (const FormatEntry& entry : input_formats()) {
+    if (entry.format == format) return entry;
+  }
+  return input_formats().front();  // every format has its row
+}
+
+std::optional<KeywordChoice> evaluate_format_keyword(const std::string& keyword) {
   std::string padded = keyword;
   padded.resize(keyword_length, ' ');
-  for (const FormatKeyword& entry : format_keywords()) {
-    if (!matches(entry, padded)) continue;
-    FormatSwitches sw = entry.switches;
-    sw.known = true;
-    return sw;
+  for (const bool whole : {true, false}) {
+    for (const FormatEntry& entry : input_formats()) {
+      for (const FormatKeyword& candidate : entry.keywords) {
+        if (candidate.whole == whole && matches(candidate, padded)) return candidate.choice;
+      }
+    }
   }
-  return {};
+  return std::nullopt;
 }
 
 std::vector<std::string> known_format_keywords() {
   std::vector<std::string> names;
-  for (const FormatKeyword& entry : format_keywords()) {
-    names.push_back(std::string(entry.spelling) + (entry.whole ? "" : "..."));
+  for (const bool whole : {true, false}) {
+    for (const FormatEntry& entry : input_formats()) {
+      for (const FormatKeyword& candidate : entry.keywords) {
+        if (candidate.whole == whole) names.push_back(std::string(candidate.spelling) + (whole ? "" : "..."));
+      }
+    }
   }
   return names;
+}
+
+std::string format_help_lines() {
+  constexpr std::size_t keyword_column = 26;
+  std::string text = "Format keywords (all lower or all upper case):\n";
+  for (const FormatEntry& entry : input_formats()) {
+    std::string line = "  ";
+    for (const FormatKeyword& candidate : entry.keywords) {
+      if (line.size() > 2) line += ", ";
+      line += std::string(candidate.spelling) + (candidate.whole ? "" : "...");
+    }
+    line.resize(std::max(line.size() + 1, keyword_column), ' ');
+    text += line + std::string(entry.help_text) + "\n";
+  }
+  return text;
+}
+
+std::optional<InputFormat> other_format_of(std::string_view first_line, InputFormat reading) {
+  // No first line shows two formats: an ISD record begins with digits, LCD
+  // column names hold DATE, a QCLCD heading begins with its own words.
+  for (const FormatEntry& entry : input_formats()) {
+    if (entry.format != reading && entry.shows_format(first_line)) return entry.format;
+  }
+  return std::nullopt;
+}
+
+std::string keyword_hint(std::optional<InputFormat> shown) {
+  if (!shown) return "";
+  return std::string(format_entry(*shown).hint);
+}
+
+std::string_view lcd_keyword(LcdUnits units) {
+  return format_entry(InputFormat::lcd).keywords[units == LcdUnits::metric ? 1 : 0].spelling;
 }
 
 }  // namespace obs

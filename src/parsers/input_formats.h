@@ -1,44 +1,74 @@
-// The format keywords of the control file: one table of every keyword the
-// program knows, the input switches each turns on, and the list of them that
-// the stop on an unknown keyword shows.
+// The registry of input formats: one table, one row per format, with its
+// keywords (case and prefix rules), the factory of its reader, its heading
+// lines, the likely causes of a file that gives no observation, the test of a
+// first line that shows the format, and its line of --help. The --help list,
+// the known keywords of the stop on an unknown keyword and the keyword hints
+// are all made from it.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "parsers/lcd/lcd_record.h"
+#include "parsers/file_notes.h"
+#include "parsers/input_format.h"
+#include "parsers/input_reader.h"
 
 namespace obs {
 
-// Which input switches a format keyword turns on.
-struct FormatSwitches {
-  bool known = false;  // the keyword is one of the table
-  bool comma_input = false;
-  bool abbreviated_input = false;
-  bool isd_input = false;    // "td3505": ISD archive records
-  bool ish_shift = false;
-  bool older_names = false;  // "oldcsv": the older set of column names
-  bool lcd_input = false;    // "lcdstd", "lcdmet": LCD comma-separated files
+// What a format keyword chooses.
+struct KeywordChoice {
+  InputFormat format = InputFormat::comma;
+  bool ish_shift = false;              // UTC hours shifted by the time zone
+  NameSet name_set = NameSet::newer;   // comma-delimited: which column names
   LcdUnits lcd_units = LcdUnits::standard;
-  bool recognised() const { return known; }
 };
 
-// A keyword matches when its first `length` characters equal `spelling` in
-// lower case or in upper case; a whole keyword has the six characters of the field.
+// A keyword matches when its first characters equal `spelling` in lower case
+// or in upper case: all six characters of the field for a whole keyword, the
+// spelling's own for a prefix.
 struct FormatKeyword {
   std::string_view spelling;  // lower case
-  bool whole;                 // all six characters, else the first characters only
-  FormatSwitches switches;
+  bool whole;
+  KeywordChoice choice;
 };
 
-// Every format keyword, in the order they are tried: the first that matches decides.
-const std::vector<FormatKeyword>& format_keywords();
+struct FormatEntry {
+  InputFormat format;
+  std::vector<FormatKeyword> keywords;
+  std::string_view help_text;  // what --help says after the keywords
+  long heading_lines;          // before the first record, as the no-observation warning counts them
+  bool (*shows_format)(std::string_view first_line);  // a cheap look, for the keyword hints
+  std::string_view hint;       // the keyword hint for a first line that shows the format
+  std::string (*likely_cause)(const InputFileNotes& file, long data_lines, int minute_cutoff);
+  std::unique_ptr<InputReader> (*make_reader)(const ReaderOptions& options);
+};
 
-FormatSwitches evaluate_format_keyword(const std::string& keyword);
+// Every format, in the order the stop on an unknown keyword lists them.
+const std::vector<FormatEntry>& input_formats();
+const FormatEntry& format_entry(InputFormat format);
 
-// The keywords as the stop on an unknown keyword lists them, one text a
-// keyword ("newcsv", "csv...": a keyword tried on its first characters ends in "...").
+// The choice of a control file's keyword; none for a keyword of no format.
+std::optional<KeywordChoice> evaluate_format_keyword(const std::string& keyword);
+
+// The keywords as the stop on an unknown keyword lists them: the whole ones,
+// then those tried on their first characters, which end in "...".
 std::vector<std::string> known_format_keywords();
+
+// The lines of --help that name the formats, each ending in a line end.
+std::string format_help_lines();
+
+// The format the first line of a file shows when it is not `reading`, the one
+// the keyword reads; none when it shows no other.
+std::optional<InputFormat> other_format_of(std::string_view first_line, InputFormat reading);
+
+// "its first line looks like an ISD record: use the format keyword td3505"
+// and so on; empty for none.
+std::string keyword_hint(std::optional<InputFormat> shown);
+
+// The keyword of LCD files in the given units, for the warning of a file in the other ones.
+std::string_view lcd_keyword(LcdUnits units);
 
 }  // namespace obs

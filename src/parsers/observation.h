@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "derived/missing_values.h"
+#include "records/fixed_width.h"
 
 namespace obs {
 
@@ -27,6 +28,15 @@ struct Observation {
 
   bool operator==(const Observation&) const = default;
 };
+
+// A ceiling text pass 1 can read: "---", blanks, or a number of hundreds of
+// feet in its three characters. The readers that copy the text from their
+// input check it; the others write three digits.
+inline bool readable_ceiling_text(std::string_view text) {
+  if (text == "---" || text == "   ") return true;
+  int hundreds = 0;
+  return read_integer_field(text, 3, BlankMode::ignored, hundreds) == FieldStatus::ok;
+}
 
 // The elements that a reader takes from one line, written into the
 // observation together once the whole line has been read.

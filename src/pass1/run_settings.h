@@ -1,10 +1,12 @@
-// The run settings: the control record, the city and state records, and the
-// switches derived from the keywords. Read once from FILELIST.INP, then const.
+// The run settings: the control record, the city and state records, and what
+// the keywords choose. Read once from FILELIST.INP, then const.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "parsers/comma/column_table.h"
+#include "parsers/input_format.h"
 #include "parsers/lcd/lcd_record.h"
 #include "samson/station.h"
 
@@ -19,16 +21,15 @@ struct RunSettings {
   int minute_cutoff = 0;          // after normalisation: 0 or 40 to 59
   int values_given = 14;          // values of the control record before a slash ended it, if one did
 
-  // Switches derived from the keywords.
-  bool comma_input = false;
-  bool abbreviated_input = false;
-  bool isd_input = false;         // ISD archive records ("td3505")
-  bool ish_shift = false;
-  bool sea_level_switch = false;
-  bool lcd_input = false;             // "lcdstd"/"lcdmet": LCD comma-separated files
+  // What the format keyword chooses (parsers/input_formats.h); no format for
+  // a keyword of none, which stops the run before any input is read.
+  std::optional<InputFormat> input_format;
+  bool ish_shift = false;                   // UTC hours shifted by the time zone
   LcdUnits lcd_units = LcdUnits::standard;
-  bool keep_comma_pressure = false;   // "stnprs"/"slpprs": comma-delimited files keep their pressure
-  NameSet name_set = NameSet::newer;  // "oldcsv"/"OLDCSV" select the older names
+  NameSet name_set = NameSet::newer;        // comma-delimited: the older names or the newer
+  // What the pressure keyword chooses.
+  bool sea_level_switch = false;
+  bool keep_comma_pressure = false;   // comma-delimited files keep their pressure
 };
 
 }  // namespace obs

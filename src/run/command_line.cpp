@@ -2,6 +2,7 @@
 // usage message.
 #include "run/command_line.h"
 
+#include "parsers/input_formats.h"
 #include "run/control_checks.h"
 #include "run/control_file.h"
 
@@ -65,10 +66,10 @@ std::string help_text() {
       "reads the control file FILELIST.INP in the working directory (output file\n"
       "names, station description, format keyword, pressure keyword, minute\n"
       "cutoff, city, state, then the input files, one a line) and asks nothing.\n"
-      "Format keywords: newcsv, csv... and oldcsv (comma-delimited QCLCD files),\n"
-      "abbrds and ish... (abbreviated DATSAV3 records, ish... shifting UTC hours\n"
-      "by the time zone), lcdstd and lcdmet (LCD files in standard or metric\n"
-      "units), td3505 (ISD archive records, UTC); all lower or all upper case.\n"
+      "\n";
+  text += format_help_lines();
+  text +=
+      "Hours in UTC are shifted by the time zone of the control record.\n"
       "Pressure keywords: subslp and slpprs take the sea-level pressure, any other\n"
       "value the station pressure; comma-delimited files have a pressure only\n"
       "with stnprs (station) or slpprs (sea-level).\n"

@@ -109,14 +109,12 @@ RunSettings read_run_settings(RecordSource& control) {
   s.station.city = read_text_record(control, 22);
   s.station.state = read_text_record(control, 2);
 
-  const FormatSwitches format = evaluate_format_keyword(s.format_keyword);
-  s.comma_input = format.comma_input;
-  s.abbreviated_input = format.abbreviated_input;
-  s.isd_input = format.isd_input;
-  s.ish_shift = format.ish_shift;
-  s.name_set = format.older_names ? NameSet::older : NameSet::newer;
-  s.lcd_input = format.lcd_input;
-  s.lcd_units = format.lcd_units;
+  if (const std::optional<KeywordChoice> format = evaluate_format_keyword(s.format_keyword)) {
+    s.input_format = format->format;
+    s.ish_shift = format->ish_shift;
+    s.name_set = format->name_set;
+    s.lcd_units = format->lcd_units;
+  }
   const PressureSwitches pressure = evaluate_pressure_keyword(s.pressure_keyword);
   s.sea_level_switch = pressure.sea_level;
   s.keep_comma_pressure = pressure.keep_comma_pressure;

@@ -9,12 +9,11 @@
 #include "run/run_warnings.h"
 #include "pass1/hour_sequencer.h"
 #include "pass1/input_scan.h"
-#include "pass1/lcd_warnings.h"
 #include "pass2/gap_fill.h"
 #include "records/failures.h"
 #include "records/free_format.h"
 #include "records/messages.h"
-#include "run/format_keywords.h"
+#include "parsers/input_formats.h"
 #include "run/run_plan.h"
 #include "samson/unfit_values.h"
 
@@ -58,7 +57,6 @@ struct RunOutputs {
 void run_pass1(const RunPlan& plan, RunOutputs& files, FileSink& error_file, const MessageSinks& messages,
                UnfitValues& unfit, ScanState& state, RunWarnings& warnings) {
   const RunSettings& settings = plan.settings;
-  state.name_set = settings.name_set;
   HourSequencer sequencer(settings, Pass1Files{files.unfilled, files.filled, files.intermediate}, unfit);
   for (const PlannedInput& listed : plan.inputs) {
     RecordSource input = RecordSource::open_file(listed.path);
@@ -97,7 +95,7 @@ void stop_on_unknown_keyword(const RunSettings& settings, RecordSink& console, R
 int run_all(RecordSink& console, std::vector<std::string>& warning_texts) {
   const RunPlan plan = plan_run();
   FileSink error_file(error_file_name);
-  if (!evaluate_format_keyword(plan.settings.format_keyword).recognised()) {
+  if (!plan.settings.input_format) {
     stop_on_unknown_keyword(plan.settings, console, error_file);
   }
   RunOutputs files(plan);
@@ -116,7 +114,9 @@ int run_all(RecordSink& console, std::vector<std::string>& warning_texts) {
                                     std::pair{&filled_unfit, &plan.settings.filled_name}}) {
     if (unfit->count != 0) warning_texts.push_back(unfit_values_warning(*unfit, *name));
   }
-  for (const std::string& line : lcd_warning_lines(state.lcd_findings, plan.settings)) warning_texts.push_back(line);
+  if (state.reader) {
+    for (const std::string& line : state.reader->findings()) warning_texts.push_back(line);
+  }
   if (warnings.hours_written > 0) return exit_normal;
   warning_texts.push_back(nothing_converted_line(warnings));
   return exit_nothing_converted;

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "calendar/calendar.h"
+#include "parsers/input_formats.h"
 #include "pass1/hour_count.h"
-#include "pass1/keyword_hints.h"
 #include "records/ascii_text.h"
 
 namespace obs {
@@ -14,7 +14,6 @@ namespace obs {
 namespace {
 
 constexpr const char* warning_start = "obs2samson: warning: ";
-constexpr int heading_lines_comma = 5;  // before the column-name line
 
 // "2011-12-31 hour 24": hours run from 1 to 24, as in the SAMSON file.
 std::string hour_text(int index) {
@@ -32,27 +31,11 @@ std::string count_of(long count, const std::string& noun) {
 
 // What most likely kept every line of the file from being an observation.
 std::string likely_cause(const InputFileNotes& file, const RunSettings& settings) {
-  const long heading_lines = settings.comma_input ? heading_lines_comma : settings.isd_input ? 0 : 1;
-  const long data_lines = file.lines - heading_lines;
+  if (!settings.input_format) return "its format keyword names no format";
+  const FormatEntry& format = format_entry(*settings.input_format);
+  const long data_lines = file.lines - format.heading_lines;
   if (data_lines <= 0) return "it holds no line after its heading lines";
-  const long long_lines = data_lines - file.short_lines;
-  if (file.other_layout == OtherLayout::isd || file.other_layout == OtherLayout::lcd)
-    return keyword_hint(file.other_layout);
-  if (settings.abbreviated_input && 2 * file.comma_lines > long_lines)
-    return "its lines hold commas: comma-delimited files need the format keyword csv, newcsv or oldcsv";
-  if (file.other_layout != OtherLayout::none) return keyword_hint(file.other_layout);
-  if (long_lines <= 0) {
-    return "every line after its heading lines is shorter than " + std::to_string(shortest_line) + " characters";
-  }
-  if (settings.comma_input && file.column_name_lines == 0)
-    return "it has no column-name line: does it lack its heading lines (five lines, then the column names), "
-           "or is the format keyword wrong?";
-  if (settings.comma_input && file.other_report_types > 0)
-    return "none of its observation lines has the report type AA";
-  if (file.minute_rule_drops > 0)
-    return "the minute rules (minute cutoff " + std::to_string(settings.minute_cutoff) + ") dropped all " +
-           std::to_string(file.minute_rule_drops) + " of its reports";
-  return "is the format keyword right, and does the file begin with its heading lines?";
+  return format.likely_cause(file, data_lines, settings.minute_cutoff);
 }
 
 std::string no_observation_line(const InputFileNotes& file, const RunSettings& settings) {

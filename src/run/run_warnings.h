@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pass1/run_settings.h"
-#include "pass1/input_notes.h"
+#include "parsers/file_notes.h"
 
 namespace obs {
 

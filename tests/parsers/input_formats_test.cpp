@@ -1,25 +1,18 @@
-// The layout a file's first line shows when the format keyword reads another:
-// ISD records, LCD column names, a QCLCD heading; none for the keyword's own.
+// The registry of input formats: the format a file's first line shows when the
+// keyword reads another (ISD records, LCD column names, a QCLCD heading; none
+// for the keyword's own), and the hints and --help lines made from its rows.
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <optional>
 #include <string>
 
-#include "pass1/keyword_hints.h"
+#include "parsers/input_formats.h"
 
 namespace obs {
 namespace {
 
-enum class Keyword { abbreviated, comma, lcd, isd };
-
-RunSettings settings_for(Keyword keyword) {
-  RunSettings settings;
-  settings.abbreviated_input = keyword == Keyword::abbreviated;
-  settings.comma_input = keyword == Keyword::comma;
-  settings.lcd_input = keyword == Keyword::lcd;
-  settings.isd_input = keyword == Keyword::isd;
-  return settings;
-}
+using Keyword = InputFormat;
 
 const std::string isd_record =
     "0218725300948462014010100004+41983-087900FM-12+020599999V0202101N00215004575MN0160935N5-01115-01445102735";
@@ -28,7 +21,7 @@ const std::string lcd_names = "\"STATION\",\"DATE\",\"REPORT_TYPE\",\"SOURCE\",\
 struct FirstLine {
   std::string line;
   Keyword keyword;
-  OtherLayout layout;
+  std::optional<InputFormat> layout;
 };
 
 void PrintTo(const FirstLine& c, std::ostream* os) { *os << c.line.substr(0, 30) << " / " << static_cast<int>(c.keyword); }
@@ -36,24 +29,49 @@ void PrintTo(const FirstLine& c, std::ostream* os) { *os << c.line.substr(0, 30)
 class OtherLayoutOf : public testing::TestWithParam<FirstLine> {};
 
 TEST_P(OtherLayoutOf, TellsTheLayoutOfTheFirstLine) {
-  EXPECT_EQ(other_layout_of(GetParam().line, settings_for(GetParam().keyword)), GetParam().layout);
+  EXPECT_EQ(other_format_of(GetParam().line, GetParam().keyword), GetParam().layout);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OtherLayoutOf,
-    testing::Values(FirstLine{isd_record, Keyword::abbreviated, OtherLayout::isd},
-                    FirstLine{isd_record, Keyword::lcd, OtherLayout::isd},
-                    FirstLine{isd_record, Keyword::isd, OtherLayout::none},
-                    FirstLine{"0218A51255948462014010100004", Keyword::comma, OtherLayout::isd},  // a USAF with a letter
-                    FirstLine{"02187253009484620140101000", Keyword::abbreviated, OtherLayout::none},  // date cut short
-                    FirstLine{"02X8725300948462014010100004", Keyword::abbreviated, OtherLayout::none},
-                    FirstLine{lcd_names, Keyword::abbreviated, OtherLayout::lcd},
-                    FirstLine{lcd_names, Keyword::comma, OtherLayout::lcd},
-                    FirstLine{lcd_names, Keyword::lcd, OtherLayout::none},
-                    FirstLine{"WBAN,Date,Time,StationType", Keyword::lcd, OtherLayout::none},  // QCLCD names
-                    FirstLine{"Month/Year: 10/2008", Keyword::lcd, OtherLayout::qclcd},
-                    FirstLine{"Month/Year: 10/2008", Keyword::comma, OtherLayout::none},
-                    FirstLine{"  USAF  WBAN YR--MODAHRMN DIR SPD GUS CLG SKC", Keyword::abbreviated, OtherLayout::none}));
+    testing::Values(FirstLine{isd_record, Keyword::abbreviated, InputFormat::isd},
+                    FirstLine{isd_record, Keyword::lcd, InputFormat::isd},
+                    FirstLine{isd_record, Keyword::isd, std::nullopt},
+                    FirstLine{"0218A51255948462014010100004", Keyword::comma, InputFormat::isd},  // a USAF with a letter
+                    FirstLine{"02187253009484620140101000", Keyword::abbreviated, std::nullopt},  // date cut short
+                    FirstLine{"02X8725300948462014010100004", Keyword::abbreviated, std::nullopt},
+                    FirstLine{lcd_names, Keyword::abbreviated, InputFormat::lcd},
+                    FirstLine{lcd_names, Keyword::comma, InputFormat::lcd},
+                    FirstLine{lcd_names, Keyword::lcd, std::nullopt},
+                    FirstLine{"WBAN,Date,Time,StationType", Keyword::lcd, std::nullopt},  // QCLCD names
+                    FirstLine{"Month/Year: 10/2008", Keyword::lcd, InputFormat::comma},
+                    FirstLine{"Month/Year: 10/2008", Keyword::comma, std::nullopt},
+                    FirstLine{"  USAF  WBAN YR--MODAHRMN DIR SPD GUS CLG SKC", Keyword::abbreviated, std::nullopt}));
+
+TEST(KeywordHint, NamesTheKeywordsOfTheFormatShown) {
+  EXPECT_EQ(keyword_hint(InputFormat::isd), "its first line looks like an ISD record: use the format keyword td3505");
+  EXPECT_EQ(keyword_hint(InputFormat::lcd), "its first line names LCD columns: use the format keyword lcdstd or lcdmet");
+  EXPECT_EQ(keyword_hint(InputFormat::comma), "its first line is a QCLCD heading: use the format keyword newcsv or oldcsv");
+  EXPECT_EQ(keyword_hint(std::nullopt), "");
+}
+
+TEST(FormatHelp, OneLineAFormatWithItsKeywords) {
+  EXPECT_EQ(format_help_lines(),
+            "Format keywords (all lower or all upper case):\n"
+            "  newcsv, oldcsv, csv...  comma-delimited QCLCD files; oldcsv: older names\n"
+            "  abbrds, ish...          abbreviated DATSAV3 records; ish...: hours in UTC\n"
+            "  lcdstd, lcdmet          LCD files in standard or metric units\n"
+            "  td3505                  ISD archive records (hours in UTC)\n");
+}
+
+TEST(FormatRegistry, EveryFormatHasOneRowAndAReader) {
+  for (const InputFormat format : {InputFormat::comma, InputFormat::abbreviated, InputFormat::lcd, InputFormat::isd}) {
+    const FormatEntry& entry = format_entry(format);
+    EXPECT_EQ(entry.format, format);
+    EXPECT_FALSE(entry.keywords.empty());
+    EXPECT_NE(entry.make_reader(ReaderOptions{}), nullptr);
+  }
+}
 
 }  // namespace
 }  // namespace obs

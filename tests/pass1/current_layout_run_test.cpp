@@ -95,7 +95,7 @@ TEST(CurrentLayoutRun, HelsinkiMalmiConvertsWithStationPressure) {
 
 // Abbreviated input; the dry-bulb temperature (columns 56-60) of each data line.
 struct Scan : test::ScanRig {
-  Scan() { settings.abbreviated_input = true; }
+  Scan() { settings.input_format = InputFormat::abbreviated; }
 
   std::vector<std::string> temperatures() const {
     std::vector<std::string> result;
@@ -127,7 +127,6 @@ TEST(CurrentLayoutScan, EachFileIsReadByItsOwnHeading) {
   Scan scan;
   scan.run("old.txt", old_heading + old_line("200501010100"));
   scan.run("current.txt", current_heading + current_line("200501010200"));
-  EXPECT_EQ(scan.state.abbreviated.heading, current_heading.substr(0, current_heading.size() - 1));
   // A marker of three characters: the layout remembered from the first file.
   scan.run("old_again.txt", old_heading + old_line("200501010300", "ABC"));
   EXPECT_EQ(scan.temperatures(), (std::vector<std::string>{" 10.0", " 20.0", " 10.0"}));
@@ -137,7 +136,6 @@ TEST(CurrentLayoutScan, EachFileIsReadByItsOwnHeading) {
 TEST(CurrentLayoutScan, ACurrentLayoutFileChoosesNoLayoutForTheFilesAfterIt) {
   Scan scan;
   scan.run("current.txt", current_heading + current_line("200501010100"));
-  EXPECT_EQ(scan.state.abbreviated.layout, AbbreviatedLayout::unset);
   EXPECT_THROW(scan.run("old.txt", old_heading + old_line("200501010200", "ABC")), ErrorStop);
   EXPECT_EQ(scan.errors.text(), "  There is a fatal problem with the file format\r\n");
   EXPECT_EQ(scan.console.text(), "  there is a fatal problem with the file format\r\n");

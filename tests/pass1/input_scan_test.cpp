@@ -39,7 +39,7 @@ const std::string abbreviated_heading =
 
 TEST(CommaScan, HeadingDateStationMessageAndLateMinutes) {
   Scan scan;
-  scan.settings.comma_input = true;
+  scan.settings.input_format = InputFormat::comma;
   scan.run("in.txt", comma_heading() + comma_columns + comma_line("20081001", "1051") +
                          comma_line("20081001", "1229") + comma_line("20081001", "1251", "SP") +
                          comma_line("20081001", "2351"));
@@ -58,14 +58,14 @@ TEST(CommaScan, HeadingDateStationMessageAndLateMinutes) {
 
 TEST(CommaScan, HeadingDateAtTheFirstPosition) {
   Scan scan;
-  scan.settings.comma_input = true;
+  scan.settings.input_format = InputFormat::comma;
   scan.run("in.txt", comma_heading("ABCDEFGH03   05") + comma_columns + comma_line("20050301", "0000"));
   EXPECT_EQ(scan.hours(), (std::vector<Hour>{{5, 2, 28, 24}}));
 }
 
 TEST(CommaScan, ColumnNameLineInTheMiddleOfAFile) {
   Scan scan;
-  scan.settings.comma_input = true;
+  scan.settings.input_format = InputFormat::comma;
   // The second column-name line swaps the date and time columns.
   const std::string swapped =
       "WBAN,Time,Date,StationType,SkyCondition,DryBulbFarenheit,DewPointFarenheit,RelativeHumidity,WindSpeed,"
@@ -77,13 +77,12 @@ TEST(CommaScan, ColumnNameLineInTheMiddleOfAFile) {
 
 TEST(CommaScan, OlderColumnNames) {
   Scan scan;
-  scan.settings.comma_input = true;
+  scan.settings.input_format = InputFormat::comma;
   scan.settings.name_set = NameSet::older;
   scan.run("in.txt", comma_heading() +
                          "WBAN,Day,Time,Station Type,SkyConditions,Dry Bulb Faren,Dew Point Faren,Rel Humd,"
                          "Wind Speed,Wind Dir,Station Pressure,Report Type,Precip Total\n"
                          "14707,02,0400,12,CLR,50,41,70,10,180,29.92,AA,0.05\n");
-  EXPECT_EQ(scan.state.name_set, NameSet::older);
   EXPECT_EQ(scan.hours(), (std::vector<Hour>{{8, 10, 2, 4}}));
 }
 
@@ -100,7 +99,7 @@ TEST(CommaScan, ImpossibleDayHourOrMinuteIsAFailedReadNamingTheLine) {
   };
   for (const auto& c : cases) {
     Scan scan;
-    scan.settings.comma_input = true;
+    scan.settings.input_format = InputFormat::comma;
     try {
       scan.run("in.txt", comma_heading() + comma_columns + comma_line("20081001", "0100") + comma_line(c.date, c.time));
       ADD_FAILURE() << "no failure for " << c.date << " " << c.time;
@@ -111,7 +110,7 @@ TEST(CommaScan, ImpossibleDayHourOrMinuteIsAFailedReadNamingTheLine) {
   }
   // Hour 24 is valid, and a line of another report type is not looked at.
   Scan scan;
-  scan.settings.comma_input = true;
+  scan.settings.input_format = InputFormat::comma;
   scan.run("in.txt", comma_heading() + comma_columns + comma_line("20081001", "2400") +
                          comma_line("20081032", "9999", "SP"));
   EXPECT_EQ(scan.hours(), (std::vector<Hour>{{8, 10, 1, 24}}));
@@ -130,7 +129,7 @@ TEST(CommaScan, FailedHeadingReads) {
   };
   for (const Case& c : cases) {
     Scan scan;
-    scan.settings.comma_input = true;
+    scan.settings.input_format = InputFormat::comma;
     try {
       scan.run("in.txt", c.text);
       ADD_FAILURE() << "no failure for " << c.text;
@@ -143,7 +142,7 @@ TEST(CommaScan, FailedHeadingReads) {
 
 TEST(CommaScan, LinesShorterThanTwentyEightCharactersAreSkipped) {
   Scan scan;
-  scan.settings.comma_input = true;
+  scan.settings.input_format = InputFormat::comma;
   // 27 characters, then blanks: even a column-name line is not seen.
   scan.run("in.txt", comma_heading() + comma_columns + "WBAN,Time,Date,StationType,        \n" +
                          comma_line("20081001", "0100"));
@@ -152,7 +151,7 @@ TEST(CommaScan, LinesShorterThanTwentyEightCharactersAreSkipped) {
 
 TEST(AbbreviatedScan, CutoffZeroKeepsWholeHoursOnce) {
   Scan scan;
-  scan.settings.abbreviated_input = true;
+  scan.settings.input_format = InputFormat::abbreviated;
   scan.settings.minute_cutoff = 0;
   scan.run("ish.txt", abbreviated_heading + abbreviated_line("200501010000") + abbreviated_line("200501010020") +
                           abbreviated_line("200501010100") + abbreviated_line("200501010100"));
@@ -165,7 +164,7 @@ TEST(AbbreviatedScan, CutoffZeroKeepsWholeHoursOnce) {
 
 TEST(AbbreviatedScan, CutoffFiftyMovesLateMinutesToTheNextHour) {
   Scan scan;
-  scan.settings.abbreviated_input = true;
+  scan.settings.input_format = InputFormat::abbreviated;
   scan.settings.minute_cutoff = 50;
   scan.run("ish.txt", abbreviated_heading + abbreviated_line("200501011055") + abbreviated_line("200501011100") +
                           abbreviated_line("200501011145") + abbreviated_line("200501012356") +
@@ -182,7 +181,7 @@ TEST(AbbreviatedScan, CutoffFiftyMovesLateMinutesToTheNextHour) {
 
 TEST(AbbreviatedScan, IshShiftAddsTheTimeZone) {
   Scan scan;
-  scan.settings.abbreviated_input = true;
+  scan.settings.input_format = InputFormat::abbreviated;
   scan.settings.ish_shift = true;
   scan.settings.station.time_zone = -6;
   scan.run("ish.txt", abbreviated_heading + abbreviated_line("200505010300"));
@@ -191,7 +190,7 @@ TEST(AbbreviatedScan, IshShiftAddsTheTimeZone) {
 
 TEST(AbbreviatedScan, PreviousTimestampAndHoursCarryOverToTheNextFile) {
   Scan scan;
-  scan.settings.abbreviated_input = true;
+  scan.settings.input_format = InputFormat::abbreviated;
   scan.run("first.txt", abbreviated_heading + abbreviated_line("200501010400") + abbreviated_line("200501010500"));
   scan.run("second.txt", abbreviated_heading + abbreviated_line("200501010500") + abbreviated_line("200501010700"));
   EXPECT_EQ(scan.hours(), (std::vector<Hour>{{5, 1, 1, 4}, {5, 1, 1, 5}, {5, 1, 1, 6}, {5, 1, 1, 7}}));
@@ -214,7 +213,7 @@ TEST(AbbreviatedScan, UnreadableOrImpossibleTimestampIsAnErrorStop) {
       // Under cutoff 0 only whole hours are looked at.
       if (cutoff == 0 && std::string(timestamp).substr(10) != "00") continue;
       Scan scan;
-      scan.settings.abbreviated_input = true;
+      scan.settings.input_format = InputFormat::abbreviated;
       scan.settings.minute_cutoff = cutoff;
       const std::string bad = abbreviated_line(timestamp);
       EXPECT_THROW(scan.run("ish.txt", abbreviated_heading + abbreviated_line("200501011000") + bad), ErrorStop);
@@ -234,7 +233,7 @@ TEST(AbbreviatedScan, UnreadableOrImpossibleTimestampIsAnErrorStop) {
 TEST(AbbreviatedScan, HourTwentyFourAndLeapDaysAreValid) {
   for (const int cutoff : {0, 50}) {
     Scan scan;
-    scan.settings.abbreviated_input = true;
+    scan.settings.input_format = InputFormat::abbreviated;
     scan.settings.minute_cutoff = cutoff;
     scan.run("in.txt", abbreviated_heading + abbreviated_line("200402282400") + abbreviated_line("200402290100"));
     EXPECT_EQ(scan.hours(), (std::vector<Hour>{{4, 2, 28, 24}, {4, 2, 29, 1}})) << cutoff;
@@ -244,7 +243,7 @@ TEST(AbbreviatedScan, HourTwentyFourAndLeapDaysAreValid) {
 TEST(AbbreviatedScan, LettersInTheTimestampUnderCutoffZero) {
   // Under cutoff 0 the letter is passed over with the minute; a whole hour is not.
   Scan zero;
-  zero.settings.abbreviated_input = true;
+  zero.settings.input_format = InputFormat::abbreviated;
   zero.run("ish.txt", abbreviated_heading + abbreviated_line("2005O1011055"));
   EXPECT_EQ(zero.errors.text(), "");
   EXPECT_THROW(zero.run("ish.txt", abbreviated_heading + abbreviated_line("200513011000")), ErrorStop);
@@ -252,7 +251,7 @@ TEST(AbbreviatedScan, LettersInTheTimestampUnderCutoffZero) {
 
 TEST(AbbreviatedScan, TwentySevenAndTwentyEightCharacterLines) {
   Scan scan;
-  scan.settings.abbreviated_input = true;
+  scan.settings.input_format = InputFormat::abbreviated;
   // 27 characters: skipped whatever they hold.
   scan.run("ish.txt", abbreviated_heading + "488260 99999 200501011000 0   \n");
   EXPECT_EQ(scan.unfilled.text(), "");
@@ -281,7 +280,7 @@ TEST(AbbreviatedScan, ShorterLineAfterALongerOneHoldsNoneOfItsCharacters) {
   const std::string shorter = abbreviated_line("200501011100").substr(0, twenty_one_values) + "\n";
   for (const int cutoff : {0, 50}) {
     Scan scan;
-    scan.settings.abbreviated_input = true;
+    scan.settings.input_format = InputFormat::abbreviated;
     scan.settings.minute_cutoff = cutoff;
     try {
       scan.run("ish.txt", abbreviated_heading + full + shorter);
@@ -292,7 +291,7 @@ TEST(AbbreviatedScan, ShorterLineAfterALongerOneHoldsNoneOfItsCharacters) {
     }
   }
   Scan scan;
-  scan.settings.abbreviated_input = true;
+  scan.settings.input_format = InputFormat::abbreviated;
   scan.settings.minute_cutoff = 50;
   const std::string bad = "488260 99999 2005O1011055 050   5 *** 118 BKN 2 4 8\n";
   EXPECT_THROW(scan.run("ish.txt", abbreviated_heading + full + bad), ErrorStop);
@@ -303,7 +302,7 @@ TEST(AbbreviatedScan, ShorterLineAfterALongerOneHoldsNoneOfItsCharacters) {
 
 TEST(AbbreviatedScan, EndOfFileInTheHeadingIsAFailedRead) {
   Scan scan;
-  scan.settings.abbreviated_input = true;
+  scan.settings.input_format = InputFormat::abbreviated;
   EXPECT_THROW(scan.run("ish.txt", ""), ReadFailure);
 }
 
@@ -318,7 +317,7 @@ std::string isd_line(const std::string& timestamp, const std::string& type = "FM
 
 Scan isd_scan(int cutoff) {
   Scan scan;
-  scan.settings.isd_input = true;
+  scan.settings.input_format = InputFormat::isd;
   scan.settings.ish_shift = true;
   scan.settings.station.time_zone = -6;
   scan.settings.minute_cutoff = cutoff;
@@ -395,7 +394,7 @@ namespace {
 // What the scan tells of each file, for the run's warnings.
 TEST(InputNotes, CommaFileCountsItsLineKindsAndDatesOfAnotherMonth) {
   Scan scan;
-  scan.settings.comma_input = true;
+  scan.settings.input_format = InputFormat::comma;
   const InputFileNotes notes =
       scan.run("in.txt", comma_heading() + comma_columns + comma_line("20081001", "0100") + "short line\n" +
                              comma_line("20081001", "0200", "SP") + comma_line("20081101", "0300") +
@@ -418,7 +417,7 @@ TEST(InputNotes, CommaFileCountsItsLineKindsAndDatesOfAnotherMonth) {
 
 TEST(InputNotes, OlderColumnNamesCarryNoMonthInTheirDate) {
   Scan scan;
-  scan.settings.comma_input = true;
+  scan.settings.input_format = InputFormat::comma;
   scan.settings.name_set = NameSet::older;
   const InputFileNotes notes = scan.run(
       "in.txt", comma_heading() +
@@ -431,7 +430,7 @@ TEST(InputNotes, OlderColumnNamesCarryNoMonthInTheirDate) {
 
 TEST(InputNotes, AbbreviatedFileCountsDroppedReportsAndCommaLines) {
   Scan scan;
-  scan.settings.abbreviated_input = true;
+  scan.settings.input_format = InputFormat::abbreviated;
   scan.settings.minute_cutoff = 0;
   InputFileNotes notes = scan.run("a.txt", abbreviated_heading + abbreviated_line("200501011000") +
                                                abbreviated_line("200501011050") +

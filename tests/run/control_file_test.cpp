@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,14 +33,15 @@ TEST(FormatKeyword, SelectsTheInputSwitches) {
       {"Td3505", false, false, false, false}, {"td350", false, false, false, false},
   };
   for (const auto& c : cases) {
-    const FormatSwitches sw = evaluate_format_keyword(c.keyword);
-    EXPECT_EQ(sw.comma_input, c.comma) << c.keyword;
-    EXPECT_EQ(sw.abbreviated_input, c.abbreviated) << c.keyword;
-    EXPECT_EQ(sw.ish_shift, c.ish) << c.keyword;
-    EXPECT_EQ(sw.older_names, c.older) << c.keyword;
+    const std::optional<KeywordChoice> sw = evaluate_format_keyword(c.keyword);
+    const std::optional<InputFormat> format = sw ? std::optional(sw->format) : std::nullopt;
+    EXPECT_EQ(format == InputFormat::comma, c.comma) << c.keyword;
+    EXPECT_EQ(format == InputFormat::abbreviated, c.abbreviated) << c.keyword;
+    EXPECT_EQ(sw && sw->ish_shift, c.ish) << c.keyword;
+    EXPECT_EQ(sw && sw->name_set == NameSet::older, c.older) << c.keyword;
     // td3505 is ISD input, with the hour shift of its UTC times.
     const std::string_view keyword(c.keyword);
-    EXPECT_EQ(sw.isd_input, keyword == "td3505" || keyword == "TD3505") << c.keyword;
+    EXPECT_EQ(format == InputFormat::isd, keyword == "td3505" || keyword == "TD3505") << c.keyword;
   }
 }
 
@@ -52,8 +54,8 @@ TEST(FormatKeyword, TheListOfKnownKeywordsComesFromTheTable) {
     for (char& c : upper) {
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
-    EXPECT_TRUE(evaluate_format_keyword(keyword).recognised()) << keyword;
-    EXPECT_TRUE(evaluate_format_keyword(upper).recognised()) << upper;
+    EXPECT_TRUE(evaluate_format_keyword(keyword).has_value()) << keyword;
+    EXPECT_TRUE(evaluate_format_keyword(upper).has_value()) << upper;
   }
 }
 
@@ -61,13 +63,13 @@ TEST(FormatKeyword, LcdKeywordsSelectLcdInputAndItsUnits) {
   const std::pair<const char*, LcdUnits> lcd[] = {{"lcdstd", LcdUnits::standard}, {"LCDSTD", LcdUnits::standard},
                                                   {"lcdmet", LcdUnits::metric}, {"LCDMET", LcdUnits::metric}};
   for (const auto& [keyword, units] : lcd) {
-    const FormatSwitches sw = evaluate_format_keyword(keyword);
-    EXPECT_TRUE(sw.lcd_input && sw.recognised()) << keyword;
-    EXPECT_FALSE(sw.comma_input || sw.abbreviated_input) << keyword;
-    EXPECT_EQ(sw.lcd_units, units) << keyword;
+    const std::optional<KeywordChoice> sw = evaluate_format_keyword(keyword);
+    ASSERT_TRUE(sw.has_value()) << keyword;
+    EXPECT_EQ(sw->format, InputFormat::lcd) << keyword;
+    EXPECT_EQ(sw->lcd_units, units) << keyword;
   }
   for (const char* other : {"LcdStd", "lcd", "lcdst", "lcdmxx"}) {
-    EXPECT_FALSE(evaluate_format_keyword(other).lcd_input) << other;
+    EXPECT_FALSE(evaluate_format_keyword(other).has_value()) << other;
   }
 }
 
@@ -122,7 +124,7 @@ TEST(RunSettings, ReadsTheControlCityAndStateRecords) {
   EXPECT_EQ(s.station.elevation, 366);
   EXPECT_EQ(s.format_keyword, "abbrds");
   EXPECT_EQ(s.minute_cutoff, 40);
-  EXPECT_TRUE(s.abbreviated_input);
+  EXPECT_EQ(s.input_format, InputFormat::abbreviated);
   EXPECT_TRUE(s.sea_level_switch);
   EXPECT_EQ(s.station.city, "A CITY NAME LONGER THA");
   EXPECT_EQ(s.station.state, "TX");
@@ -136,7 +138,7 @@ TEST(RunSettings, ValuesMayRunOverSeveralLinesAndNamesMayBeQuoted) {
   EXPECT_EQ(s.unfilled_name, "my out.sam");
   EXPECT_EQ(s.filled_name, "dir/filled.sam");
   EXPECT_EQ(s.station.city, "ANYTOWN" + std::string(15, ' '));
-  EXPECT_TRUE(s.comma_input);
+  EXPECT_EQ(s.input_format, InputFormat::comma);
   EXPECT_FALSE(s.sea_level_switch);
   EXPECT_EQ(s.name_set, NameSet::newer);
 }

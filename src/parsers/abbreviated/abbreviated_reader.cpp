@@ -1,0 +1,139 @@
+// The reader of abbreviated DATSAV3 records: one heading line, then lines
+// whose three leading tokens (station, second number, timestamp) go through
+// the minute rules before the decoder reads the rest.
+#include "parsers/abbreviated/abbreviated_reader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "parsers/abbreviated/abbreviated_record.h"
+#include "parsers/abbreviated/leading_tokens.h"
+#include "parsers/input_formats.h"
+#include "records/ascii_text.h"
+#include "parsers/month_message.h"
+
+namespace obs {
+
+namespace {
+
+constexpr std::size_t line_length = 700;   // the line buffer
+constexpr std::size_t rebuilt_columns = 6 + 1 + 4 + 1 + 12;  // station, second token and timestamp with their blanks
+constexpr std::size_t kept_from_column = 24;  // the line as read follows them from this character on
+
+// The line buffer: 700 characters, the line and then blanks. Only the columns
+// that the previous line (or its rebuilt leading columns) wrote are blanked again.
+class PaddedLine {
+ public:
+  PaddedLine() : text_(line_length, ' ') {}
+  // The record (already cut to 700 characters) and blanks after it.
+  void set(std::string_view record) {
+    std::copy(record.begin(), record.end(), text_.data());  // at most 700 characters
+    if (used_ > record.size()) std::fill(text_.data() + record.size(), text_.data() + used_, ' ');
+    used_ = record.size();
+  }
+  // Makes room for `length` new leading characters before the line's
+  // characters from `kept_from` (1-based) on, cutting the whole to 700
+  // characters; returns where the new characters go. They, and the moved
+  // characters, are blanked again by the next set.
+  // Only the used columns move; the columns after them are blanks already.
+  char* insert_leading(std::size_t length, std::size_t kept_from) {
+    const std::size_t from = kept_from - 1;
+    if (used_ > from) {
+      const std::size_t end = std::min(length + (used_ - from), line_length);
+      std::memmove(text_.data() + length, text_.data() + from, end - length);
+      used_ = end;
+    }
+    used_ = std::max(used_, length);
+    return text_.data();
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+  std::size_t used_ = 0;  // columns from used_ on are blanks
+};
+
+class AbbreviatedReader final : public InputReader {
+ public:
+  explicit AbbreviatedReader(const ReaderOptions& options) : options_(options) {}
+
+  std::optional<ReadFault> read_heading(RecordSource& input, ReadContext& context) override {
+    line_ = PaddedLine();
+    station_.assign(6, ' ');
+    second_.assign(4, ' ');
+    timestamp_.assign(12, ' ');
+    std::string_view first;
+    if (!input.next(first)) return ReadFault{ReadErrorKind::end_of_file, ""};
+    other_format_ = other_format_of(first, InputFormat::abbreviated);
+    context.notes.other_format = other_format_;
+    keep_abbreviated_heading(first, state_);
+    return std::nullopt;
+  }
+
+  // The three leading tokens, the day-01-hour-00 message, the minute rules,
+  // then the decoder on the line rebuilt with the rules' timestamp.
+  RecordVerdict take(std::string_view record, ReadContext& context) override {
+    record = record.substr(0, std::min(record.size(), line_length));
+    if (trim_right(record).size() < shortest_line) return RecordVerdict::skip(SkipReason::short_line);
+    if (record.find(',') != std::string_view::npos) ++context.notes.comma_lines;
+    line_.set(record);
+    const ListStatus status = read_leading_tokens(line_.text(), {station_, second_, timestamp_});
+    if (status == ListStatus::end_of_data) return fail(ReadErrorKind::end_of_file);
+    if (status == ListStatus::conversion_error) return fail(ReadErrorKind::conversion_error);
+    timestamp_.resize(12, ' ');
+
+    if (starts_a_month(timestamp_)) write_month_message(station_, second_, timestamp_, context.messages.console);
+    if (!context.time_rules.admits(timestamp_, line_.text())) return RecordVerdict::skip(SkipReason::minute_rules);
+    if (options_.minute_cutoff != 0) rebuild_line();
+
+    switch (decode_abbreviated(line_.text(), options_.sea_level, state_, observation_, context.messages.sinks)) {
+      case DecodeStatus::ok:
+        break;
+      case DecodeStatus::no_layout:
+      case DecodeStatus::invalid_sky_cover:
+        return RecordVerdict::stop();
+      case DecodeStatus::conversion_error:
+        return fail(ReadErrorKind::conversion_error);
+      case DecodeStatus::too_few_values:
+        return fail(ReadErrorKind::end_of_file);
+    }
+    if (!readable_ceiling_text(observation_.ceiling_text)) return RecordVerdict::fail(ReadErrorKind::conversion_error);
+    return RecordVerdict::keep();
+  }
+
+  Observation& observation() override { return observation_; }
+
+ private:
+  RecordVerdict fail(ReadErrorKind kind) const { return RecordVerdict::fail(kind, keyword_hint(other_format_)); }
+
+  // The line as the decoder reads it: station token, second token and the new
+  // timestamp, then the line as it was from its character 24 on. The texts are
+  // always 6, 4 and 12 characters long (text items of those lengths, the
+  // timestamp resized to 12), so they fill exactly the first 24 characters.
+  void rebuild_line() {
+    char* next = line_.insert_leading(rebuilt_columns, kept_from_column);
+    next = std::copy(station_.begin(), station_.end(), next);
+    *next++ = ' ';
+    next = std::copy(second_.begin(), second_.end(), next);
+    *next++ = ' ';
+    std::copy(timestamp_.begin(), timestamp_.end(), next);
+  }
+
+  ReaderOptions options_;
+  AbbreviatedState state_;   // the layout and the heading
+  Observation observation_;  // never cleared between lines
+  PaddedLine line_;
+  std::string station_ = std::string(6, ' ');
+  std::string second_ = std::string(4, ' ');
+  std::string timestamp_ = std::string(12, ' ');
+  std::optional<InputFormat> other_format_;  // the first line's, when it shows another format
+};
+
+}  // namespace
+
+std::unique_ptr<InputReader> make_abbreviated_reader(const ReaderOptions& options) {
+  return std::make_unique<AbbreviatedReader>(options);
+}
+
+}  // namespace obs

@@ -1,0 +1,155 @@
+// The reader of comma-delimited QCLCD files: five heading lines (the first
+// gives the month and year every observation is dated by), then lines of
+// column names and observations; an observation is kept when its report
+// type is "AA".
+#include "parsers/comma/comma_reader.h"
+
+#include <algorithm>
+#include <string>
+
+#include "parsers/comma/column_locator.h"
+#include "parsers/comma/comma_fields.h"
+#include "parsers/input_formats.h"
+#include "records/ascii_text.h"
+#include "records/fixed_width.h"
+#include "records/free_format.h"
+
+namespace obs {
+
+namespace {
+
+constexpr std::size_t line_length = 700;  // characters of a line that are read
+constexpr int heading_lines_after_first = 4;
+constexpr std::size_t station_column = 19;  // of the second heading line, 9 characters
+constexpr std::size_t station_width = 9;
+
+// Month and year, two-digit integer fields at the given columns; both or neither.
+bool read_heading_date(std::string_view text, int month_column, int year_column, int& month, int& year) {
+  int month_read = 0;
+  int year_read = 0;
+  if (read_integer_field(columns(text, month_column, 2), 2, BlankMode::ignored, month_read) != FieldStatus::ok ||
+      read_integer_field(columns(text, year_column, 2), 2, BlankMode::ignored, year_read) != FieldStatus::ok) {
+    return false;
+  }
+  month = month_read;
+  year = year_read;
+  return true;
+}
+
+class CommaReader final : public InputReader {
+ public:
+  explicit CommaReader(const ReaderOptions& options) : options_(options) {}
+
+  std::optional<ReadFault> read_heading(RecordSource& input, ReadContext& context) override {
+    std::string_view first_record;
+    if (!input.next(first_record)) return ReadFault{ReadErrorKind::end_of_file, ""};
+    if (std::optional<ReadFault> fault = read_heading_date(first_record, context)) return fault;
+    name_set_ = options_.name_set;
+
+    std::string_view record;
+    if (!input.next(record)) return ReadFault{ReadErrorKind::end_of_file, ""};
+    const std::string station = fixed_length(record, station_column - 1 + station_width).substr(station_column - 1);
+    for (int skipped = 0; skipped < heading_lines_after_first - 1; ++skipped) {
+      if (!input.next(record)) return ReadFault{ReadErrorKind::end_of_file, ""};
+    }
+    station_.identity = station;
+
+    FreeFormatWriter message;
+    message.text(" Processing station: ").text(station).text("; year").integer(heading_year_).text("; month: ");
+    message.integer(heading_month_);
+    message.write(context.messages.console);
+    message.write(context.messages.run_report);
+    return std::nullopt;
+  }
+
+  // The parser reads the record itself, unpadded: its fields lose their
+  // trailing blanks, and blank padding holds no commas, so a padded line
+  // would give the same fields.
+  RecordVerdict take(std::string_view record, ReadContext& context) override {
+    record = record.substr(0, std::min(record.size(), line_length));
+    if (trim_right(record).size() < shortest_line) return RecordVerdict::skip(SkipReason::short_line);
+    if (static_cast<unsigned char>(record[0]) >= 64) {
+      padded_.assign(record);
+      padded_.resize(line_length, ' ');
+      columns_ = locate_columns(padded_, name_set_);
+      return RecordVerdict::skip(SkipReason::column_names);
+    }
+    std::string_view date;
+    if (parse_comma_line(record, columns_, name_set_, options_.sea_level, observation_, report_type_, date,
+                         options_.keep_comma_pressure) != ParseStatus::ok) {
+      return RecordVerdict::fail(ReadErrorKind::conversion_error);
+    }
+    observation_.year = heading_year_;
+    observation_.month = heading_month_;
+    if (name_set_ == NameSet::newer) note_date_month(date, context);
+    if (report_type_ != "AA") return RecordVerdict::skip(SkipReason::other_report_type);
+    const std::string impossible = context.time_rules.impossible_time(
+        observation_.year, observation_.month, observation_.day, observation_.hour, observation_.minute);
+    if (!impossible.empty()) return RecordVerdict::fail(ReadErrorKind::conversion_error, impossible);
+    if (!readable_ceiling_text(observation_.ceiling_text)) return RecordVerdict::fail(ReadErrorKind::conversion_error);
+    return RecordVerdict::keep();
+  }
+
+  Observation& observation() override { return observation_; }
+  StationReport station() const override { return station_; }
+
+ private:
+  // The first heading line: "Month/Year: MM/YYYY" or its older form.
+  std::optional<ReadFault> read_heading_date(std::string_view first_record, ReadContext& context) {
+    const std::string first = fixed_length(first_record, 20);
+    int month = 0;
+    int year = 0;
+    if (!obs::read_heading_date(first, 9, 14, month, year) && !obs::read_heading_date(first, 13, 18, month, year)) {
+      return ReadFault{ReadErrorKind::conversion_error,
+                       keyword_hint(other_format_of(first_record, InputFormat::comma))};
+    }
+    if (month < 1 || month > 12) {
+      std::string detail = context.time_rules.impossible_time(year, month, 1, 0, 0);
+      if (const std::string hint = keyword_hint(other_format_of(first_record, InputFormat::comma)); !hint.empty()) {
+        detail += "; " + hint;
+      }
+      return ReadFault{ReadErrorKind::conversion_error, detail};
+    }
+    heading_month_ = month;
+    heading_year_ = year;
+    context.notes.heading_year = year;
+    context.notes.heading_month = month;
+    return std::nullopt;
+  }
+
+  // A Date field of the newer names (YYYYMMDD) whose year and month are not
+  // the heading's: every observation of the file is dated by its heading.
+  void note_date_month(std::string_view date, ReadContext& context) const {
+    int year = 0;
+    int month = 0;
+    if (date.size() < 6 ||
+        read_integer_field(date.substr(2, 2), 2, BlankMode::ignored, year) != FieldStatus::ok ||
+        read_integer_field(date.substr(4, 2), 2, BlankMode::ignored, month) != FieldStatus::ok ||
+        (year == heading_year_ && month == heading_month_)) {
+      return;
+    }
+    InputFileNotes& notes = context.notes;
+    if (notes.other_month_lines++ == 0) {
+      notes.first_other_month_line = context.input.line_number();
+      notes.first_other_month_date.assign(date);
+    }
+  }
+
+  ReaderOptions options_;
+  Observation observation_;  // never cleared between lines
+  ColumnTable columns_;
+  NameSet name_set_ = NameSet::newer;
+  std::string padded_;       // a column-name line padded for the locator
+  std::string report_type_ = "  ";
+  int heading_year_ = 0;
+  int heading_month_ = 0;
+  StationReport station_;
+};
+
+}  // namespace
+
+std::unique_ptr<InputReader> make_comma_reader(const ReaderOptions& options) {
+  return std::make_unique<CommaReader>(options);
+}
+
+}  // namespace obs

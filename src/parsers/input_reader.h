@@ -1,0 +1,139 @@
+// The reader of one input format, as the input scan of pass 1 sees it: the
+// heading of a file, then one record at a time turned into a verdict (keep,
+// skip, fail or stop), what it found by the end of the run, and the station
+// as the files state it. Each format's reader lives in its folder under
+// parsers/ and is made by its row of the registry (parsers/input_formats.h).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "parsers/comma/column_table.h"
+#include "parsers/file_notes.h"
+#include "parsers/lcd/lcd_record.h"
+#include "parsers/observation.h"
+#include "records/failures.h"
+#include "records/messages.h"
+#include "records/record_io.h"
+
+namespace obs {
+
+// What a reader is told of the run when it is made.
+struct ReaderOptions {
+  bool sea_level = false;            // the pressure keyword takes the sea-level pressure
+  bool keep_comma_pressure = false;  // "stnprs"/"slpprs": comma-delimited files keep their pressure
+  NameSet name_set = NameSet::newer;
+  LcdUnits lcd_units = LcdUnits::standard;
+  int minute_cutoff = 0;             // 0 or 40 to 59
+};
+
+// The time rules of the run, which the input scan keeps and a reader asks.
+class TimeRules {
+ public:
+  virtual ~TimeRules() = default;
+  // The minute rules on a YYYYMMDDHHMM timestamp, which they may move to its
+  // hour; false for a report they drop. A time that cannot be used stops the
+  // run, showing `shown_line`.
+  virtual bool admits(std::string& timestamp, std::string_view shown_line) = 0;
+  // Why a date and time cannot be, or empty when it can.
+  virtual std::string impossible_time(int year, int month, int day, int hour, int minute) const = 0;
+};
+
+// Records a reader wants written, held until the input scan hands them on.
+class HeldRecords final : public RecordSink {
+ public:
+  void write_record(std::string_view text) override { records.emplace_back(text); }
+  void flush() override {}
+  const std::string& name() const override { return name_; }
+  std::vector<std::string> records;
+
+ private:
+  std::string name_ = "held";
+};
+
+// The messages of one reader, by where they go.
+struct ReaderMessages {
+  HeldRecords console;
+  HeldRecords run_report;
+  HeldRecords error_file;
+  MessageSinks sinks{console, run_report, error_file};
+  bool empty() const { return console.records.empty() && run_report.records.empty() && error_file.records.empty(); }
+};
+
+// What the scan lends a reader while it reads one file.
+struct ReadContext {
+  TimeRules& time_rules;
+  ReaderMessages& messages;
+  InputFileNotes& notes;       // the reader counts what is its own format's
+  const RecordSource& input;   // its name and line, for findings that name them
+};
+
+// A failed read of one record or heading: the kind and what could not be read.
+struct ReadFault {
+  ReadErrorKind kind = ReadErrorKind::conversion_error;
+  std::string detail;
+};
+
+// Why a record gave no observation.
+enum class SkipReason {
+  blank,              // an empty record (LCD rows, ISD records)
+  short_line,         // shorter than shortest_line (abbreviated and comma-delimited lines)
+  column_names,       // a line of column names (comma-delimited)
+  other_report_type,  // not a report type the format keeps (comma-delimited)
+  summary,            // a daily or monthly summary (LCD, ISD)
+  minute_rules,       // dropped by the minute rules (counted by them)
+};
+
+// Routine reports against specials, where a format tells them apart.
+enum class ReportKind { routine, special };
+
+// A reader's verdict on one record.
+struct RecordVerdict {
+  enum class Kind {
+    keep,  // the reader's observation holds the record, with its time stamp
+    skip,  // no observation, for `reason`
+    fail,  // a failed read, `fault`
+    stop,  // an error stop: its messages are in the reader's messages
+  };
+  Kind kind = Kind::keep;
+  SkipReason reason = SkipReason::blank;
+  ReportKind report = ReportKind::routine;
+  ReadFault fault;
+
+  static RecordVerdict keep(ReportKind report = ReportKind::routine) { return {Kind::keep, SkipReason::blank, report, {}}; }
+  static RecordVerdict skip(SkipReason reason) { return {Kind::skip, reason, ReportKind::routine, {}}; }
+  static RecordVerdict fail(ReadErrorKind kind, std::string detail = "") {
+    return {Kind::fail, SkipReason::blank, ReportKind::routine, {kind, std::move(detail)}};
+  }
+  static RecordVerdict stop() { return {Kind::stop, SkipReason::blank, ReportKind::routine, {}}; }
+};
+
+// The station as an input file states it, where it does.
+struct StationReport {
+  std::string identity;             // ISD: USAF and WBAN numbers; QCLCD: the heading's station
+  std::optional<float> latitude;    // decimal degrees, north positive
+  std::optional<float> longitude;   // decimal degrees, east positive
+  std::optional<float> elevation;   // metres
+};
+
+class InputReader {
+ public:
+  virtual ~InputReader() = default;
+  // Reads the heading lines of a file that has just been opened, and starts
+  // the file's own state.
+  virtual std::optional<ReadFault> read_heading(RecordSource& input, ReadContext& context) = 0;
+  // One record after the heading.
+  virtual RecordVerdict take(std::string_view record, ReadContext& context) = 0;
+  // The observation of the last record kept. It is never cleared between
+  // records; the scan moves its hour as the run's rules say.
+  virtual Observation& observation() = 0;
+  // Warning lines, without line ends, of what the reader found over the run.
+  virtual std::vector<std::string> findings() const { return {}; }
+  // The station as the last file read states it (empty where it does not).
+  virtual StationReport station() const { return {}; }
+};
+
+}  // namespace obs

@@ -1,0 +1,115 @@
+// The reader of ISD archive records: no heading, one record a line; daily and
+// monthly summaries skipped, then the minute rules on the record's time
+// (UTC) and the record read into the observation.
+#include "parsers/isd/isd_reader.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "parsers/isd/isd_record.h"
+#include "parsers/month_message.h"
+#include "records/ascii_text.h"
+
+namespace obs {
+
+namespace {
+
+// The control section's fields of the station, 1-based columns.
+constexpr std::size_t control_length = 60;
+constexpr std::size_t identity_column = 5;   // USAF and WBAN numbers, 11 characters
+constexpr std::size_t identity_width = 11;
+constexpr std::size_t latitude_column = 29;  // +DDddd, thousandths of a degree
+constexpr std::size_t longitude_column = 35; // +DDDddd
+constexpr std::size_t elevation_column = 47; // +MMMM, metres
+constexpr std::size_t report_type_column = 42;
+constexpr float thousandths = 1000.0f;
+
+// A control field of the station: column, width, the value that means missing, the scale.
+struct ControlField {
+  std::size_t column;
+  std::size_t width;
+  long missing;
+  float scale;
+};
+constexpr ControlField latitude_field{latitude_column, 6, 99999, thousandths};
+constexpr ControlField longitude_field{longitude_column, 7, 999999, thousandths};
+constexpr ControlField elevation_field{elevation_column, 5, 9999, 1.0f};
+
+// A signed number of the control section, none when missing or not a number.
+std::optional<float> signed_field(std::string_view control, const ControlField& field) {
+  if (control.size() < field.column - 1 + field.width) return std::nullopt;
+  const std::string text(control.substr(field.column - 1, field.width));
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (end != text.c_str() + text.size() || value == field.missing) return std::nullopt;
+  return static_cast<float>(value) / field.scale;
+}
+
+// A special report, FM-16 or SAOSP; the others are routine.
+ReportKind report_kind(std::string_view record) {
+  const std::string_view type = record.substr(report_type_column - 1, 5);
+  return type == "FM-16" || type == "SAOSP" ? ReportKind::special : ReportKind::routine;
+}
+
+class IsdReader final : public InputReader {
+ public:
+  explicit IsdReader(const ReaderOptions& options) : options_(options) {}
+
+  std::optional<ReadFault> read_heading(RecordSource&, ReadContext&) override {
+    announced_month_.clear();
+    station_control_.clear();
+    return std::nullopt;
+  }
+
+  RecordVerdict take(std::string_view record, ReadContext& context) override {
+    if (trim_right(record).size() == 0) return RecordVerdict::skip(SkipReason::blank);
+    IsdControl control;
+    if (const IsdStatus status = read_isd_control(record, control); status != IsdStatus::ok) return fail(status);
+    if (control.summary) return RecordVerdict::skip(SkipReason::summary);
+    timestamp_.assign(control.timestamp);
+    // Once a month: the first record of day 01, hour 00 announces it.
+    if (starts_a_month(timestamp_) && timestamp_.compare(0, 6, announced_month_) != 0) {
+      announced_month_.assign(timestamp_, 0, 6);
+      write_month_message(control.station, control.wban, timestamp_, context.messages.console);
+    }
+    if (!context.time_rules.admits(timestamp_, record)) return RecordVerdict::skip(SkipReason::minute_rules);
+
+    const IsdStatus status = read_isd_record(record, timestamp_, options_.sea_level, observation_);
+    if (status != IsdStatus::ok) return fail(status);
+    if (station_control_.empty()) station_control_.assign(record.substr(0, control_length));
+    return RecordVerdict::keep(report_kind(record));
+  }
+
+  Observation& observation() override { return observation_; }
+
+  // The control section of the file's first record kept.
+  StationReport station() const override {
+    StationReport report;
+    if (station_control_.empty()) return report;
+    report.identity = station_control_.substr(identity_column - 1, identity_width);
+    report.latitude = signed_field(station_control_, latitude_field);
+    report.longitude = signed_field(station_control_, longitude_field);
+    report.elevation = signed_field(station_control_, elevation_field);
+    return report;
+  }
+
+ private:
+  static RecordVerdict fail(IsdStatus status) {
+    return RecordVerdict::fail(status == IsdStatus::too_short ? ReadErrorKind::end_of_file
+                                                               : ReadErrorKind::conversion_error);
+  }
+
+  ReaderOptions options_;
+  Observation observation_;      // never cleared between records
+  std::string timestamp_ = std::string(12, ' ');
+  std::string announced_month_;  // YYYYMM of the last day-01-hour-00 message
+  std::string station_control_;  // of the file's first record kept
+};
+
+}  // namespace
+
+std::unique_ptr<InputReader> make_isd_reader(const ReaderOptions& options) {
+  return std::make_unique<IsdReader>(options);
+}
+
+}  // namespace obs
