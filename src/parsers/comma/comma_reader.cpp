@@ -5,6 +5,7 @@
 #include "parsers/comma/comma_reader.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "parsers/comma/column_locator.h"
@@ -22,6 +23,24 @@ constexpr std::size_t line_length = 700;  // characters of a line that are read
 constexpr int heading_lines_after_first = 4;
 constexpr std::size_t station_column = 19;  // of the second heading line, 9 characters
 constexpr std::size_t station_width = 9;
+// The heading lines that state the station: "Station Location: NAME (WBAN)",
+// "Lat: 41.328", "Lon: -72.049" (decimal degrees).
+constexpr std::string_view station_label = "Station Location:";
+constexpr std::string_view latitude_label = "Lat:";
+constexpr std::string_view longitude_label = "Lon:";
+
+std::string_view text_after(std::string_view record, std::string_view label) {
+  return record.starts_with(label) ? record.substr(label.size()) : std::string_view{};
+}
+
+// The decimal number after a label, none when there is no number there.
+std::optional<float> decimal_after(std::string_view record, std::string_view label) {
+  const std::string text(trim_blanks(text_after(record, label)));
+  char* end = nullptr;
+  const float value = std::strtof(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
+  return value;
+}
 
 // Month and year, two-digit integer fields at the given columns; both or neither.
 bool read_heading_date(std::string_view text, int month_column, int year_column, int& month, int& year) {
@@ -49,10 +68,13 @@ class CommaReader final : public InputReader {
     std::string_view record;
     if (!input.next(record)) return ReadFault{ReadErrorKind::end_of_file, ""};
     const std::string station = fixed_length(record, station_column - 1 + station_width).substr(station_column - 1);
+    station_ = StationReport();
+    station_.identity = std::string(trim_blanks(text_after(record, station_label)));
     for (int skipped = 0; skipped < heading_lines_after_first - 1; ++skipped) {
       if (!input.next(record)) return ReadFault{ReadErrorKind::end_of_file, ""};
+      if (record.starts_with(latitude_label)) station_.latitude = decimal_after(record, latitude_label);
+      if (record.starts_with(longitude_label)) station_.longitude = decimal_after(record, longitude_label);
     }
-    station_.identity = station;
 
     FreeFormatWriter message;
     message.text(" Processing station: ").text(station).text("; year").integer(heading_year_).text("; month: ");

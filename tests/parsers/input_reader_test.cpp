@@ -1,0 +1,208 @@
+// Every format's reader through the one reader interface, made by its row of
+// the registry: the verdict on each record (keep with the report kind, skip
+// with the reason, fail with the kind), the time the minute rules are asked
+// about, the messages it hands on, and the station as the file states it.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "parsers/input_formats.h"
+#include "parsers/input_reader.h"
+
+namespace obs {
+namespace {
+
+// Minute rules that keep every report but the ones of `dropped`, and know no
+// impossible time; they remember what they were asked.
+class RecordedRules final : public TimeRules {
+ public:
+  explicit RecordedRules(std::string dropped = "") : dropped_(std::move(dropped)) {}
+  bool admits(std::string& timestamp, std::string_view) override {
+    asked.push_back(timestamp);
+    return timestamp != dropped_;
+  }
+  std::string impossible_time(int, int, int, int, int) const override { return ""; }
+  std::vector<std::string> asked;
+
+ private:
+  std::string dropped_;
+};
+
+// One file read by a reader of `format`, record by record.
+struct ReaderRun {
+  explicit ReaderRun(InputFormat format, const std::string& text, std::string dropped = "")
+      : reader(format_entry(format).make_reader(ReaderOptions{})),
+        rules(std::move(dropped)),
+        input(RecordSource::from_text("in.txt", text)) {
+    heading_fault = reader->read_heading(input, context);
+  }
+  RecordVerdict next() {
+    std::string_view record;
+    if (!input.next(record)) ADD_FAILURE() << "no record left";
+    return reader->take(record, context);
+  }
+
+  std::unique_ptr<InputReader> reader;
+  RecordedRules rules;
+  RecordSource input;
+  ReaderMessages messages;
+  InputFileNotes notes;
+  ReadContext context{rules, messages, notes, input};
+  std::optional<ReadFault> heading_fault;
+};
+
+// What a verdict comes to, for a table of expectations.
+struct Expected {
+  RecordVerdict::Kind kind;
+  SkipReason reason = SkipReason::blank;
+  ReportKind report = ReportKind::routine;
+  ReadErrorKind fault = ReadErrorKind::conversion_error;
+};
+const Expected routine{RecordVerdict::Kind::keep};
+const Expected special{RecordVerdict::Kind::keep, SkipReason::blank, ReportKind::special};
+Expected skipped(SkipReason reason) { return {RecordVerdict::Kind::skip, reason}; }
+Expected failed(ReadErrorKind kind) { return {RecordVerdict::Kind::fail, SkipReason::blank, ReportKind::routine, kind}; }
+
+struct ReaderCase {
+  const char* name;
+  InputFormat format;
+  std::string text;
+  std::vector<Expected> verdicts;
+};
+
+void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
+
+std::string isd_record(const std::string& timestamp, const std::string& type = "FM-15") {
+  return "003172530094846" + timestamp + "7+41995-087934" + type +
+         "+0205KORD V0302505N00155005795MN0024145N5-01115-01445102735ADDMA1102575100115REMMET004 AO2\n";
+}
+
+const std::string comma_heading =
+    "Month/Year: 10/2008\nStation Location: GROTON-NEW LONDON AIRPORT (14707)\nLat: 41.328\nLon: -72.049\n"
+    "Elev: 5 ft.\n";
+const std::string comma_columns =
+    "WBAN,Date,Time,StationType,SkyCondition,DryBulbFarenheit,DewPointFarenheit,RelativeHumidity,WindSpeed,"
+    "WindDirection,StationPressure,RecordType,HourlyPrecip\n";
+std::string comma_line(const std::string& type, const std::string& sky = "CLR") {
+  return "14707,20081002,0400,12," + sky + ",50,41,70,10,180,29.92," + type + ",0.05\n";
+}
+
+const std::string abbreviated_heading =
+    "  USAF  WBAN YR--MODAHRMN DIR SPD GUS CLG SKC L M H  VSB WW WW WW W TEMP DEWP    SLP   ALT    STP\n";
+std::string abbreviated_line(const std::string& timestamp, const std::string& ceiling = "118") {
+  return "488260 99999 " + timestamp + " 050   5 *** " + ceiling +
+         " BKN 2 4 8 12.5 02 ** ** 9   77   73 1013.6 ***** ****** ***  73 ***** ***** ***** ***** **\n";
+}
+
+const std::string lcd_names = "STATION,DATE,REPORT_TYPE,HourlyDryBulbTemperature\n";
+std::string lcd_row(const std::string& date, const std::string& type, const std::string& temperature = "45") {
+  return "72219013874," + date + "," + type + "," + temperature + "\n";
+}
+
+class ReaderVerdicts : public testing::TestWithParam<ReaderCase> {};
+
+TEST_P(ReaderVerdicts, OneVerdictARecord) {
+  ReaderRun run(GetParam().format, GetParam().text);
+  ASSERT_FALSE(run.heading_fault.has_value());
+  for (std::size_t i = 0; i < GetParam().verdicts.size(); ++i) {
+    const Expected& want = GetParam().verdicts[i];
+    const RecordVerdict verdict = run.next();
+    ASSERT_EQ(verdict.kind, want.kind) << "record " << i + 1;
+    if (want.kind == RecordVerdict::Kind::skip) {
+      EXPECT_EQ(verdict.reason, want.reason) << "record " << i + 1;
+    } else if (want.kind == RecordVerdict::Kind::keep) {
+      EXPECT_EQ(verdict.report, want.report) << "record " << i + 1;
+    } else {
+      EXPECT_EQ(verdict.fault.kind, want.fault) << "record " << i + 1;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ReaderVerdicts,
+    testing::Values(
+        ReaderCase{"isd",
+                   InputFormat::isd,
+                   isd_record("201401010051") + "\n" + isd_record("201401010053", "FM-16") +
+                       isd_record("201401010059", "SOD  ") + isd_record("201401010100", "SAOSP") +
+                       "0031725300948462014\n",
+                   {routine, skipped(SkipReason::blank), special, skipped(SkipReason::summary), special,
+                    failed(ReadErrorKind::end_of_file)}},
+        ReaderCase{"comma",
+                   InputFormat::comma,
+                   comma_heading + "short line\n" + comma_columns + comma_line("SP") + comma_line("AA") +
+                       "14707,20081002,0400,12,CLR,5X,41,70,10,180,29.92,AA,0.05\n",
+                   {skipped(SkipReason::short_line), skipped(SkipReason::column_names),
+                    skipped(SkipReason::other_report_type), routine, failed(ReadErrorKind::conversion_error)}},
+        ReaderCase{"abbreviated",
+                   InputFormat::abbreviated,
+                   abbreviated_heading + abbreviated_line("200501010100") + "488260 99999 200501010200 050\n" +
+                       abbreviated_line("200501010300", "X1Z"),
+                   {routine, failed(ReadErrorKind::end_of_file), failed(ReadErrorKind::conversion_error)}},
+        ReaderCase{"lcd",
+                   InputFormat::lcd,
+                   lcd_names + lcd_row("2020-01-01T00:52:00", "FM-15") + lcd_row("2020-01-01T01:10:00", "FM-16") +
+                       lcd_row("2020-01-01T23:59:00", "SOD  ") + "\n" + lcd_row("2020-01-02T00:52:00", "FM-15", "abc"),
+                   {routine, special, skipped(SkipReason::summary), skipped(SkipReason::blank),
+                    failed(ReadErrorKind::conversion_error)}}),
+    [](const testing::TestParamInfo<ReaderCase>& param) { return std::string(param.param.name); });
+
+TEST(InputReader, TheMinuteRulesAreAskedAboutEachReportAndMayDropIt) {
+  ReaderRun run(InputFormat::isd, isd_record("201401010051") + isd_record("201401010153"), "201401010153");
+  EXPECT_EQ(run.next().kind, RecordVerdict::Kind::keep);
+  const RecordVerdict dropped = run.next();
+  EXPECT_EQ(dropped.kind, RecordVerdict::Kind::skip);
+  EXPECT_EQ(dropped.reason, SkipReason::minute_rules);
+  EXPECT_EQ(run.rules.asked, (std::vector<std::string>{"201401010051", "201401010153"}));
+}
+
+TEST(InputReader, TheObservationHoldsTheKeptRecordWithItsTime) {
+  ReaderRun run(InputFormat::lcd, lcd_names + lcd_row("2020-03-04T05:52:00", "FM-15", "50"));
+  ASSERT_EQ(run.next().kind, RecordVerdict::Kind::keep);
+  const Observation& kept = run.reader->observation();
+  EXPECT_EQ(kept.year, 20);
+  EXPECT_EQ(kept.month, 3);
+  EXPECT_EQ(kept.day, 4);
+  EXPECT_EQ(kept.hour, 5);
+  EXPECT_EQ(kept.minute, 52);
+  EXPECT_EQ(kept.dry_bulb, 50.0f);
+}
+
+TEST(InputReader, MessagesAreHandedOnNotWritten) {
+  ReaderRun run(InputFormat::comma, comma_heading);
+  EXPECT_EQ(run.messages.console.records, (std::vector<std::string>{"  Processing station: GROTON-NE; year           8 ; month:           10"}));
+  EXPECT_EQ(run.messages.run_report.records, run.messages.console.records);
+}
+
+TEST(InputReader, AHeadingOfAnotherFormatFailsWithTheHint) {
+  ReaderRun run(InputFormat::lcd, isd_record("201401010051"));
+  ASSERT_TRUE(run.heading_fault.has_value());
+  EXPECT_EQ(run.heading_fault->kind, ReadErrorKind::conversion_error);
+  EXPECT_EQ(run.heading_fault->detail, "its first line looks like an ISD record: use the format keyword td3505");
+}
+
+TEST(InputReader, IsdGivesTheStationOfItsControlSection) {
+  ReaderRun run(InputFormat::isd, isd_record("201401010051"));
+  EXPECT_EQ(run.reader->station().identity, "");  // nothing read yet
+  ASSERT_EQ(run.next().kind, RecordVerdict::Kind::keep);
+  const StationReport station = run.reader->station();
+  EXPECT_EQ(station.identity, "72530094846");
+  EXPECT_EQ(station.latitude, 41.995f);
+  EXPECT_EQ(station.longitude, -87.934f);
+  EXPECT_EQ(station.elevation, 205.0f);
+}
+
+TEST(InputReader, TheQclcdHeadingGivesTheStation) {
+  ReaderRun run(InputFormat::comma, comma_heading);
+  const StationReport station = run.reader->station();
+  EXPECT_EQ(station.identity, "GROTON-NEW LONDON AIRPORT (14707)");
+  EXPECT_EQ(station.latitude, 41.328f);
+  EXPECT_EQ(station.longitude, -72.049f);
+  EXPECT_FALSE(station.elevation.has_value());  // in feet there
+}
+
+}  // namespace
+}  // namespace obs
