@@ -64,8 +64,8 @@ std::string format_help_lines();
 // the keyword reads; none when it shows no other.
 std::optional<InputFormat> other_format_of(std::string_view first_line, InputFormat reading);
 
-// "its first line looks like an ISD record: use the format keyword td3505"
-// and so on; empty for none.
+// The hint of the format shown, from its row ("its first line looks like an
+// ISD record: use the format keyword ..."); empty for none.
 std::string keyword_hint(std::optional<InputFormat> shown);
 
 // The keyword of LCD files in the given units, for the warning of a file in the other ones.

@@ -145,7 +145,8 @@ void place_kept(Observation& observation, const RunSettings& settings, const Rec
 std::unique_ptr<InputReader> make_input_reader(const RunSettings& settings) {
   const ReaderOptions options{settings.sea_level_switch, settings.keep_comma_pressure, settings.name_set,
                               settings.lcd_units, settings.minute_cutoff};
-  return format_entry(settings.input_format.value_or(InputFormat::abbreviated)).make_reader(options);
+  // A run whose keyword names no format stops before it scans (run/run.cpp).
+  return format_entry(settings.input_format.value_or(input_formats().front().format)).make_reader(options);
 }
 
 InputFileNotes scan_input_file(RecordSource& input, const RunSettings& settings, ScanState& state,

@@ -65,9 +65,9 @@ TEST(FormatHelp, OneLineAFormatWithItsKeywords) {
 }
 
 TEST(FormatRegistry, EveryFormatHasOneRowAndAReader) {
-  for (const InputFormat format : {InputFormat::comma, InputFormat::abbreviated, InputFormat::lcd, InputFormat::isd}) {
-    const FormatEntry& entry = format_entry(format);
-    EXPECT_EQ(entry.format, format);
+  for (const FormatEntry& row : input_formats()) {
+    const FormatEntry& entry = format_entry(row.format);
+    EXPECT_EQ(&entry, &row);
     EXPECT_FALSE(entry.keywords.empty());
     EXPECT_NE(entry.make_reader(ReaderOptions{}), nullptr);
   }
