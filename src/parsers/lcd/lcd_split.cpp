@@ -65,13 +65,15 @@ std::size_t split_lcd_fields(std::string_view line, std::size_t wanted, std::str
   const std::size_t found = find_commas(line, wanted, commas);
   const std::size_t end = found == wanted ? commas[wanted - 1] : line.size();
   if (end > 0 && std::memchr(line.data(), '"', end) != nullptr) return split_lcd_fields_general(line, wanted, fields);
+  // The commas lie inside the line, so each field is taken without the
+  // bounds check of substr.
   std::size_t start = 0;
   for (std::size_t k = 0; k < found; ++k) {
-    fields[k] = line.substr(start, commas[k] - start);
+    fields[k] = std::string_view(line.data() + start, commas[k] - start);
     start = commas[k] + std::size_t{1};
   }
   if (found == wanted) return wanted;
-  fields[found] = line.substr(start);
+  fields[found] = std::string_view(line.data() + start, line.size() - start);
   return found + 1;
 }
 
