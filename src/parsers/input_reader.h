@@ -113,7 +113,8 @@ struct RecordVerdict {
 
 // The station as an input file states it, where it does.
 struct StationReport {
-  std::string identity;             // ISD: USAF and WBAN numbers; QCLCD: the heading's station
+  std::string identity;             // ISD: USAF and WBAN numbers; LCD: STATION; QCLCD: the heading's station
+  std::string name;                 // LCD: NAME
   std::optional<float> latitude;    // decimal degrees, north positive
   std::optional<float> longitude;   // decimal degrees, east positive
   std::optional<float> elevation;   // metres

@@ -195,6 +195,26 @@ TEST(InputReader, IsdGivesTheStationOfItsControlSection) {
   EXPECT_EQ(station.elevation, 205.0f);
 }
 
+TEST(InputReader, LcdGivesTheStationOfItsFirstRow) {
+  ReaderRun run(InputFormat::lcd,
+                "STATION,DATE,LATITUDE,LONGITUDE,ELEVATION,NAME,REPORT_TYPE,SOURCE,HourlyDryBulbTemperature\n"
+                "USW00014939,2023-01-01T00:52:00,40.8508,-96.7475,362.7,\"LINCOLN AIRPORT, NE US\",FM-15,7,-2.2\n");
+  ASSERT_EQ(run.next().kind, RecordVerdict::Kind::keep);
+  const StationReport station = run.reader->station();
+  EXPECT_EQ(station.identity, "USW00014939");
+  EXPECT_EQ(station.name, "LINCOLN AIRPORT, NE US");
+  EXPECT_EQ(station.latitude, 40.8508f);
+  EXPECT_EQ(station.longitude, -96.7475f);
+  EXPECT_EQ(station.elevation, 362.7f);
+}
+
+TEST(InputReader, AnLcdFileWithoutStationColumnsGivesNone) {
+  ReaderRun run(InputFormat::lcd, lcd_names + lcd_row("2020-03-04T05:52:00", "FM-15"));
+  ASSERT_EQ(run.next().kind, RecordVerdict::Kind::keep);
+  EXPECT_EQ(run.reader->station().identity, "72219013874");
+  EXPECT_FALSE(run.reader->station().latitude.has_value());
+}
+
 TEST(InputReader, TheQclcdHeadingGivesTheStation) {
   ReaderRun run(InputFormat::comma, comma_heading);
   const StationReport station = run.reader->station();

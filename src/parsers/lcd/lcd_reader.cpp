@@ -5,12 +5,15 @@
 #include "parsers/lcd/lcd_reader.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "parsers/input_formats.h"
 #include "records/ascii_text.h"
 #include "parsers/lcd/lcd_record.h"
+#include "parsers/lcd/lcd_split.h"
 #include "parsers/lcd/lcd_warnings.h"
 
 namespace obs {
@@ -18,6 +21,27 @@ namespace obs {
 namespace {
 
 constexpr std::size_t shown_length = 700;  // of a row whose time cannot be used
+
+// The columns that state the station, where a file has them.
+enum StationColumn : std::size_t { station_id, latitude, longitude, elevation, station_name, station_columns };
+constexpr std::array<std::string_view, station_columns> station_column_names = {"STATION", "LATITUDE", "LONGITUDE",
+                                                                                 "ELEVATION", "NAME"};
+
+// The fields of a line, quoted or not, blanks around them dropped.
+std::vector<std::string_view> all_fields(std::string_view line) {
+  std::vector<std::string_view> fields(static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1);
+  fields.resize(split_lcd_fields_general(line, fields.size(), fields.data()));
+  for (std::string_view& field : fields) field = trim_blanks(field);
+  return fields;
+}
+
+std::optional<float> decimal(std::string_view field) {
+  const std::string text(field);
+  char* end = nullptr;
+  const float value = std::strtof(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
+  return value;
+}
 
 class LcdReader final : public InputReader {
  public:
@@ -27,11 +51,15 @@ class LcdReader final : public InputReader {
   std::optional<ReadFault> read_heading(RecordSource& input, ReadContext&) override {
     columns_ = LcdColumns();
     contradiction_seen_ = false;
+    station_columns_.fill(-1);
+    station_ = StationReport();
+    station_read_ = false;
     std::string_view record;
     if (!input.next(record)) return std::nullopt;
     if (locate_lcd_columns(record, columns_) != LcdHeaderStatus::ok) {
       return ReadFault{ReadErrorKind::conversion_error, keyword_hint(other_format_of(record, InputFormat::lcd))};
     }
+    locate_station_columns(record);
     return std::nullopt;
   }
 
@@ -50,13 +78,42 @@ class LcdReader final : public InputReader {
     }
     set_timestamp_time(timestamp_, observation_);
     note_findings(found, context.input);
+    if (!station_read_) read_station(record);
     return RecordVerdict::keep(fields[LcdColumn::report_type] == "FM-16" ? ReportKind::special : ReportKind::routine);
   }
 
   Observation& observation() override { return observation_; }
   std::vector<std::string> findings() const override { return lcd_warning_lines(findings_, options_.lcd_units); }
+  StationReport station() const override { return station_; }
 
  private:
+  void locate_station_columns(std::string_view names) {
+    if (names.starts_with(utf8_byte_order_mark)) names.remove_prefix(utf8_byte_order_mark.size());
+    const std::vector<std::string_view> fields = all_fields(names);
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+      for (std::size_t c = 0; c < station_columns; ++c) {
+        if (fields[k] == station_column_names[c] && station_columns_[c] < 0) station_columns_[c] = static_cast<int>(k);
+      }
+    }
+  }
+
+  // The station columns of the file's first row kept.
+  void read_station(std::string_view row) {
+    station_read_ = true;
+    if (std::all_of(station_columns_.begin(), station_columns_.end(), [](int p) { return p < 0; })) return;
+    const std::vector<std::string_view> fields = all_fields(row);
+    const auto field = [&](StationColumn c) {
+      const int position = station_columns_[c];
+      return position >= 0 && static_cast<std::size_t>(position) < fields.size() ? fields[position]
+                                                                                : std::string_view{};
+    };
+    station_.identity = std::string(field(station_id));
+    station_.name = std::string(field(station_name));
+    station_.latitude = decimal(field(latitude));
+    station_.longitude = decimal(field(longitude));
+    station_.elevation = decimal(field(elevation));
+  }
+
   void note_findings(const LcdFindings& found, const RecordSource& input) {
     if (found.suspect_values > 0 && findings_.suspect_values == 0) {
       findings_.first_suspect_file = input.name();
@@ -78,6 +135,9 @@ class LcdReader final : public InputReader {
   std::string timestamp_ = std::string(12, ' ');
   bool contradiction_seen_ = false;      // this file has shown a unit contradiction
   LcdScanFindings findings_;
+  std::array<int, station_columns> station_columns_{};  // -1 where the file has no such column
+  bool station_read_ = false;            // from this file's first row kept
+  StationReport station_;
 };
 
 }  // namespace
