@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "parsers/abbreviated_record.h"
-#include "parsers/column_locator.h"
-#include "parsers/comma_fields.h"
+#include "parsers/abbreviated/abbreviated_record.h"
+#include "parsers/comma/column_locator.h"
+#include "parsers/comma/comma_fields.h"
 #include "pass1/pass1_record.h"
 #include "records/record_io.h"
 #include "samson/samson_writer.h"
