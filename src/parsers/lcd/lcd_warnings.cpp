@@ -2,6 +2,7 @@
 #include "parsers/lcd/lcd_warnings.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "parsers/input_formats.h"
 
@@ -15,9 +16,13 @@ std::vector<std::string> lcd_warning_lines(const LcdScanFindings& findings, LcdU
   for (const LcdScanFindings::UnitContradiction& c : findings.contradictions) {
     char value[32];
     std::snprintf(value, sizeof value, "%g", static_cast<double>(c.station_pressure));
-    lines.push_back("obs2samson: warning: " + c.file + ", line " + std::to_string(c.line) + ": station pressure " +
-                    value + (metric ? " is not in hectopascals" : " is not in inches of mercury") + ", as format keyword " +
-                    used + " reads it; a file in " + (metric ? "standard" : "metric") + " units is read with " + other);
+    std::string line = "obs2samson: warning: " + c.file + ", line " + std::to_string(c.line) + ": station pressure ";
+    line += value;
+    line += metric ? " is not in hectopascals" : " is not in inches of mercury";
+    line += ", as format keyword " + used + " reads it; a file in ";
+    line += metric ? "standard" : "metric";
+    line += " units is read with " + other;
+    lines.push_back(std::move(line));
   }
   if (findings.suspect_values > 0) {
     lines.push_back("obs2samson: warning: " + std::to_string(findings.suspect_values) +
