@@ -37,8 +37,10 @@ constexpr int days_before_month(int year, int month) {
   return cumulative_days(year)[static_cast<std::size_t>(month - 1)];
 }
 
-// The first year of the calendar: two-digit years run from 1960 to 2059.
+// The first and last years of the calendar: two-digit years run from 1960
+// to 2059.
 constexpr int first_calendar_year = 1960;
+constexpr int last_calendar_year = first_calendar_year + 99;
 
 // Days from 1 January 1960 to 1 January of the four-digit `year` (1960 on);
 // 1960 is the first leap year counted.

@@ -3,6 +3,8 @@
 // the unfilled output file and then as an intermediate record.
 #include "pass1/hour_sequencer.h"
 
+#include <algorithm>
+
 #include "derived/missing_values.h"
 #include "pass1/hour_count.h"
 #include "intermediate/intermediate_record.h"
@@ -78,47 +80,86 @@ HourRecord intermediate_record(int station_number, const SamsonHour& line, const
   return record;
 }
 
+// The values of a record in the output units; a ceiling text that is not a
+// number is a failed read, which the caller names.
+Pass1Values converted(const Observation& record_values) {
+  Pass1Values values;
+  if (convert_observation(record_values, values) != FieldStatus::ok) {
+    throw ReadFailure(ReadErrorKind::conversion_error, std::string());
+  }
+  return values;
+}
+
 }  // namespace
 
 int hour_index(int year, int month, int day, int hour) {
   return year_base(year) + 24 * (days_before_month(year, month) + day) + hour;
 }
 
-HourSequencer::HourSequencer(const RunSettings& settings, Pass1Files files, UnfitValues& unfit)
-    : settings_(settings), files_(files), unfit_(unfit) {}
+HourSequencer::HourSequencer(const RunSettings& settings, Pass1Files files, UnfitValues& unfit, const Period& period)
+    : settings_(settings), files_(files), unfit_(unfit), period_(period) {}
 
 void HourSequencer::place(const Observation& observation) {
   const int current = hour_index(observation.year, observation.month, observation.day, observation.hour);
   if (!hour_placed_) {
     hour_placed_ = true;
     last_hour_index_ = current;
-    emit(observation);
+    first_observed_ = last_observed_ = current;
+    emit(observation, RecordKind::observation);
     return;
   }
+  first_observed_ = std::min(first_observed_, current);
+  last_observed_ = std::max(last_observed_, current);
   if (current <= last_hour_index_) {  // the same hour again, or an earlier one
-    emit(observation);
+    emit(observation, RecordKind::observation);
     return;
   }
-  for (int index = last_hour_index_ + 1; index < current; ++index) emit(filler_record(index));
-  filler_records_ += current - last_hour_index_ - 1;
+  for (int index = last_hour_index_ + 1; index < current; ++index) emit(filler_record(index), RecordKind::filler);
   last_hour_index_ = current;
-  emit(observation);
+  emit(observation, RecordKind::observation);
 }
 
-void HourSequencer::emit(const Observation& record_values) {
+void HourSequencer::finish() {
+  if (!period_entered_ || !period_.last_hour()) return;
+  for (int index = last_period_hour_ + 1; index <= *period_.last_hour(); ++index) write_filler(index);
+}
+
+// Every record reaches the repeat test, in the period or not; a record that
+// passes it is written when it lies in the period.
+void HourSequencer::emit(const Observation& record_values, RecordKind kind) {
   const CalendarHour when = written_hour(record_values);
-  if (headers_pending_) write_headers(files_, settings_.station);
+  const Pass1Values values = converted(record_values);
 
-  Pass1Values values;
-  if (convert_observation(record_values, values) != FieldStatus::ok) {
-    // The caller names the input file and line.
-    throw ReadFailure(ReadErrorKind::conversion_error, std::string());
-  }
-
-  const bool repeated = !headers_pending_ && when.hour == last_written_hour_;
+  const bool repeated = record_tested_ && when.hour == last_written_hour_;
+  record_tested_ = true;
   last_written_hour_ = when.hour;
   if (repeated) return;
 
+  const int index = hour_index(record_values.year, record_values.month, record_values.day, record_values.hour);
+  if (!period_.contains(index)) return;
+  if (!period_entered_) {
+    // Filler hours ahead of the period's first observation are written when
+    // it comes, from the period's first hour on; a period that no
+    // observation reaches stays without hours.
+    if (kind == RecordKind::filler) return;
+    enter_period(index);
+  }
+  write(values, when, index, kind);
+}
+
+void HourSequencer::enter_period(int index) {
+  period_entered_ = true;
+  if (!period_.first_hour()) return;
+  for (int hour = *period_.first_hour(); hour < index; ++hour) write_filler(hour);
+}
+
+void HourSequencer::write_filler(int index) {
+  const Observation filler = filler_record(index);
+  write(converted(filler), written_hour(filler), index, RecordKind::filler);
+}
+
+void HourSequencer::write(const Pass1Values& values, const CalendarHour& when, int index, RecordKind kind) {
+  if (headers_pending_) write_headers(files_, settings_.station);
   SamsonHour line = values;
   line.year = when.year;
   line.month = when.month;
@@ -127,7 +168,9 @@ void HourSequencer::emit(const Observation& record_values) {
   unfilled_lines_.write(files_.unfilled, line, unfit_);  // may change the direction and precipitation
   intermediate_records_.write(files_.intermediate, intermediate_record(settings_.station.station_number, line, values));
   headers_pending_ = false;
+  last_period_hour_ = records_written_ == 0 ? index : std::max(last_period_hour_, index);
   ++records_written_;
+  if (kind == RecordKind::filler) ++filler_records_;
 }
 
 }  // namespace obs

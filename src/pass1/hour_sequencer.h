@@ -6,6 +6,9 @@
 #include <optional>
 
 #include "intermediate/intermediate_record.h"
+#include "pass1/hour_count.h"
+#include "pass1/pass1_record.h"
+#include "pass1/period.h"
 #include "pass1/run_settings.h"
 #include "samson/samson_writer.h"
 #include "parsers/observation.h"
@@ -26,14 +29,20 @@ int hour_index(int year, int month, int day, int hour);
 class HourSequencer {
  public:
   // Values of the unfilled file written missing because they did not fit
-  // their fields are counted in unfit.
-  HourSequencer(const RunSettings& settings, Pass1Files files, UnfitValues& unfit);
+  // their fields are counted in unfit. Only the hours of `period` are
+  // written; the others are placed and tested for repeats all the same, so
+  // that the hours inside are those of a run without a period.
+  HourSequencer(const RunSettings& settings, Pass1Files files, UnfitValues& unfit, const Period& period = {});
 
   // Places one observation: filler records for the hours skipped since the
   // last one, then the observation's own record (or nothing, for a repeated hour).
   // A ceiling text that is not a number throws ReadFailure(conversion_error)
   // with an empty file name; the caller names the input file and line.
   void place(const Observation& observation);
+
+  // After the last observation: the hours from the last one written to the
+  // period's end, all-missing. Nothing when no observation lies in the period.
+  void finish();
 
   // Number of hourly records written so far.
   long records_written() const { return records_written_; }
@@ -43,16 +52,33 @@ class HourSequencer {
   std::optional<int> last_hour_index() const {
     return hour_placed_ ? std::optional<int>(last_hour_index_) : std::nullopt;
   }
+  // Hour indexes of the earliest and the latest observation placed, in the
+  // period or not; none before the first.
+  std::optional<int> first_observed_hour() const { return observed_hour(first_observed_); }
+  std::optional<int> last_observed_hour() const { return observed_hour(last_observed_); }
 
  private:
-  void emit(const Observation& record_values);
+  enum class RecordKind { observation, filler };
+  void emit(const Observation& record_values, RecordKind kind);
+  void enter_period(int index);
+  void write_filler(int index);
+  void write(const Pass1Values& values, const CalendarHour& when, int index, RecordKind kind);
+  std::optional<int> observed_hour(int index) const {
+    return hour_placed_ ? std::optional<int>(index) : std::nullopt;
+  }
 
   const RunSettings& settings_;
   Pass1Files files_;
   UnfitValues& unfit_;
+  Period period_;
   bool hour_placed_ = false;
   int last_hour_index_ = 0;
-  int last_written_hour_ = 0;
+  int first_observed_ = 0;
+  int last_observed_ = 0;
+  bool record_tested_ = false;   // a record has reached the repeat test
+  int last_written_hour_ = 0;    // the hour of that record, written or not
+  bool period_entered_ = false;  // an observation of the period has been written
+  int last_period_hour_ = 0;     // the latest hour index written, once one is
   bool headers_pending_ = true;
   long records_written_ = 0;
   long filler_records_ = 0;

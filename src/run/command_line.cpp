@@ -2,24 +2,34 @@
 // usage message.
 #include "run/command_line.h"
 
+#include <optional>
+
 #include "parsers/input_formats.h"
 #include "run/control_checks.h"
 #include "run/control_file.h"
+#include "run/period_option.h"
 
 namespace obs {
 
 namespace {
 
-constexpr std::string_view usage_line = "Usage: obs2samson [--help | --version]\n";
+constexpr std::string_view usage_line =
+    "Usage: obs2samson [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
+    "       obs2samson --help | --version\n";
 
 CommandLineAction print(int status, std::string out, std::string err) {
-  return {CommandLineAction::Kind::print_and_exit, status, std::move(out), std::move(err)};
+  CommandLineAction action;
+  action.kind = CommandLineAction::Kind::print_and_exit;
+  action.status = status;
+  action.out = std::move(out);
+  action.err = std::move(err);
+  return action;
 }
 
 CommandLineAction refuse(const std::string& reason) {
   std::string err = "obs2samson: " + reason + "\n";
   err += usage_line;
-  err += "Run it without arguments in the folder that holds FILELIST.INP.\n"
+  err += "Run it in the folder that holds FILELIST.INP.\n"
          "Try 'obs2samson --help' for more information.\n";
   return print(2, "", err);
 }
@@ -54,6 +64,48 @@ std::string control_values_help() {
   return text;
 }
 
+// A refused option value: one line, nothing else.
+CommandLineAction refuse_value(const std::string& reason) { return print(2, "", "obs2samson: " + reason + "\n"); }
+
+// The options of a run: --from and --to, each with its day as the next
+// argument or after "=".
+struct RunOptionReader {
+  std::optional<CalendarDay> from;
+  std::optional<CalendarDay> to;
+  std::optional<CommandLineAction> refusal;
+
+  // Reads the option at argv[i]; moves i past its value.
+  void read(int argc, const char* const* argv, int& i) {
+    const std::string_view argument = argv[i] ? argv[i] : "";
+    for (auto [name, day] : {std::pair{std::string_view("--from"), &from}, std::pair{std::string_view("--to"), &to}}) {
+      std::string_view value;
+      if (argument == name) {
+        if (i + 1 < argc && argv[i + 1]) value = argv[++i];
+      } else if (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=') {
+        value = argument.substr(name.size() + 1);
+      } else {
+        continue;
+      }
+      take_day(name, value, *day);
+      return;
+    }
+    refusal = refuse("unrecognised argument '" + std::string(argument) + "'");
+  }
+
+  void take_day(std::string_view name, std::string_view value, std::optional<CalendarDay>& day) {
+    const std::string option(name);
+    if (value.empty()) {
+      refusal = refuse_value(option + " needs a day of the form YYYY-MM-DD");
+    } else if (day) {
+      refusal = refuse_value(option + " is given twice");
+    } else if (const DayReading reading = read_period_day(value); reading.day) {
+      day = reading.day;
+    } else {
+      refusal = refuse_value(option + " " + std::string(value) + " " + reading.problem);
+    }
+  }
+};
+
 }  // namespace
 
 std::string help_text() {
@@ -62,8 +114,8 @@ std::string help_text() {
   text +=
       "\n"
       "Converts the hourly surface weather observations of one station to the\n"
-      "SAMSON hourly layout. Run it without arguments in the station's folder: it\n"
-      "reads the control file FILELIST.INP in the working directory (output file\n"
+      "SAMSON hourly layout. Run it in the station's folder: it reads the\n"
+      "control file FILELIST.INP in the working directory (output file\n"
       "names, station description, format keyword, pressure keyword, minute\n"
       "cutoff, city, state, then the input files, one a line) and asks nothing.\n"
       "\n";
@@ -110,8 +162,17 @@ std::string help_text() {
       "and leave the exit status as it is.\n"
       "\n"
       "Options:\n"
-      "  --help     show this text and end\n"
-      "  --version  show the program's version and end\n"
+      "  --from YYYY-MM-DD  write the hours from hour 1 of this day on\n"
+      "  --to YYYY-MM-DD    write the hours up to hour 24 of this day\n"
+      "                     Hours are local standard time, as in the SAMSON files.\n"
+      "                     Hours outside the period are not written, gap filling\n"
+      "                     and the insertion log see only the period, and hours\n"
+      "                     of the period without an observation are written as\n"
+      "                     missing, also at its ends. Either option may be given\n"
+      "                     alone. A period no observation reaches ends with exit\n"
+      "                     status 3.\n"
+      "  --help             show this text and end\n"
+      "  --version          show the program's version and end\n"
       "\n"
       "The manual page obs2samson(1) and docs/user-guide.md describe every file.\n";
   return text;
@@ -119,11 +180,25 @@ std::string help_text() {
 
 CommandLineAction classify_command_line(int argc, const char* const* argv, std::string_view version) {
   if (argc <= 1) return {};
-  if (argc > 2) return refuse("too many arguments");
-  const std::string_view argument = argv[1] ? argv[1] : "";
-  if (argument == "--help") return print(0, help_text(), "");
-  if (argument == "--version") return print(0, "obs2samson " + std::string(version) + "\n", "");
-  return refuse("unrecognised argument '" + std::string(argument) + "'");
+  const std::string_view first = argv[1] ? argv[1] : "";
+  if (first == "--help" || first == "--version") {
+    if (argc > 2) return refuse("too many arguments");
+    if (first == "--help") return print(0, help_text(), "");
+    return print(0, "obs2samson " + std::string(version) + "\n", "");
+  }
+  RunOptionReader options;
+  for (int i = 1; i < argc && !options.refusal; ++i) {
+    const std::string_view argument = argv[i] ? argv[i] : "";
+    if (argument == "--help" || argument == "--version") return refuse("too many arguments");
+    options.read(argc, argv, i);
+  }
+  if (options.refusal) return *options.refusal;
+  if (options.from && options.to && *options.to < *options.from) {
+    return refuse_value("--from " + day_text(*options.from) + " is after --to " + day_text(*options.to));
+  }
+  CommandLineAction run;
+  run.period = Period(options.from, options.to);
+  return run;
 }
 
 }  // namespace obs

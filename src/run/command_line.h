@@ -1,9 +1,12 @@
-// The command line: no arguments runs the conversion; --help and --version
-// print and end; anything else is refused before any file is touched.
+// The command line: no arguments, or --from and --to with a day each, run the
+// conversion; --help and --version print and end; anything else is refused
+// before any file is touched.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "pass1/period.h"
 
 namespace obs {
 
@@ -13,6 +16,7 @@ struct CommandLineAction {
   int status = 0;   // exit status when kind is print_and_exit
   std::string out;  // text for standard output
   std::string err;  // text for standard error
+  Period period;    // the hours a run writes (every hour without --from and --to)
 };
 
 // Classifies the arguments of main. version is the program's version string.

@@ -18,5 +18,5 @@ int main(int argc, char** argv) {
     std::fputs(action.err.c_str(), stderr);
     return action.status;
   }
-  return obs::run_conversion(obs::ConsoleStreams{});
+  return obs::run_conversion(obs::ConsoleStreams{}, action.period);
 }

@@ -54,19 +54,23 @@ struct RunOutputs {
 
 // Pass 1 over the input list; the unfilled output file grows across all of
 // them. The hours written go to the warnings.
-void run_pass1(const RunPlan& plan, RunOutputs& files, FileSink& error_file, const MessageSinks& messages,
-               UnfitValues& unfit, ScanState& state, RunWarnings& warnings) {
+void run_pass1(const RunPlan& plan, const Period& period, RunOutputs& files, FileSink& error_file,
+               const MessageSinks& messages, UnfitValues& unfit, ScanState& state, RunWarnings& warnings) {
   const RunSettings& settings = plan.settings;
-  HourSequencer sequencer(settings, Pass1Files{files.unfilled, files.filled, files.intermediate}, unfit);
+  HourSequencer sequencer(settings, Pass1Files{files.unfilled, files.filled, files.intermediate}, unfit, period);
   for (const PlannedInput& listed : plan.inputs) {
     RecordSource input = RecordSource::open_file(listed.path);
     warnings.input_files.push_back(scan_input_file(input, settings, state, sequencer, messages));
   }
+  sequencer.finish();
   FreeFormatWriter().text("Exit on Input Error or End of File").write(error_file);
   files.unfilled.close();
   files.intermediate.close();
   warnings.hours_written = sequencer.records_written();
   warnings.hours_without_report = sequencer.filler_records();
+  warnings.period = period;
+  warnings.first_observed_hour = sequencer.first_observed_hour();
+  warnings.last_observed_hour = sequencer.last_observed_hour();
 }
 
 void run_pass2(RunOutputs& files, UnfitValues& unfit) {
@@ -91,8 +95,9 @@ void stop_on_unknown_keyword(const RunSettings& settings, RecordSink& console, R
   throw ErrorStop();
 }
 
-// The whole run; the warning lines for standard error go to `warning_texts`.
-int run_all(RecordSink& console, std::vector<std::string>& warning_texts) {
+// The whole run, cut to `period`; the warning lines for standard error go to
+// `warning_texts`.
+int run_all(const Period& period, RecordSink& console, std::vector<std::string>& warning_texts) {
   const RunPlan plan = plan_run();
   FileSink error_file(error_file_name);
   if (!plan.settings.input_format) {
@@ -104,7 +109,7 @@ int run_all(RecordSink& console, std::vector<std::string>& warning_texts) {
   UnfitValues filled_unfit;
   ScanState state;
   RunWarnings warnings;
-  run_pass1(plan, files, error_file, messages, unfilled_unfit, state, warnings);
+  run_pass1(plan, period, files, error_file, messages, unfilled_unfit, state, warnings);
   run_pass2(files, filled_unfit);
   files.filled.close();
   files.run_report.close();
@@ -124,7 +129,7 @@ int run_all(RecordSink& console, std::vector<std::string>& warning_texts) {
 
 }  // namespace
 
-int run_conversion(const ConsoleStreams& streams) {
+int run_conversion(const ConsoleStreams& streams, const Period& period) {
   StreamSink console(streams.console, "standard output");
   // The console's pending text goes out before the diagnostic; a console that
   // cannot take it adds nothing to the failure already being reported.
@@ -139,7 +144,7 @@ int run_conversion(const ConsoleStreams& streams) {
   try {
     try {
       std::vector<std::string> warning_texts;
-      int status = run_all(console, warning_texts);
+      int status = run_all(period, console, warning_texts);
       console.flush();
       for (const std::string& line : warning_texts) std::fprintf(streams.diagnostics, "%s\n", line.c_str());
       return status;

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "pass1/period.h"
+
 namespace obs {
 
 inline constexpr int exit_normal = 0;
@@ -19,7 +21,8 @@ struct ConsoleStreams {
   std::FILE* diagnostics = stderr;
 };
 
-// Runs the whole conversion and returns the exit status.
-int run_conversion(const ConsoleStreams& streams);
+// Runs the whole conversion, writing the hours of `period` only, and returns
+// the exit status.
+int run_conversion(const ConsoleStreams& streams, const Period& period = {});
 
 }  // namespace obs

@@ -87,6 +87,10 @@ std::vector<std::string> warning_lines(const RunWarnings& warnings, const RunSet
 
 std::string nothing_converted_line(const RunWarnings& warnings) {
   const std::string start = "obs2samson: no observation was converted: ";
+  if (warnings.first_observed_hour && warnings.last_observed_hour) {
+    return start + "none lies within the period " + warnings.period.text() + "; the observations run from " +
+           hour_text(*warnings.first_observed_hour) + " to " + hour_text(*warnings.last_observed_hour);
+  }
   const std::size_t files = warnings.input_files.size();
   if (files == 0) return start + "FILELIST.INP lists no input file";
   if (files == 1) return start + warnings.input_files.front().name + " gave none (see the warning above)";

@@ -2,11 +2,13 @@
 // it is, each told in one line on standard error when the run ends.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "pass1/run_settings.h"
 #include "parsers/file_notes.h"
+#include "pass1/period.h"
 
 namespace obs {
 
@@ -15,6 +17,10 @@ struct RunWarnings {
   std::vector<InputFileNotes> input_files;
   long hours_written = 0;          // by pass 1
   long hours_without_report = 0;   // of them, all-missing for want of an observation
+  Period period;                   // the hours the run was cut to
+  // Hour indexes of the earliest and latest observation, in the period or not.
+  std::optional<int> first_observed_hour;
+  std::optional<int> last_observed_hour;
 };
 
 // The warning lines, without line ends: input files that gave no
@@ -24,7 +30,8 @@ struct RunWarnings {
 // most of the hours.
 std::vector<std::string> warning_lines(const RunWarnings& warnings, const RunSettings& settings);
 
-// The line of a run that converted nothing (exit status 3), and its likely cause.
+// The line of a run that converted nothing (exit status 3), and its likely
+// cause: no observation at all, or none within the period.
 std::string nothing_converted_line(const RunWarnings& warnings);
 
 }  // namespace obs

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -107,9 +108,87 @@ TEST(CommandLine, EveryOtherArgumentIsRefusedWithStatus2) {
     EXPECT_EQ(action.kind, Kind::print_and_exit);
     EXPECT_EQ(action.status, 2);
     EXPECT_EQ(action.out, "");
-    EXPECT_EQ(action.err.rfind("obs2samson: " + c.reason + "\nUsage: obs2samson [--help | --version]\n", 0),
+    EXPECT_EQ(action.err.rfind("obs2samson: " + c.reason +
+                                   "\nUsage: obs2samson [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
+                                   "       obs2samson --help | --version\n",
+                               0),
               0u)
         << action.err;
+  }
+}
+
+TEST(CommandLine, FromAndToCutTheRunToAPeriod) {
+  struct Case {
+    std::vector<const char*> args;
+    std::string period;
+  };
+  const std::vector<Case> cases = {
+      {{}, "every hour"},
+      {{"--from", "2014-01-01", "--to", "2014-12-31"}, "2014-01-01 to 2014-12-31"},
+      {{"--to", "2014-06-30", "--from", "2014-01-01"}, "2014-01-01 to 2014-06-30"},
+      {{"--from=2014-07-01"}, "from 2014-07-01 on"},
+      {{"--to=2014-06-30"}, "up to 2014-06-30"},
+      {{"--from", "2000-02-29", "--to", "2000-02-29"}, "2000-02-29 to 2000-02-29"},
+      {{"--from", "1960-01-01", "--to", "2059-12-31"}, "1960-01-01 to 2059-12-31"},
+  };
+  for (const Case& c : cases) {
+    const CommandLineAction action = classify(c.args);
+    EXPECT_EQ(action.kind, Kind::run) << c.period << action.err;
+    EXPECT_EQ(action.period.text(), c.period);
+  }
+}
+
+// A day that is not one, or a period that ends before it starts: one line.
+TEST(CommandLine, RefusesAPeriodItCannotCutInOneLine) {
+  struct Case {
+    std::vector<const char*> args;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {{"--from"}, "--from needs a day of the form YYYY-MM-DD"},
+      {{"--to="}, "--to needs a day of the form YYYY-MM-DD"},
+      {{"--from", "2014-1-01"}, "--from 2014-1-01 is not a date of the form YYYY-MM-DD"},
+      {{"--to", "2014/12/31"}, "--to 2014/12/31 is not a date of the form YYYY-MM-DD"},
+      {{"--from=20140101"}, "--from 20140101 is not a date of the form YYYY-MM-DD"},
+      {{"--from", "2014-01-01T00"}, "--from 2014-01-01T00 is not a date of the form YYYY-MM-DD"},
+      {{"--from", "--to", "2014-12-31"}, "--from --to is not a date of the form YYYY-MM-DD"},
+      {{"--from", "2014-13-01"}, "--from 2014-13-01 is not a date: there is no month 13"},
+      {{"--to", "2014-00-10"}, "--to 2014-00-10 is not a date: there is no month 00"},
+      {{"--to", "2014-02-29"}, "--to 2014-02-29 is not a date: 2014-02 has days 01 to 28"},
+      {{"--from", "2014-04-31"}, "--from 2014-04-31 is not a date: 2014-04 has days 01 to 30"},
+      {{"--from", "2014-01-00"}, "--from 2014-01-00 is not a date: 2014-01 has days 01 to 31"},
+      {{"--from", "1959-12-31"},
+       "--from 1959-12-31 is outside the years 1960 to 2059 that the two-digit years of SAMSON lines hold"},
+      {{"--to", "2060-01-01"},
+       "--to 2060-01-01 is outside the years 1960 to 2059 that the two-digit years of SAMSON lines hold"},
+      {{"--from", "2014-12-31", "--to", "2014-01-01"}, "--from 2014-12-31 is after --to 2014-01-01"},
+      {{"--from", "2014-01-01", "--from", "2014-01-01"}, "--from is given twice"},
+      {{"--to=2014-01-01", "--to", "2014-02-01"}, "--to is given twice"},
+  };
+  for (const Case& c : cases) {
+    const CommandLineAction action = classify(c.args);
+    EXPECT_EQ(action.kind, Kind::print_and_exit) << c.line;
+    EXPECT_EQ(action.status, 2) << c.line;
+    EXPECT_EQ(action.out, "");
+    EXPECT_EQ(action.err, "obs2samson: " + c.line + "\n");
+  }
+}
+
+TEST(CommandLine, OtherArgumentsBesideAPeriodAreRefusedWithTheUsage) {
+  struct Case {
+    std::vector<const char*> args;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {{"--from", "2014-01-01", "x"}, "unrecognised argument 'x'"},
+      {{"--from2014-01-01"}, "unrecognised argument '--from2014-01-01'"},
+      {{"--to", "2014-01-01", "--help"}, "too many arguments"},
+      {{"--from=2014-01-01", "--version"}, "too many arguments"},
+  };
+  for (const Case& c : cases) {
+    const CommandLineAction action = classify(c.args);
+    EXPECT_EQ(action.status, 2) << c.reason;
+    EXPECT_EQ(action.err.rfind("obs2samson: " + c.reason + "\nUsage: ", 0), 0u) << action.err;
   }
 }
 
@@ -124,6 +203,13 @@ TEST(CommandLineProgram, RefusedArgumentStartsNoConversion) {
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.out, "");
   EXPECT_NE(refused.err.find("unrecognised argument '--hlep'"), std::string::npos) << refused.err;
+
+  for (const char* period : {"--from 2014-02-30", "--from 2014-12-31 --to 2014-01-01"}) {
+    const test::RunResult refused_period = test::run_program(dir.path(), "", period);
+    EXPECT_EQ(refused_period.status, 2) << period;
+    EXPECT_EQ(refused_period.out, "") << period;
+    EXPECT_EQ(std::count(refused_period.err.begin(), refused_period.err.end(), '\n'), 1) << refused_period.err;
+  }
 
   const test::RunResult version = test::run_program(dir.path(), "", "--version");
   EXPECT_EQ(version.status, 0);

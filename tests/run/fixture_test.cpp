@@ -1,6 +1,7 @@
 // Whole runs: every folder of tests/fixtures is one case. Its input/ files are
-// copied into a fresh folder, the program runs there with standard input from
-// input/.stdin (when present, then its end), and every file of expected/ must
+// copied into a fresh folder, the program runs there with the arguments of
+// input/.args and standard input from input/.stdin (each when present; the
+// input then ends), and every file of expected/ must
 // match byte for byte: the files the run leaves, plus .status (exit status),
 // .stdout and .stderr. No file other than the inputs and the expected ones may
 // appear.
@@ -40,6 +41,13 @@ std::set<std::string> file_names(const fs::path& dir) {
 
 std::string optional_file(const fs::path& path) { return fs::exists(path) ? read_file(path) : ""; }
 
+// The one line of input/.args without its line end.
+std::string arguments(const fs::path& input_dir) {
+  std::string line = optional_file(input_dir / ".args");
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  return line;
+}
+
 class WholeRun : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(WholeRun, LeavesExactlyTheExpectedFiles) {
@@ -49,12 +57,12 @@ TEST_P(WholeRun, LeavesExactlyTheExpectedFiles) {
   TempDir work;
   std::set<std::string> allowed;
   for (const std::string& name : file_names(input_dir)) {
-    if (name == ".stdin") continue;
+    if (name == ".stdin" || name == ".args") continue;
     fs::copy(input_dir / name, work / name, fs::copy_options::recursive);
     allowed.insert(name);
   }
 
-  const RunResult result = run_program(work.path(), optional_file(input_dir / ".stdin"));
+  const RunResult result = run_program(work.path(), optional_file(input_dir / ".stdin"), arguments(input_dir));
 
   EXPECT_EQ(std::to_string(result.status) + "\n", optional_file(expected_dir / ".status"));
   EXPECT_EQ(result.out, optional_file(expected_dir / ".stdout")) << "standard output";
