@@ -121,7 +121,9 @@ void HourSequencer::place(const Observation& observation) {
 
 void HourSequencer::finish() {
   if (!period_entered_ || !period_.last_hour()) return;
-  for (int index = last_period_hour_ + 1; index <= *period_.last_hour(); ++index) write_filler(index);
+  for (int index = last_period_hour_ + 1; index <= *period_.last_hour(); ++index) {
+    write_filler(index, index > last_observed_ ? RecordKind::unreached : RecordKind::filler);
+  }
 }
 
 // Every record reaches the repeat test, in the period or not; a record that
@@ -150,12 +152,14 @@ void HourSequencer::emit(const Observation& record_values, RecordKind kind) {
 void HourSequencer::enter_period(int index) {
   period_entered_ = true;
   if (!period_.first_hour()) return;
-  for (int hour = *period_.first_hour(); hour < index; ++hour) write_filler(hour);
+  for (int hour = *period_.first_hour(); hour < index; ++hour) {
+    write_filler(hour, hour < first_observed_ ? RecordKind::unreached : RecordKind::filler);
+  }
 }
 
-void HourSequencer::write_filler(int index) {
+void HourSequencer::write_filler(int index, RecordKind kind) {
   const Observation filler = filler_record(index);
-  write(converted(filler), written_hour(filler), index, RecordKind::filler);
+  write(converted(filler), written_hour(filler), index, kind);
 }
 
 void HourSequencer::write(const Pass1Values& values, const CalendarHour& when, int index, RecordKind kind) {
@@ -170,7 +174,8 @@ void HourSequencer::write(const Pass1Values& values, const CalendarHour& when, i
   headers_pending_ = false;
   last_period_hour_ = records_written_ == 0 ? index : std::max(last_period_hour_, index);
   ++records_written_;
-  if (kind == RecordKind::filler) ++filler_records_;
+  if (kind != RecordKind::observation) ++filler_records_;
+  if (kind == RecordKind::unreached) ++unreached_records_;
 }
 
 }  // namespace obs

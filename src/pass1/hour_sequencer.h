@@ -48,6 +48,9 @@ class HourSequencer {
   long records_written() const { return records_written_; }
   // Of them, the all-missing records of hours without an observation.
   long filler_records() const { return filler_records_; }
+  // Of those, the hours of the period before the first observation or after
+  // the last: hours the input does not reach.
+  long unreached_records() const { return unreached_records_; }
   // Hour index of the latest hour placed; none before the first observation.
   std::optional<int> last_hour_index() const {
     return hour_placed_ ? std::optional<int>(last_hour_index_) : std::nullopt;
@@ -58,10 +61,10 @@ class HourSequencer {
   std::optional<int> last_observed_hour() const { return observed_hour(last_observed_); }
 
  private:
-  enum class RecordKind { observation, filler };
+  enum class RecordKind { observation, filler, unreached };
   void emit(const Observation& record_values, RecordKind kind);
   void enter_period(int index);
-  void write_filler(int index);
+  void write_filler(int index, RecordKind kind);
   void write(const Pass1Values& values, const CalendarHour& when, int index, RecordKind kind);
   std::optional<int> observed_hour(int index) const {
     return hour_placed_ ? std::optional<int>(index) : std::nullopt;
@@ -82,6 +85,7 @@ class HourSequencer {
   bool headers_pending_ = true;
   long records_written_ = 0;
   long filler_records_ = 0;
+  long unreached_records_ = 0;
   SamsonLineWriter unfilled_lines_;
   IntermediateWriter intermediate_records_;
 };

@@ -67,7 +67,7 @@ void run_pass1(const RunPlan& plan, const Period& period, RunOutputs& files, Fil
   files.unfilled.close();
   files.intermediate.close();
   warnings.hours_written = sequencer.records_written();
-  warnings.hours_without_report = sequencer.filler_records();
+  warnings.hours_without_report = sequencer.filler_records() - sequencer.unreached_records();
   warnings.period = period;
   warnings.first_observed_hour = sequencer.first_observed_hour();
   warnings.last_observed_hour = sequencer.last_observed_hour();

@@ -16,7 +16,8 @@ namespace obs {
 struct RunWarnings {
   std::vector<InputFileNotes> input_files;
   long hours_written = 0;          // by pass 1
-  long hours_without_report = 0;   // of them, all-missing for want of an observation
+  long hours_without_report = 0;   // of them, all-missing for want of an observation between two
+                                   // (not the hours of a period that the input does not reach)
   Period period;                   // the hours the run was cut to
   // Hour indexes of the earliest and latest observation, in the period or not.
   std::optional<int> first_observed_hour;

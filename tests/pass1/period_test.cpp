@@ -127,6 +127,7 @@ TEST(PeriodRun, WritesThePeriodsHoursAllMissingWhereNoObservationIs) {
     Period period;
     std::vector<Hour> observations;
     std::optional<WrittenDay> written;  // none: no hour at all
+    long unreached = 0;                 // all-missing hours before the first observation or after the last
   };
   const Case cases[] = {
       {"hour 0 of the first day is hour 24 of the day before, hour 0 of the day after is hour 24 of the last",
@@ -136,7 +137,7 @@ TEST(PeriodRun, WritesThePeriodsHoursAllMissingWhereNoObservationIs) {
       {"the hours before the first observation and after the last",
        Period(day(2005, 1, 2), day(2005, 1, 2)),
        {{5, 1, 2, 10}, {5, 1, 2, 12}},
-       WrittenDay{{5, 1, 2, 1}, {5, 1, 2, 24}, {{5, 1, 2, 10}, {5, 1, 2, 12}}}},
+       WrittenDay{{5, 1, 2, 1}, {5, 1, 2, 24}, {{5, 1, 2, 10}, {5, 1, 2, 12}}}, 9 + 12},
       {"from a day on: to the last observation",
        Period(day(2005, 1, 2), std::nullopt),
        {{5, 1, 1, 23}, {5, 1, 2, 3}, {5, 1, 2, 4}},
@@ -148,7 +149,7 @@ TEST(PeriodRun, WritesThePeriodsHoursAllMissingWhereNoObservationIs) {
       {"a two-digit year before the new year's observation at hour 0",
        Period(day(2004, 12, 31), day(2004, 12, 31)),
        {{5, 1, 1, 0}},
-       WrittenDay{{4, 12, 31, 1}, {4, 12, 31, 24}, {{4, 12, 31, 24}}}},
+       WrittenDay{{4, 12, 31, 1}, {4, 12, 31, 24}, {{4, 12, 31, 24}}}, 23},
       {"a period inside a gap between observations", Period(day(2005, 1, 2), day(2005, 1, 2)),
        {{5, 1, 1, 10}, {5, 1, 3, 10}}, std::nullopt},
       {"a period after the observations", Period(day(2005, 1, 2), std::nullopt), {{5, 1, 1, 10}, {5, 1, 2, 0}},
@@ -181,6 +182,7 @@ TEST(PeriodRun, WritesThePeriodsHoursAllMissingWhereNoObservationIs) {
     }
     EXPECT_EQ(run.sequencer.records_written(), static_cast<long>(hours.size()));
     EXPECT_EQ(run.sequencer.filler_records(), static_cast<long>(hours.size() - c.written->observed.size()));
+    EXPECT_EQ(run.sequencer.unreached_records(), c.unreached);
     EXPECT_EQ(std::count(run.intermediate.text().begin(), run.intermediate.text().end(), '\n'),
               3 * static_cast<long>(hours.size()));
   }

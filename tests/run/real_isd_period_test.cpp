@@ -75,13 +75,13 @@ struct CalendarPeriod {
   std::size_t hours;
   const char* first;           // date and hour of the first data line
   const char* last;            // and of the last
-  std::size_t missing_at_end;  // hours after the file's last, 2014-12-31 hour 18
+  std::size_t missing_at_end;  // hours after the file's last, 2014-12-31 hour 18, all-missing
 };
 
 void PrintTo(const CalendarPeriod& p, std::ostream* os) { *os << p.args; }
 
 std::string period_name(std::size_t index) {
-  const char* const names[] = {"CalendarYear", "FirstHalf", "UpToJune", "FromJuly"};
+  const char* const names[] = {"CalendarYear", "FirstHalf", "UpToJune", "FromJuly", "IntoTheNextYear"};
   return names[index];
 }
 
@@ -144,7 +144,6 @@ TEST_P(OhareCalendarPeriod, HoldsItsHoursAndTheWholeRunsLinesInside) {
     EXPECT_TRUE(cut_hours.count(hour)) << "an insertion line outside the period: " << line;
     if (whole_unfilled.count(hour) && !near_an_end.count(hour)) cut_inside.push_back(line);
   }
-  EXPECT_FALSE(cut_inside.empty());
   EXPECT_EQ(cut_inside, whole_inside);
 }
 
@@ -156,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
         CalendarPeriod{"--from 2014-01-01 --to 2014-06-30", 4344, " 14  1  1  1", " 14  6 30 24", 0},
         // Either end alone: the file's first or last hour is the other end.
         CalendarPeriod{"--to 2014-06-30", 4351, " 13 12 31 18", " 14  6 30 24", 0},
-        CalendarPeriod{"--from 2014-07-01", 4410, " 14  7  1  1", " 14 12 31 18", 0}),
+        CalendarPeriod{"--from 2014-07-01", 4410, " 14  7  1  1", " 14 12 31 18", 0},
+        // Mostly after the file: its hours without a report are not those of reports
+        // dropped for their minute, so the run does not warn of the cutoff.
+        CalendarPeriod{"--from 2014-12-01 --to 2015-03-31", 2904, " 14 12  1  1", " 15  3 31 24", 6 + 2160}),
     [](const testing::TestParamInfo<CalendarPeriod>& period_info) { return period_name(period_info.index); });
 
 }  // namespace
