@@ -106,9 +106,12 @@ std::string program_command() {
 
 }  // namespace
 
-RunResult run_program(const fs::path& dir, const std::string& input, const std::string& args) {
+namespace {
+
+RunResult run_command(const fs::path& dir, const std::string& input, const std::string& before_program,
+                      const std::string& args) {
   write_file(dir / ".stdin", input);
-  std::string command = "cd " + quoted(dir.string()) + " && " + program_command() + " " + args +
+  std::string command = "cd " + quoted(dir.string()) + " && " + before_program + program_command() + " " + args +
                         " <.stdin >.stdout 2>.stderr";
   int raw = std::system(command.c_str());
   RunResult result;
@@ -119,6 +122,16 @@ RunResult run_program(const fs::path& dir, const std::string& input, const std::
   fs::remove(dir / ".stdout");
   fs::remove(dir / ".stderr");
   return result;
+}
+
+}  // namespace
+
+RunResult run_program(const fs::path& dir, const std::string& input, const std::string& args) {
+  return run_command(dir, input, "", args);
+}
+
+RunResult run_program_after(const fs::path& dir, const std::string& shell_prefix, const std::string& args) {
+  return run_command(dir, "", shell_prefix, args);
 }
 
 }  // namespace obs::test

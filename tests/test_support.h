@@ -53,6 +53,10 @@ struct RunResult {
 // OBS_PROGRAM_UNDER_TEST, when set, is the shell command run instead.
 RunResult run_program(const std::filesystem::path& dir, const std::string& input = "",
                       const std::string& args = "");
+// The same with no standard input, the program's command preceded by
+// `shell_prefix`: a limit such as "ulimit -v 8192 && " or a word such as "timeout 30 ".
+RunResult run_program_after(const std::filesystem::path& dir, const std::string& shell_prefix,
+                            const std::string& args = "");
 
 }  // namespace obs::test
 

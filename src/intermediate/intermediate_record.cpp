@@ -16,6 +16,7 @@
 
 #include "derived/derived.h"
 #include "derived/missing_values.h"
+#include "records/failures.h"
 #include "records/blank_runs.h"
 #include "records/decimal_text.h"
 #include "records/fixed_width.h"
@@ -90,6 +91,15 @@ static_assert(sizeof(int) == 4 && sizeof(float) == 4 && std::is_standard_layout_
 
 }  // namespace
 
+namespace {
+
+// A real that is not finite could not be read back: the write is refused.
+[[noreturn]] void refuse_value(const RecordSink& out, std::size_t value_number) {
+  throw WriteFailure(out.name(), "value " + std::to_string(value_number + 1) + " of the hour is not a finite number");
+}
+
+}  // namespace
+
 void IntermediateWriter::write(RecordSink& out, const HourRecord& record) {
   // Field I edited where its value changed, in code unrolled over the layout.
   const auto edit = [&]<std::size_t I>(std::integral_constant<std::size_t, I>) {
@@ -100,6 +110,7 @@ void IntermediateWriter::write(RecordSink& out, const HourRecord& record) {
     if constexpr (field.edit == FieldEdit::integer) {
       integer_edits_.put(columns, bits, [bits](char* to) { put_integer(to, std::bit_cast<int>(bits), integer_columns); });
     } else if constexpr (field.edit == FieldEdit::real) {
+      if (!std::isfinite(std::bit_cast<float>(bits))) refuse_value(out, I);
       real_edits_.put(columns, bits, [bits](char* to) { put_free_real(to, std::bit_cast<float>(bits)); });
     } else {
       const float pressure = std::bit_cast<float>(bits);  // held from an integer, so it always fits

@@ -3,19 +3,19 @@
 // and through zlib when the file is gzip.
 #include "records/record_io.h"
 
-#include <zlib.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
 #include "records/failures.h"
+#include "records/gzip_reader.h"
 
 namespace obs {
 
 namespace {
 
-constexpr std::size_t kBufferSize = std::size_t{1} << 18;  // 256 KiB
+constexpr std::size_t kBufferSize = GzipReader::block_size;  // 256 KiB
 constexpr char kLineEnd[2] = {'\r', '\n'};
 constexpr unsigned char kGzipMagic[2] = {0x1f, 0x8b};
 
@@ -133,10 +133,15 @@ void StringSink::write_record(std::string_view text) {
 // ---- RecordSource ----
 
 RecordSource RecordSource::open_file(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) throw ReadFailure(ReadErrorKind::cannot_open, path);
+  return from_open_file(file, path);
+}
+
+RecordSource RecordSource::from_open_file(std::FILE* file, std::string name) {
   RecordSource source;
-  source.name_ = path;
-  source.file_ = std::fopen(path.c_str(), "rb");
-  if (source.file_ == nullptr) throw ReadFailure(ReadErrorKind::cannot_open, path);
+  source.name_ = std::move(name);
+  source.file_ = file;
   return source;
 }
 
@@ -152,7 +157,7 @@ RecordSource RecordSource::from_text(std::string name, std::string text) {
 RecordSource::RecordSource(RecordSource&& other) noexcept
     : name_(std::move(other.name_)),
       file_(std::exchange(other.file_, nullptr)),
-      gzip_(std::exchange(other.gzip_, nullptr)),
+      gzip_(std::move(other.gzip_)),
       first_block_(std::exchange(other.first_block_, false)),
       block_(std::move(other.block_)),
       text_(std::move(other.text_)),
@@ -160,15 +165,16 @@ RecordSource::RecordSource(RecordSource&& other) noexcept
       end_(std::exchange(other.end_, 0)),
       at_end_(std::exchange(other.at_end_, true)),
       line_(std::move(other.line_)),
-      line_number_(std::exchange(other.line_number_, 0)) {}
+      line_number_(std::exchange(other.line_number_, 0)),
+      longest_line_(other.longest_line_) {}
 
 RecordSource& RecordSource::operator=(RecordSource&& other) noexcept {
   if (this != &other) {
+    gzip_.reset();
     if (file_ != nullptr) std::fclose(file_);
-    if (gzip_ != nullptr) gzclose(gzip_);
     name_ = std::move(other.name_);
     file_ = std::exchange(other.file_, nullptr);
-    gzip_ = std::exchange(other.gzip_, nullptr);
+    gzip_ = std::move(other.gzip_);
     first_block_ = std::exchange(other.first_block_, false);
     block_ = std::move(other.block_);
     text_ = std::move(other.text_);
@@ -177,33 +183,25 @@ RecordSource& RecordSource::operator=(RecordSource&& other) noexcept {
     at_end_ = std::exchange(other.at_end_, true);
     line_ = std::move(other.line_);
     line_number_ = std::exchange(other.line_number_, 0);
+    longest_line_ = other.longest_line_;
   }
   return *this;
 }
 
 RecordSource::~RecordSource() {
+  gzip_.reset();
   if (file_ != nullptr) std::fclose(file_);
-  if (gzip_ != nullptr) gzclose(gzip_);
-}
-
-// The file proved to be gzip: it is opened again through zlib, from its start.
-void RecordSource::open_gzip() {
-  std::fclose(std::exchange(file_, nullptr));
-  gzip_ = gzopen(name_.c_str(), "rb");
-  if (gzip_ == nullptr) throw ReadFailure(ReadErrorKind::cannot_open, name_);
-  gzbuffer(gzip_, static_cast<unsigned>(kBufferSize));
 }
 
 // The next block of the file, or of its decompressed text, into the buffer;
-// at the file's end fewer bytes than a block (at_end_ then set).
+// at the file's end fewer bytes than a block (at_end_ then set). A file whose
+// first block begins as gzip is read through zlib from there on, the block
+// already read included, so that a pipe or FIFO loses nothing.
 std::size_t RecordSource::read_block() {
-  if (gzip_ != nullptr) {
-    const int count = gzread(gzip_, block_.get(), static_cast<unsigned>(kBufferSize));
-    int code = Z_OK;
-    gzerror(gzip_, &code);
-    if (count < 0 || (code != Z_OK && code != Z_STREAM_END)) throw ReadFailure(ReadErrorKind::io_error, name_);
-    if (static_cast<std::size_t>(count) < kBufferSize) at_end_ = true;
-    return static_cast<std::size_t>(count);
+  if (gzip_) {
+    const std::size_t count = gzip_->read(block_.get(), kBufferSize);
+    if (count < kBufferSize) at_end_ = true;
+    return count;
   }
   const std::size_t count = std::fread(block_.get(), 1, kBufferSize, file_);
   if (count < kBufferSize) {
@@ -212,7 +210,7 @@ std::size_t RecordSource::read_block() {
   }
   if (std::exchange(first_block_, false) && starts_as_gzip(block_.get(), count)) {
     at_end_ = false;
-    open_gzip();
+    gzip_ = std::make_unique<GzipReader>(file_, name_, block_.get(), count);
     return read_block();
   }
   return count;
@@ -224,7 +222,7 @@ std::size_t RecordSource::read_block() {
 bool RecordSource::fill() {
   pos_ = 0;
   end_ = 0;
-  if (at_end_ || (file_ == nullptr && gzip_ == nullptr)) {
+  if (at_end_ || file_ == nullptr) {
     at_end_ = true;
     return false;
   }
@@ -234,15 +232,30 @@ bool RecordSource::fill() {
   return count > 0;
 }
 
+bool holds_carriage_return(std::string_view record) { return record.find('\r') != std::string_view::npos; }
+
+void RecordSource::fail_long_line(std::string_view held) const {
+  std::string detail = "a line longer than " + std::to_string(longest_line_) + " characters";
+  if (holds_carriage_return(held.substr(0, held.size() - (held.ends_with('\r') ? 1 : 0)))) {
+    detail += "; " + std::string(carriage_return_hint);
+  }
+  throw ReadFailure(ReadErrorKind::io_error, name_, line_number_ + 1, detail);
+}
+
 bool RecordSource::next(std::string_view& record) {
   line_.clear();
   bool carried = false;  // part of the record is held in line_
+  // The record may hold a CR before its LF beyond the longest line.
+  const std::size_t most_held = longest_line_ + 1;
   for (;;) {
     const std::size_t available = end_ - pos_;
     const char* start = data() + pos_;
     const void* found = available > 0 ? std::memchr(start, '\n', available) : nullptr;
     if (found != nullptr) {
       const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(found) - start);
+      if (line_.size() + length > most_held) {
+        fail_long_line(carried ? line_ : std::string_view(start, std::min(length, most_held)));
+      }
       pos_ += length + 1;
       if (carried) {
         line_.append(start, length);
@@ -253,6 +266,7 @@ bool RecordSource::next(std::string_view& record) {
       break;
     }
     if (available > 0) {
+      if (line_.size() + available > most_held) fail_long_line(carried ? line_ : std::string_view(start, available));
       line_.append(start, available);
       carried = true;
       pos_ = end_;
@@ -264,6 +278,7 @@ bool RecordSource::next(std::string_view& record) {
     }
   }
   if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
+  if (record.size() > longest_line_) fail_long_line(record);
   if (line_number_ == 0 && record.substr(0, utf8_byte_order_mark.size()) == utf8_byte_order_mark) {
     record.remove_prefix(utf8_byte_order_mark.size());  // left by editors; not part of the text
   }

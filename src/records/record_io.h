@@ -1,7 +1,8 @@
 // Text records on files and the console. Output: every record ends with CR LF
 // and a failed write throws WriteFailure. Input: a record ends at LF, a CR just
 // before it is dropped, and a last line without LF is still a record. An input
-// file that starts with the gzip magic bytes is read through zlib.
+// file that starts with the gzip magic bytes is read through zlib. A line
+// longer than the source allows is a failed read; it is never held whole.
 #pragma once
 
 #include <cstdio>
@@ -9,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-struct gzFile_s;  // zlib's stream of a gzip file
-
 namespace obs {
+
+class GzipReader;
 
 // Where records go. write_record appends text and CR LF.
 class RecordSink {
@@ -77,14 +78,27 @@ class StringSink final : public RecordSink {
 // The UTF-8 byte-order mark, skipped where it begins the first line of a source.
 inline constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
 
+// The longest line a source gives unless its reader sets another limit:
+// far beyond any line of the layouts read, and small enough to hold.
+inline constexpr std::size_t default_longest_line = std::size_t{1} << 20;  // 1 MiB
+
+// A CR inside a record: its file ends lines with CR alone, so that records
+// run together. The hint that a failed read of such a record adds:
+bool holds_carriage_return(std::string_view record);
+inline constexpr std::string_view carriage_return_hint =
+    "its lines seem to end in CR alone; they must end in LF or CR LF";
+
 // Lines of an input file, or of a text held in memory. A UTF-8 byte-order
 // mark at the start is not part of the first line.
 class RecordSource {
  public:
   // Opens the file for reading; throws ReadFailure(cannot_open) when it cannot.
   // A gzip file (its first two bytes 1F 8B) gives the lines of its
-  // decompressed text; a corrupt or cut stream is ReadFailure(io_error).
+  // decompressed text; a corrupt or cut stream, or bytes other than zeros
+  // after its last member, is ReadFailure(io_error).
   static RecordSource open_file(const std::string& path);
+  // The same over a file already open for reading, which the source then owns.
+  static RecordSource from_open_file(std::FILE* file, std::string name);
   // A source over text in memory; name is what diagnostics call it.
   static RecordSource from_text(std::string name, std::string text);
 
@@ -94,8 +108,11 @@ class RecordSource {
 
   // The next record, without its line end. Returns false at end of file. The
   // view stays valid until the next call. Throws ReadFailure(io_error) when the
-  // system fails to read.
+  // system fails to read, and for a record longer than the longest line
+  // allowed (naming its line; the hint above when it holds a CR).
   bool next(std::string_view& record);
+  // Lines longer than `characters` (without their line end) are failed reads.
+  void set_longest_line(std::size_t characters) { longest_line_ = characters; }
   // 1-based number of the record last returned; 0 before the first.
   long line_number() const { return line_number_; }
   const std::string& name() const { return name_; }
@@ -104,7 +121,7 @@ class RecordSource {
   RecordSource() = default;
   bool fill();
   std::size_t read_block();
-  void open_gzip();
+  [[noreturn, gnu::cold]] void fail_long_line(std::string_view held) const;
 
   // The bytes read: a block of the file, or the whole text of a source in
   // memory; bytes [pos_, end_) are read and not yet returned.
@@ -112,7 +129,7 @@ class RecordSource {
 
   std::string name_;
   std::FILE* file_ = nullptr;
-  gzFile_s* gzip_ = nullptr;       // in place of file_ once the file proved to be gzip
+  std::unique_ptr<GzipReader> gzip_;  // reads file_ once the file proved to be gzip
   bool first_block_ = true;        // the next block read is the file's first
   std::unique_ptr<char[]> block_;  // of a file, allocated at the first read and not zero-filled
   std::string text_;               // of a source in memory
@@ -121,6 +138,7 @@ class RecordSource {
   bool at_end_ = false;      // the file has no more bytes to read
   std::string line_;         // holds a record that crossed a buffer boundary
   long line_number_ = 0;
+  std::size_t longest_line_ = default_longest_line;
 };
 
 // The record as fixed-width text of `length` characters: cut, or padded with blanks.

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "records/failures.h"
+#include "records/file_names.h"
 
 namespace obs {
 
@@ -43,11 +44,16 @@ bool exists(const std::string& name) {
 
 bool same_file(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return a == b;
-  const bool a_exists = exists(a);
-  if (a_exists != exists(b)) return false;
+  // A name not there yet finds, when read, a file of its name in another
+  // letter case: compared as that file, the answer does not change once the
+  // run has created the name.
+  const std::string a_found = resolve_input_name(a);
+  const std::string b_found = resolve_input_name(b);
+  const bool a_exists = exists(a_found);
+  if (a_exists != exists(b_found)) return false;
   if (a_exists) {
     std::error_code error;
-    const bool same = fs::equivalent(a, b, error);
+    const bool same = fs::equivalent(a_found, b_found, error);
     return !error && same;
   }
   return creation_name(a) == creation_name(b);

@@ -15,7 +15,9 @@ struct RunFile {
 };
 
 // Whether two names open the same file: the same device and inode where both
-// exist; otherwise the same absolute name once symbolic links are followed.
+// exist; otherwise the same absolute name once symbolic links are followed. A
+// name that does not exist stands for the file it finds in another letter
+// case (as an input name resolves), so that a first run and its rerun agree.
 bool same_file(const std::string& a, const std::string& b);
 
 // Throws RefusedRun for the first output that is the same file as the

@@ -14,6 +14,7 @@
 #include "records/free_format.h"
 #include "records/messages.h"
 #include "parsers/input_formats.h"
+#include "run/opened_inputs.h"
 #include "run/run_plan.h"
 #include "samson/unfit_values.h"
 
@@ -54,12 +55,13 @@ struct RunOutputs {
 
 // Pass 1 over the input list; the unfilled output file grows across all of
 // them. The hours written go to the warnings.
-void run_pass1(const RunPlan& plan, const Period& period, RunOutputs& files, FileSink& error_file,
-               const MessageSinks& messages, UnfitValues& unfit, ScanState& state, RunWarnings& warnings) {
+void run_pass1(const RunPlan& plan, const Period& period, OpenedInputs& inputs, RunOutputs& files,
+               FileSink& error_file, const MessageSinks& messages, UnfitValues& unfit, ScanState& state,
+               RunWarnings& warnings) {
   const RunSettings& settings = plan.settings;
   HourSequencer sequencer(settings, Pass1Files{files.unfilled, files.filled, files.intermediate}, unfit, period);
-  for (const PlannedInput& listed : plan.inputs) {
-    RecordSource input = RecordSource::open_file(listed.path);
+  for (std::size_t k = 0; k < plan.inputs.size(); ++k) {
+    RecordSource input = inputs.source(k);
     warnings.input_files.push_back(scan_input_file(input, settings, state, sequencer, messages));
   }
   sequencer.finish();
@@ -99,6 +101,7 @@ void stop_on_unknown_keyword(const RunSettings& settings, RecordSink& console, R
 // `warning_texts`.
 int run_all(const Period& period, RecordSink& console, std::vector<std::string>& warning_texts) {
   const RunPlan plan = plan_run();
+  OpenedInputs inputs(plan.inputs);  // before any file is written
   FileSink error_file(error_file_name);
   if (!plan.settings.input_format) {
     stop_on_unknown_keyword(plan.settings, console, error_file);
@@ -109,7 +112,7 @@ int run_all(const Period& period, RecordSink& console, std::vector<std::string>&
   UnfitValues filled_unfit;
   ScanState state;
   RunWarnings warnings;
-  run_pass1(plan, period, files, error_file, messages, unfilled_unfit, state, warnings);
+  run_pass1(plan, period, inputs, files, error_file, messages, unfilled_unfit, state, warnings);
   run_pass2(files, filled_unfit);
   files.filled.close();
   files.run_report.close();

@@ -13,6 +13,9 @@ inline constexpr int exit_error_stop = 1;
 inline constexpr int exit_failed_io = 2;
 inline constexpr int exit_nothing_converted = 3;  // pass 1 wrote no hour
 
+// The one line a run that runs out of memory ends with (exit_failed_io).
+inline constexpr const char* out_of_memory_line = "obs2samson: out of memory\n";
+
 // The program's streams: console output, the operator's answers to the pause
 // prompt, and the stream for the one-line diagnostic of a failed read or write.
 struct ConsoleStreams {

@@ -116,10 +116,10 @@ HourRecord observed() {
   return r;
 }
 
+// Reals that are not finite are refused by the writer (intermediate_record_test).
 TEST(IntermediateLayoutRead, WrittenRecordsReadAlike) {
-  const float inf = std::numeric_limits<float>::infinity();
   const float reals[] = {0.0f, -0.0f, 99.9f, 9999.0f, -4.444445f, 0.099999994f, 0.1f, 0.99999997f,
-                         1.0e7f, 9999999.0f, -3.4e38f, 1.0e-45f, inf, -inf, std::numeric_limits<float>::quiet_NaN()};
+                         1.0e7f, 9999999.0f, -3.4e38f, 3.4e38f, 1.0e-45f};
   const int integers[] = {0, -1, 999, 99999, INT_MAX, INT_MIN};
   for (const float real : reals) {
     for (const int integer : integers) {

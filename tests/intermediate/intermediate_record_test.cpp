@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "records/failures.h"
 #include "records/free_format.h"
 #include "records/record_io.h"
 
@@ -75,6 +77,38 @@ TEST(IntermediateRecord, IsThreeLinesOf72And69And51Characters) {
   EXPECT_EQ(lines[0].size(), 72u);
   EXPECT_EQ(lines[1].size(), 69u);
   EXPECT_EQ(lines[2].size(), 51u);
+}
+
+// A real that is not finite is refused; nothing of its hour is written.
+TEST(IntermediateRecord, ARealThatIsNotFiniteIsRefused) {
+  const struct {
+    const char* what;
+    float HourRecord::*value;
+    float bad;
+    const char* message;
+  } cases[] = {
+      {"dry bulb -inf", &HourRecord::dry_bulb, -std::numeric_limits<float>::infinity(),
+       "obs2samson: cannot write HOURMILL.TMP: value 11 of the hour is not a finite number"},
+      {"dew point +inf", &HourRecord::dew_point, std::numeric_limits<float>::infinity(),
+       "obs2samson: cannot write HOURMILL.TMP: value 12 of the hour is not a finite number"},
+      {"wind speed NaN", &HourRecord::wind_speed, std::numeric_limits<float>::quiet_NaN(),
+       "obs2samson: cannot write HOURMILL.TMP: value 7 of the hour is not a finite number"},
+  };
+  for (const auto& c : cases) {
+    StringSink out("HOURMILL.TMP");
+    IntermediateWriter writer;
+    writer.write(out, observed_hour());
+    const std::string first = out.text();
+    HourRecord bad = observed_hour();
+    bad.*c.value = c.bad;
+    try {
+      writer.write(out, bad);
+      ADD_FAILURE() << c.what << ": no failure";
+    } catch (const WriteFailure& failure) {
+      EXPECT_EQ(diagnostic(failure), c.message) << c.what;
+    }
+    EXPECT_EQ(out.text(), first) << c.what;
+  }
 }
 
 TEST(IntermediateRecord, PressureIsWrittenAsAnInteger) {

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                        isd_record("201401010059", "SOD  ") + isd_record("201401010100", "SAOSP") +
                        "0031725300948462014\n",
                    {routine, skipped(SkipReason::blank), special, skipped(SkipReason::summary), special,
-                    failed(ReadErrorKind::end_of_file)}},
+                    failed(ReadErrorKind::conversion_error)}},  // shorter than its length field says
         ReaderCase{"comma",
                    InputFormat::comma,
                    comma_heading + "short line\n" + comma_columns + comma_line("SP") + comma_line("AA") +

@@ -235,8 +235,12 @@ TEST(IsdRecord, FailedReads) {
     IsdStatus control;
     IsdStatus elements;
   } cases[] = {
-      {"shorter than its length", record.substr(0, record.size() - 1), IsdStatus::too_short, IsdStatus::ok},
-      {"shorter than the mandatory section", record.substr(0, 104), IsdStatus::too_short, IsdStatus::ok},
+      {"shorter than its length", record.substr(0, record.size() - 1), IsdStatus::wrong_length, IsdStatus::ok},
+      {"shorter than the mandatory section", record.substr(0, 104), IsdStatus::wrong_length, IsdStatus::ok},
+      {"longer than its length", record + "MA1102575999999", IsdStatus::wrong_length, IsdStatus::ok},
+      {"two records on one line", record + record, IsdStatus::wrong_length, IsdStatus::ok},
+      {"longer than a record may be", edited(record, 1, "2740") + std::string(2740 - (record.size() - 105), 'X'),
+       IsdStatus::wrong_length, IsdStatus::ok},
       {"no length", "025", IsdStatus::too_short, IsdStatus::ok},
       {"length not a number", edited(record, 1, "02 0"), IsdStatus::not_a_number, IsdStatus::ok},
       {"date not a number", edited(record, 16, "2014O101"), IsdStatus::not_a_number, IsdStatus::ok},
@@ -259,8 +263,29 @@ TEST(IsdRecord, FailedReads) {
     Observation o;
     EXPECT_EQ(read_isd_record(c.record, control.timestamp, true, o), c.elements) << c.what;
   }
-  // A record longer than its length says is read within its length.
-  EXPECT_EQ(read(record + "MA1102575999999").pressure, inches_from_tenths_hectopascals(10011));
+}
+
+TEST(IsdRecord, AWrongLengthNamesBothLengths) {
+  const std::string record = record_of(ohare_mandatory, ohare_additional);
+  const std::string stated = std::to_string(record.size());
+  const struct {
+    const char* what;
+    std::string record;
+    std::string detail;
+  } cases[] = {
+      {"cut", record.substr(0, 200), "the record has 200 characters, its length field makes " + stated},
+      {"a record beyond the maximum", edited(record, 1, "2800") + std::string(2900, 'X'),
+       "the record has " + std::to_string(record.size() + 2900) +
+           " characters, its length field makes 2905 (a record has at most 2844)"},
+      {"records joined by a CR", record + "\r" + record,
+       "the record has " + std::to_string(2 * record.size() + 1) + " characters, its length field makes " + stated +
+           "; its lines seem to end in CR alone; they must end in LF or CR LF"},
+  };
+  for (const auto& c : cases) {
+    IsdControl control;
+    ASSERT_EQ(read_isd_control(c.record, control), IsdStatus::wrong_length) << c.what;
+    EXPECT_EQ(isd_length_detail(c.record, control), c.detail) << c.what;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // from one input file to the next.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -356,6 +357,39 @@ TEST(IsdScan, MinuteRulesHourShiftAndSummaries) {
   EXPECT_EQ(zero.hours(), (std::vector<Hour>{{13, 12, 31, 19}}));
 }
 
+// Records whose lines end in CR alone are one line: refused, with both
+// lengths while it is no longer than a record may be, else at the maximum,
+// and either way with the hint.
+TEST(IsdScan, LinesEndingInCrAloneAreRefusedWithAHint) {
+  std::string two = isd_line("201401010051") + isd_line("201401010151");
+  std::replace(two.begin(), two.end(), '\n', '\r');
+  std::string many;
+  for (int record = 0; record < 24; ++record) many += isd_line("201401010051");
+  std::replace(many.begin(), many.end(), '\n', '\r');
+  const struct {
+    const char* what;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"two records", two,
+       "input conversion error in in.gz, line 1: the record has 273 characters, its length field makes 136; "
+       "its lines seem to end in CR alone; they must end in LF or CR LF"},
+      {"a day of records", many,
+       "read error in in.gz, line 1: a line longer than 2844 characters; "
+       "its lines seem to end in CR alone; they must end in LF or CR LF"},
+  };
+  for (const auto& c : cases) {
+    Scan scan = isd_scan(50);
+    try {
+      scan.run("in.gz", c.text);
+      ADD_FAILURE() << c.what << ": no failure";
+    } catch (const ReadFailure& failure) {
+      EXPECT_EQ(std::string(failure.what()), c.message) << c.what;
+    }
+    EXPECT_TRUE(scan.hours().empty()) << c.what;
+  }
+}
+
 TEST(IsdScan, FailedReadsNameTheFileAndLine) {
   const std::string good = isd_line("201401010051");
   const struct {
@@ -363,7 +397,8 @@ TEST(IsdScan, FailedReadsNameTheFileAndLine) {
     std::string line;
     ReadErrorKind kind;
   } cases[] = {
-      {"shorter than its length", good.substr(0, good.size() - 2) + "\n", ReadErrorKind::end_of_file},
+      {"shorter than its length", good.substr(0, good.size() - 2) + "\n", ReadErrorKind::conversion_error},
+      {"two records joined", good.substr(0, good.size() - 1) + good, ReadErrorKind::conversion_error},
       {"a word", "not an ISD record\n", ReadErrorKind::conversion_error},
       {"temperature not a number", isd_line("201401010151", "FM-15", "-01X1"), ReadErrorKind::conversion_error},
   };

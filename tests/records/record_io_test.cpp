@@ -3,6 +3,9 @@
 #include "records/record_io.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -113,6 +116,11 @@ std::vector<std::string> records_of_file(const std::filesystem::path& path) {
   return all_records(source);
 }
 
+std::vector<std::string> all_records_of_text(const std::string& text) {
+  RecordSource source = RecordSource::from_text("memory", text);
+  return all_records(source);
+}
+
 TEST(RecordSource, GzipFileGivesTheLinesOfItsText) {
   test::TempDir dir;
   const std::string text = many_lines();
@@ -158,6 +166,111 @@ TEST(RecordSource, CorruptOrCutGzipIsAFailedReadNamingTheFile) {
       EXPECT_EQ(failure.kind(), ReadErrorKind::io_error) << c.name;
       EXPECT_EQ(diagnostic(failure), "obs2samson: read error in " + path) << c.name;
     }
+  }
+}
+
+// Members one after another are one text; zero bytes after the last are
+// padding; anything else after it would be lost and is refused.
+TEST(RecordSource, WhatFollowsTheLastGzipMember) {
+  test::TempDir dir;
+  const std::string first = "a\nb\n";
+  const std::string second = "c\nd";
+  const std::string packed = test::gzip_bytes(first);
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> records;  // empty: refused
+  } cases[] = {
+      {"two-members.gz", packed + test::gzip_bytes(second), {"a", "b", "c", "d"}},
+      {"zeros.gz", packed + std::string(1000, '\0'), {"a", "b"}},
+      {"members-and-zeros.gz", packed + test::gzip_bytes(second) + std::string(3, '\0'), {"a", "b", "c", "d"}},
+      {"text-after.gz", packed + "e\nf\n", {}},
+      {"zeros-then-text.gz", packed + std::string(10, '\0') + "e", {}},
+      {"member-after-zeros.gz", packed + std::string(1, '\0') + test::gzip_bytes(second), {}},
+      {"text-after-a-block.gz", test::gzip_bytes(many_lines()) + std::string(300000, '\0') + "x", {}},
+  };
+  for (const auto& c : cases) {
+    const std::string path = (dir / c.name).string();
+    test::write_file(path, c.bytes);
+    if (!c.records.empty()) {
+      EXPECT_EQ(records_of_file(path), c.records) << c.name;
+      continue;
+    }
+    try {
+      records_of_file(path);
+      ADD_FAILURE() << c.name << ": no failure";
+    } catch (const ReadFailure& failure) {
+      EXPECT_EQ(diagnostic(failure), "obs2samson: read error in " + path + ": bytes after the end of the gzip data")
+          << c.name;
+    }
+  }
+}
+
+// A FIFO gives its bytes once: the gzip text comes from the open file, the
+// first block included.
+TEST(RecordSource, GzipThroughAFifo) {
+  test::TempDir dir;
+  const std::string text = many_lines();
+  test::write_file(dir / "packed", test::gzip_bytes(text));
+  const std::string fifo = (dir / "fifo.gz").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    const std::string packed = test::read_file(dir / "packed");
+    std::FILE* out = std::fopen(fifo.c_str(), "wb");
+    const bool written = out != nullptr && std::fwrite(packed.data(), 1, packed.size(), out) == packed.size();
+    _exit(written && std::fclose(out) == 0 ? 0 : 1);
+  }
+  const std::vector<std::string> records = records_of_file(fifo);
+  int status = 0;
+  waitpid(writer, &status, 0);
+  EXPECT_EQ(records, all_records_of_text(text));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// A line longer than the source allows is refused at its line, with a hint
+// when it holds a CR; a line as long as allowed is read, CR LF or not.
+TEST(RecordSource, LinesLongerThanAllowed) {
+  const struct {
+    std::string text;
+    std::vector<std::string> records;  // before the refused line
+    std::string message;               // empty: no line is refused
+  } cases[] = {
+      {"abcde\nvwxyz\r\nlast", {"abcde", "vwxyz", "last"}, ""},
+      {"abcde\nabcdef\nnext\n", {"abcde"}, "read error in memory, line 2: a line longer than 5 characters"},
+      {"abcdef", {}, "read error in memory, line 1: a line longer than 5 characters"},
+      {"ab\rcd\ref\r", {}, "read error in memory, line 1: a line longer than 5 characters; "
+                             "its lines seem to end in CR alone; they must end in LF or CR LF"},
+  };
+  for (const auto& c : cases) {
+    RecordSource source = RecordSource::from_text("memory", c.text);
+    source.set_longest_line(5);
+    std::vector<std::string> records;
+    try {
+      std::string_view record;
+      while (source.next(record)) records.emplace_back(record);
+      EXPECT_EQ(c.message, "") << c.text;
+    } catch (const ReadFailure& failure) {
+      EXPECT_EQ(std::string(failure.what()), c.message) << c.text;
+    }
+    EXPECT_EQ(records, c.records) << c.text;
+  }
+}
+
+TEST(RecordSource, AFileLineLongerThanAllowedIsRefusedAtItsLine) {
+  test::TempDir dir;
+  const std::string path = (dir / "long.txt").string();
+  test::write_file(path, "first\n" + std::string(default_longest_line * 3, 'x') + "\nlast\n");
+  RecordSource source = RecordSource::open_file(path);
+  std::string_view record;
+  ASSERT_TRUE(source.next(record));
+  try {
+    source.next(record);
+    FAIL() << "no failure";
+  } catch (const ReadFailure& failure) {
+    EXPECT_EQ(failure.line(), 2);
+    EXPECT_EQ(diagnostic(failure), "obs2samson: read error in " + path + ", line 2: a line longer than 1048576 characters");
   }
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "records/record_io.h"
 #include "test_support.h"
 
 namespace obs {
@@ -100,21 +101,17 @@ bool starts_with(const std::string& text, const std::string& prefix) { return te
 
 // --- Input files that cannot be read ---------------------------------------
 
-TEST(InputFaults, DirectoryInTheListIsAReadErrorAfterTheFilesBeforeIt) {
-  const std::string input = joined(abbreviated_lines());
-  const auto reference = reference_files(abbreviated_control(), input);
+// Every input is opened before any output is created: a folder in the list
+// leaves no file written.
+TEST(InputFaults, DirectoryInTheListIsRefusedBeforeAnyFileIsWritten) {
   TempDir dir;
   write_file(dir / "FILELIST.INP", abbreviated_control({"in.txt", "folder.txt"}));
-  write_file(dir / "in.txt", input);
+  write_file(dir / "in.txt", joined(abbreviated_lines()));
   fs::create_directory(dir / "folder.txt");
   const RunResult result = run_program(dir.path());
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.err, "obs2samson: read error in folder.txt\n");
-  // The hours of the first file stay; pass 1 never ended.
-  EXPECT_EQ(read_file(dir / "out1.sam"), reference.at("out1.sam"));
-  EXPECT_EQ(read_file(dir / "HOURMILL.TMP"), reference.at("HOURMILL.TMP"));
-  EXPECT_EQ(read_file(dir / "ERRORFIL.ERR"), "");
-  EXPECT_EQ(read_file(dir / "out1.msg"), "");  // emptied at the start; pass 2 never ran
+  EXPECT_EQ(result.err, "obs2samson: cannot open folder.txt: it is a folder\n");
+  EXPECT_TRUE(files_of(dir.path()).empty());
 }
 
 TEST(InputFaults, CorruptGzipIsAReadErrorNamingTheFile) {
@@ -171,7 +168,8 @@ struct SameOutputCase {
 };
 
 std::string with_long_tail(std::vector<std::string> lines) {
-  lines[3] += std::string(1 << 20, ' ') + "tail";  // beyond the 700 characters that are read
+  // beyond the 700 characters that are read, as long as a line may be
+  lines[3] += std::string(default_longest_line - lines[3].size() - 4, ' ') + "tail";
   return joined(lines);
 }
 

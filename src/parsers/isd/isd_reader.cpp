@@ -55,7 +55,8 @@ class IsdReader final : public InputReader {
  public:
   explicit IsdReader(const ReaderOptions& options) : options_(options) {}
 
-  std::optional<ReadFault> read_heading(RecordSource&, ReadContext&) override {
+  std::optional<ReadFault> read_heading(RecordSource& input, ReadContext&) override {
+    input.set_longest_line(isd_longest_record);  // a longer line is refused before it is held whole
     announced_month_.clear();
     station_control_.clear();
     return std::nullopt;
@@ -64,7 +65,12 @@ class IsdReader final : public InputReader {
   RecordVerdict take(std::string_view record, ReadContext& context) override {
     if (trim_right(record).size() == 0) return RecordVerdict::skip(SkipReason::blank);
     IsdControl control;
-    if (const IsdStatus status = read_isd_control(record, control); status != IsdStatus::ok) return fail(status);
+    if (const IsdStatus status = read_isd_control(record, control); status != IsdStatus::ok) {
+      if (status == IsdStatus::wrong_length) {
+        return RecordVerdict::fail(ReadErrorKind::conversion_error, isd_length_detail(record, control));
+      }
+      return fail(status);
+    }
     if (control.summary) return RecordVerdict::skip(SkipReason::summary);
     timestamp_.assign(control.timestamp);
     // Once a month: the first record of day 01, hour 00 announces it.

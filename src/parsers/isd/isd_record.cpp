@@ -12,6 +12,7 @@
 #include "parsers/isd/isd_units.h"
 #include "parsers/parser_text.h"
 #include "records/decimal_text.h"
+#include "records/record_io.h"
 
 namespace obs {
 
@@ -171,7 +172,8 @@ IsdStatus read_isd_control(std::string_view record, IsdControl& control) {
   int variable_length = 0;
   if (record.size() < length_field) return IsdStatus::too_short;
   if (!unsigned_number(record.substr(0, length_field), variable_length)) return IsdStatus::not_a_number;
-  if (record.size() < mandatory_length + static_cast<std::size_t>(variable_length)) return IsdStatus::too_short;
+  control.stated_length = mandatory_length + static_cast<std::size_t>(variable_length);
+  if (record.size() != control.stated_length || record.size() > isd_longest_record) return IsdStatus::wrong_length;
   int date_time = 0;
   if (!unsigned_number(field(record, 16, 8), date_time) || !unsigned_number(field(record, 24, 4), date_time)) {
     return IsdStatus::not_a_number;
@@ -182,6 +184,16 @@ IsdStatus read_isd_control(std::string_view record, IsdControl& control) {
   const std::string_view report_type = field(record, 42, 5);
   control.summary = report_type == "SOD  " || report_type == "SOM  ";
   return IsdStatus::ok;
+}
+
+std::string isd_length_detail(std::string_view record, const IsdControl& control) {
+  std::string detail = "the record has " + std::to_string(record.size()) + " characters, its length field makes " +
+                       std::to_string(control.stated_length);
+  if (std::max(record.size(), control.stated_length) > isd_longest_record) {
+    detail += " (a record has at most " + std::to_string(isd_longest_record) + ")";
+  }
+  if (holds_carriage_return(record)) detail += "; " + std::string(carriage_return_hint);
+  return detail;
 }
 
 bool looks_like_isd_record(std::string_view line) {

@@ -3,15 +3,22 @@
 // and the additional data groups, read into the observation.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "parsers/observation.h"
 
 namespace obs {
 
+// The longest record of the format (its document's maximum record size);
+// a line beyond it is not read whole.
+inline constexpr std::size_t isd_longest_record = 2844;
+
 enum class IsdStatus {
   ok,
-  too_short,     // shorter than 105 characters and the length its characters 1-4 give
+  too_short,     // shorter than its 4-character length field
+  wrong_length,  // not 105 characters plus its length field, or longer than isd_longest_record
   not_a_number,  // a field that the layout makes a number holds something else
 };
 
@@ -21,10 +28,16 @@ struct IsdControl {
   std::string_view wban;       // characters 11-15
   std::string_view timestamp;  // YYYYMMDDHHMM, characters 16-27 (UTC)
   bool summary = false;        // report type "SOD  " or "SOM  " (characters 42-46)
+  std::size_t stated_length = 0;  // 105 plus the length field of characters 1-4
 };
 
 // Checks the length field, the record's length and its date and time.
 IsdStatus read_isd_control(std::string_view record, IsdControl& control);
+
+// Why a record of wrong_length is refused: both lengths, the format's
+// maximum when it is passed, and a hint when the record holds a CR (a file
+// whose lines end in CR alone runs its records together).
+std::string isd_length_detail(std::string_view record, const IsdControl& control);
 
 // A line that begins as an ISD record does: the 4-digit length, a 6-character
 // USAF number, the 5-digit WBAN number and the 12-digit date and time.

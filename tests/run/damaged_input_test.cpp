@@ -1,0 +1,198 @@
+// Whole runs over damaged ISD records and gzip streams, FIFO input, lines
+// beyond the limit and a run that runs out of memory: each ends with its
+// status, one line on standard error and the files as stated.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "records/record_io.h"
+#include "test_support.h"
+
+namespace obs {
+namespace {
+
+namespace fs = std::filesystem;
+using test::read_file;
+using test::RunResult;
+using test::TempDir;
+using test::write_file;
+
+const std::string isd_control =
+    "ord1.sam ord2.sam 94846 -6 N 41 59 W 087 55 0205 td3505 subslp 45\nCHICAGO/O'HARE\nIL\nin.gz\n";
+
+// The records of the O'Hare fixture (2014-02-28 to 2014-03-02), without line ends.
+std::vector<std::string> ohare_records() {
+  RecordSource source = RecordSource::open_file(
+      (test::fixture_dir() / "isd_ohare_month_end" / "input" / "725300-94846-2014-02-28.gz").string());
+  std::vector<std::string> records;
+  std::string_view record;
+  while (source.next(record)) records.emplace_back(record);
+  return records;
+}
+
+std::string lines_of(const std::vector<std::string>& records, std::size_t count, const std::string& end = "\n") {
+  std::string text;
+  for (std::size_t k = 0; k < count; ++k) text += records[k] + end;
+  return text;
+}
+
+const std::vector<std::string> run_files = {"ord1.sam", "ord2.sam", "ord1.msg", "HOURMILL.TMP", "HOURMILL.RPT",
+                                            "ERRORFIL.ERR"};
+
+std::map<std::string, std::string> files_of(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : run_files) {
+    if (fs::exists(dir / name)) files[name] = read_file(dir / name);
+  }
+  return files;
+}
+
+// The files of a run over in.gz holding these bytes.
+std::map<std::string, std::string> run_over(const std::string& packed, RunResult& result) {
+  TempDir dir;
+  write_file(dir / "FILELIST.INP", isd_control);
+  write_file(dir / "in.gz", packed);
+  result = test::run_program(dir.path());
+  return files_of(dir.path());
+}
+
+struct DamageCase {
+  const char* name;
+  std::string packed;       // in.gz
+  std::size_t kept;         // records taken before the failure
+  std::string err;          // empty: the run is the undamaged one
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<DamageCase> damage_cases() {
+  const std::vector<std::string> records = ohare_records();
+  const std::size_t all = records.size();
+  std::vector<std::string> joined = records;
+  joined[20] += joined[21];
+  joined.erase(joined.begin() + 21);
+  const std::string length_21 = std::to_string(records[20].size() + records[21].size());
+  return {
+      {"joined_records", test::gzip_bytes(lines_of(joined, joined.size())), 20,
+       "obs2samson: input conversion error in in.gz, line 21: the record has " + length_21 +
+           " characters, its length field makes " + std::to_string(records[20].size()) + "\n"},
+      {"lines_ending_in_cr_alone", test::gzip_bytes(lines_of(records, all, "\r")), 0,
+       "obs2samson: read error in in.gz, line 1: a line longer than 2844 characters; its lines seem to end in CR "
+       "alone; they must end in LF or CR LF\n"},
+      // Found as the first block is read: the whole text is shorter than a block.
+      {"records_after_the_gzip_data", test::gzip_bytes(lines_of(records, all)) + lines_of(records, 5), 0,
+       "obs2samson: read error in in.gz: bytes after the end of the gzip data\n"},
+      {"members_one_after_another",
+       test::gzip_bytes(lines_of(records, 30)) +
+           test::gzip_bytes(lines_of(std::vector<std::string>(records.begin() + 30, records.end()), all - 30)),
+       all, ""},
+      {"zero_bytes_after_the_gzip_data", test::gzip_bytes(lines_of(records, all)) + std::string(512, '\0'), all, ""},
+  };
+}
+
+class DamagedIsd : public testing::TestWithParam<DamageCase> {};
+
+// A damaged run leaves the hours of the records before the damage in the
+// unfilled file and HOURMILL.TMP, pass 2 unrun; an undamaged one the files of
+// the plain run.
+TEST_P(DamagedIsd, StatusMessageAndFilesLeft) {
+  const DamageCase& c = GetParam();
+  const std::vector<std::string> records = ohare_records();
+  RunResult before;
+  const auto reference = run_over(test::gzip_bytes(lines_of(records, c.kept)), before);
+  RunResult result;
+  const auto files = run_over(c.packed, result);
+  if (c.err.empty()) {
+    EXPECT_EQ(before.status, 0);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, before.err);
+    EXPECT_EQ(files, reference);
+    return;
+  }
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, c.err);
+  EXPECT_EQ(files.at("ERRORFIL.ERR"), "");  // pass 1 never ended
+  EXPECT_EQ(files.at("ord1.msg"), "");
+  if (c.kept > 0) {
+    EXPECT_EQ(files.at("ord1.sam"), reference.at("ord1.sam"));
+    EXPECT_EQ(files.at("HOURMILL.TMP"), reference.at("HOURMILL.TMP"));
+  } else {
+    EXPECT_EQ(files.at("ord1.sam"), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, DamagedIsd, testing::ValuesIn(damage_cases()),
+                         [](const testing::TestParamInfo<DamageCase>& case_info) { return std::string(case_info.param.name); });
+
+// gzip input through a FIFO: the run reads it once, from the one open file.
+TEST(FifoInput, GzipThroughAFifoConvertsAsAFile) {
+  const std::string packed = test::gzip_bytes(lines_of(ohare_records(), ohare_records().size()));
+  RunResult plain;
+  const auto reference = run_over(packed, plain);
+  ASSERT_EQ(plain.status, 0);
+  TempDir dir;
+  write_file(dir / "FILELIST.INP", isd_control);
+  write_file(dir / "packed", packed);
+  ASSERT_EQ(mkfifo((dir / "in.gz").c_str(), 0600), 0);
+  // The writer: cat into the FIFO in the background; a run that hangs is ended.
+  const RunResult result = test::run_program_after(dir.path(), "(cat packed > in.gz &) && timeout 60 ");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, plain.err);
+  EXPECT_EQ(files_of(dir.path()), reference);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool address_space_limits_work = false;  // the sanitizer reserves far more address space
+#else
+constexpr bool address_space_limits_work = true;
+#endif
+
+// A line of 64 MiB in a small gzip file is refused at its line within 48 MiB
+// of address space: it is never held whole.
+TEST(LongLines, ALineBeyondTheLimitIsRefusedInLittleMemory) {
+  if (!address_space_limits_work) GTEST_SKIP() << "address space limits do not apply under the sanitizer";
+  TempDir dir;
+  write_file(dir / "FILELIST.INP",
+             "out1.sam out2.sam 12345 -6 N 35 05 W 097 30 0366 abbrds subslp 50\nANYTOWN\nZZ\nin.gz\n");
+  write_file(dir / "in.gz", test::gzip_bytes("heading\n" + std::string(64 << 20, 'x') + "\n"));
+  const RunResult result = test::run_program_after(dir.path(), "ulimit -v 49152 && ");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, "obs2samson: read error in in.gz, line 2: a line longer than 1048576 characters\n");
+}
+
+// Under ever larger limits of address space, from the least in which the
+// program starts at all to one in which the run ends: every run that runs out
+// of memory ends with status 2 and one line, none with an abort.
+TEST(OutOfMemory, EndsWithOneLineAndStatusTwo) {
+  if (!address_space_limits_work) GTEST_SKIP() << "address space limits do not apply under the sanitizer";
+  TempDir dir;
+  write_file(dir / "FILELIST.INP", isd_control);
+  write_file(dir / "in.gz", read_file(test::fixture_dir() / "isd_ohare_month_end" / "input" /
+                                      "725300-94846-2014-02-28.gz"));
+  int out_of_memory = 0;
+  bool finished = false;
+  for (long kib = 2048; kib <= 65536 && !finished; kib += 128) {
+    const std::string limit = "ulimit -v " + std::to_string(kib) + " && ";
+    if (test::run_program_after(dir.path(), limit, "--version").status != 0) continue;  // it cannot start
+    const RunResult result = test::run_program_after(dir.path(), limit);
+    if (result.status == 0) {
+      finished = true;
+      continue;
+    }
+    EXPECT_EQ(result.status, 2) << kib << " KiB: " << result.err;
+    EXPECT_EQ(result.err, "obs2samson: out of memory\n") << kib << " KiB";
+    ++out_of_memory;
+  }
+  EXPECT_TRUE(finished);
+  EXPECT_GT(out_of_memory, 0);
+}
+
+}  // namespace
+}  // namespace obs
