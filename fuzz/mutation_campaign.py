@@ -1,0 +1,555 @@
+#!/usr/bin/env python3
+"""Mutation campaign: whole runs of obs2samson over damaged ISD and LCD files.
+
+Each run takes one of the real ISD or LCD inputs (the whole-run fixtures cut
+from real files, or a window of lines of a real file in tests/data/real/),
+damages it in one way (a byte flipped, deleted or inserted, a line duplicated
+or joined to the next, the file cut short, a length field or a comma changed, a
+huge real, a long line, CR-only line ends, or damage to the gzip stream:
+flipped or cut compressed bytes, bytes after the last member), and runs the
+program on it in a fresh temporary folder with standard input from /dev/null.
+
+Independently of the program, the script decides whether the damage reached
+one of the three things a reader must notice: the length of an ISD record (105
+plus its length field, at most 2844 characters), the field count of an LCD row
+(against the column-name line) or the gzip stream (strict decoding: every
+member whole with its CRC and length, nothing but zero bytes after the last).
+
+A finding is a sanitizer report, an exit status outside 0 to 3 (a signal, or a
+run still going after the time limit), or a run that ends with status 0 and
+nothing on standard error although its input was damaged in one of those three
+ways. Each finding's input is kept in the findings folder with its control
+file, so that it can be run again by hand.
+
+Usage:
+  fuzz/mutation_campaign.py --program build-sanitize/src/obs2samson [--runs 10000]
+                            [--jobs 8] [--seed 1] [--findings DIR] [--report FILE]
+"""
+
+import argparse
+import collections
+import gzip
+import multiprocessing
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+import zlib
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parent.parent
+FIXTURES = REPO / "tests" / "fixtures"
+REAL = REPO / "tests" / "data" / "real"
+
+ISD_MANDATORY_LENGTH = 105   # control and mandatory data sections
+ISD_LONGEST_RECORD = 2844    # the format document's maximum record size
+SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:")
+TIME_LIMIT = 120             # seconds a run may take under the sanitizers
+
+# The control files of the runs over windows of the real files.
+ISD_CONTROL = "out1.sam out2.sam 94846 -6 N 41 59 W 087 55 0205 td3505 subslp 45\nCHICAGO/O'HARE\nIL\n"
+ATLANTA_CONTROL = "out1.sam out2.sam 13874 -5 N 33 38 W 084 26 0308 lcdstd subslp 50\nATLANTA\nGA\n"
+LINCOLN_CONTROL = "out1.sam out2.sam 14939 -6 N 40 51 W 096 45 0357 LCDMET none 50\nLINCOLN\nNE\n"
+
+
+class Base:
+    """An input to damage: its control file (without the input name), file name, text and container."""
+
+    def __init__(self, name, kind, control, file_name, text, compressed, window_of=None):
+        self.name = name
+        self.kind = kind              # "isd" or "lcd"
+        self.control = control
+        self.file_name = file_name
+        self.text = text              # the decompressed bytes
+        self.compressed = compressed  # written through gzip
+        self.window_of = window_of    # lines of a real file to cut a window from, or None
+
+
+def fixture_base(folder, kind):
+    inputs = FIXTURES / folder / "input"
+    lines = (inputs / "FILELIST.INP").read_text().splitlines()
+    file_name = lines[-1].strip()
+    data = (inputs / file_name).read_bytes()
+    compressed = data[:2] == b"\x1f\x8b"
+    text = gzip.decompress(data) if compressed else data
+    return Base(folder, kind, "\n".join(lines[:-1]) + "\n", file_name, text, compressed)
+
+
+def window_base(name, kind, control, file_name, path, compressed):
+    data = path.read_bytes()
+    text = gzip.decompress(data) if data[:2] == b"\x1f\x8b" else data
+    return Base(name, kind, control, file_name, b"", compressed, window_of=text.split(b"\n"))
+
+
+def load_bases():
+    return [
+        fixture_base("isd_ohare_month_end", "isd"),
+        fixture_base("isd_ohare_missing_temperature", "isd"),
+        fixture_base("lcd_standard_atlanta_day", "lcd"),
+        fixture_base("lcd_metric_lincoln_day", "lcd"),
+        window_base("isd_ohare_2014_window", "isd", ISD_CONTROL, "725300-94846-2014.gz",
+                    REAL / "isd" / "725300-94846-2014.gz", True),
+        window_base("isd_newport_news_2022_window", "isd", ISD_CONTROL, "723086-93741-2022.gz",
+                    REAL / "isd" / "723086-93741-2022.gz", True),
+        window_base("lcd_atlanta_2020_window", "lcd", ATLANTA_CONTROL, "atlanta.csv",
+                    REAL / "lcd" / "lcd-standard-72219013874-2020-01-02.csv", False),
+        window_base("lcd_lincoln_2023_window", "lcd", LINCOLN_CONTROL, "lincoln.csv",
+                    REAL / "lcd" / "lcd-metric-USW00014939-2023-01-excerpt.csv", False),
+    ]
+
+
+def cut_window(base, rng):
+    """The text of a base: a window of 24 to 400 lines (LCD: after the column-name line)."""
+    if base.window_of is None:
+        return base.text
+    lines = [line for line in base.window_of if line]
+    head = lines[:1] if base.kind == "lcd" else []
+    body = lines[1:] if base.kind == "lcd" else lines
+    count = rng.randint(24, 400)
+    start = rng.randrange(0, max(1, len(body) - count))
+    return b"\n".join(head + body[start:start + count]) + b"\n"
+
+
+# ---------------------------------------------------------------- damage to the text
+
+INTERESTING_BYTES = b",\"\n\r\x00 9-+.e\xff\t0"
+HUGE_REALS = [b"1e38", b"-1e38", b"3e38", b"-3e38", b"-1.9e38", b"1e39", b"-1e400", b"inf", b"-inf", b"nan",
+              b"1e-50", b"99999999999", b"-99999999999"]
+
+
+def line_spans(text):
+    """(start, end) of each line, its LF excluded."""
+    spans, start = [], 0
+    while start < len(text):
+        end = text.find(b"\n", start)
+        if end < 0:
+            end = len(text)
+        spans.append((start, end))
+        start = end + 1
+    return spans
+
+
+def flip_bit(text, rng):
+    if not text:
+        return text
+    at = rng.randrange(len(text))
+    return text[:at] + bytes([text[at] ^ (1 << rng.randrange(8))]) + text[at + 1:]
+
+
+def set_byte(text, rng):
+    if not text:
+        return text
+    at = rng.randrange(len(text))
+    return text[:at] + bytes([rng.choice(INTERESTING_BYTES)]) + text[at + 1:]
+
+
+def delete_bytes(text, rng):
+    if not text:
+        return text
+    at = rng.randrange(len(text))
+    return text[:at] + text[at + rng.randint(1, 16):]
+
+
+def insert_bytes(text, rng):
+    at = rng.randrange(len(text) + 1)
+    extra = bytes(rng.choice(INTERESTING_BYTES) if rng.random() < 0.5 else rng.randrange(256)
+                  for _ in range(rng.randint(1, 16)))
+    return text[:at] + extra + text[at:]
+
+
+def duplicate_line(text, rng):
+    spans = line_spans(text)
+    start, end = rng.choice(spans)
+    return text[:end + 1] + text[start:end] + b"\n" + text[end + 1:]
+
+
+def join_lines(text, rng):
+    ends = [end for _, end in line_spans(text) if end < len(text) - 1]
+    if not ends:
+        return text
+    at = rng.choice(ends)
+    return text[:at] + text[at + 1:]
+
+
+def swap_lines(text, rng):
+    lines = text.split(b"\n")
+    if len(lines) < 3:
+        return text
+    a, b = rng.randrange(len(lines) - 1), rng.randrange(len(lines) - 1)
+    lines[a], lines[b] = lines[b], lines[a]
+    return b"\n".join(lines)
+
+
+def truncate(text, rng):
+    return text[:rng.randrange(len(text) + 1)]
+
+
+def cr_line_ends(text, _rng):
+    return text.replace(b"\n", b"\r")
+
+
+def long_line(text, rng):
+    spans = line_spans(text)
+    _, end = rng.choice(spans)
+    length = rng.choice([3000, 70000, 1 << 20, (1 << 20) + 1, 3 << 20])
+    return text[:end] + bytes([rng.choice(b"0A, \"")]) * length + text[end:]
+
+
+def blank_line(text, rng):
+    spans = line_spans(text)
+    _, end = rng.choice(spans)
+    return text[:end + 1] + rng.choice([b"", b"   ", b"\r"]) + b"\n" + text[end + 1:]
+
+
+def isd_length_field(text, rng):
+    spans = line_spans(text)
+    start, end = rng.choice(spans)
+    if end - start < 4:
+        return text
+    field = bytearray(text[start:start + 4])
+    field[rng.randrange(4)] = rng.choice(b"0123456789")
+    return text[:start] + bytes(field) + text[start + 4:]
+
+
+def lcd_fields(line):
+    """Splits a row as LCD readers do: a field that starts with a quote runs to its closing quote."""
+    fields, pos = [], 0
+    while True:
+        start = pos
+        if pos < len(line) and line[pos:pos + 1] == b'"':
+            pos += 1
+            while pos < len(line):
+                if line[pos:pos + 1] == b'"':
+                    if line[pos + 1:pos + 2] == b'"':
+                        pos += 2
+                        continue
+                    break
+                pos += 1
+        comma = line.find(b",", pos)
+        if comma < 0:
+            fields.append((start, len(line)))
+            return fields
+        fields.append((start, comma))
+        pos = comma + 1
+
+
+def lcd_row(text, rng):
+    spans = line_spans(text)
+    if len(spans) < 2:
+        return None
+    return rng.choice(spans[1:])
+
+
+def huge_real(text, rng):
+    span = lcd_row(text, rng)
+    if span is None:
+        return text
+    start, end = span
+    line = text[start:end]
+    numeric = [(a, b) for a, b in lcd_fields(line) if line[a:b].strip(b'"').replace(b".", b"").lstrip(b"-").isdigit()]
+    if not numeric:
+        return text
+    a, b = rng.choice(numeric)
+    quoted = line[a:a + 1] == b'"'
+    value = rng.choice(HUGE_REALS)
+    line = line[:a] + (b'"' + value + b'"' if quoted else value) + line[b:]
+    return text[:start] + line + text[end:]
+
+
+def drop_comma(text, rng):
+    span = lcd_row(text, rng)
+    if span is None:
+        return text
+    start, end = span
+    fields = lcd_fields(text[start:end])
+    if len(fields) < 2:
+        return text
+    at = start + rng.choice(fields[:-1])[1]
+    return text[:at] + text[at + 1:]
+
+
+def add_comma(text, rng):
+    span = lcd_row(text, rng)
+    if span is None:
+        return text
+    start, end = span
+    fields = lcd_fields(text[start:end])
+    at = start + rng.choice(fields)[1]
+    return text[:at] + b"," + text[at:]
+
+
+def drop_quote(text, rng):
+    quotes = [i for i in range(len(text)) if text[i:i + 1] == b'"']
+    if not quotes:
+        return text
+    at = rng.choice(quotes)
+    return text[:at] + text[at + 1:]
+
+
+COMMON_TEXT_DAMAGE = [(flip_bit, 6), (set_byte, 6), (delete_bytes, 5), (insert_bytes, 5), (duplicate_line, 3),
+                      (join_lines, 4), (swap_lines, 2), (truncate, 4), (cr_line_ends, 1), (long_line, 1),
+                      (blank_line, 1)]
+TEXT_DAMAGE = {
+    "isd": COMMON_TEXT_DAMAGE + [(isd_length_field, 3)],
+    "lcd": COMMON_TEXT_DAMAGE + [(huge_real, 4), (drop_comma, 3), (add_comma, 3), (drop_quote, 2)],
+}
+
+
+# ---------------------------------------------------------------- damage to the gzip stream
+
+def gzip_bytes(text):
+    return gzip.compress(text, mtime=0)
+
+
+def deflate_span(data):
+    """Where the compressed data of a gzip file without optional header fields lies."""
+    return 10, max(10, len(data) - 8)
+
+
+def gz_flip_data(data, rng, _text):
+    start, end = deflate_span(data)
+    if end <= start:
+        return data
+    at = rng.randrange(start, end)
+    return data[:at] + bytes([data[at] ^ (1 << rng.randrange(8))]) + data[at + 1:]
+
+
+def gz_flip_header(data, rng, _text):
+    at = rng.randrange(10)
+    return data[:at] + bytes([data[at] ^ (1 << rng.randrange(8))]) + data[at + 1:]
+
+
+def gz_flip_trailer(data, rng, _text):
+    at = len(data) - 1 - rng.randrange(8)
+    return data[:at] + bytes([data[at] ^ (1 << rng.randrange(8))]) + data[at + 1:]
+
+
+def gz_truncate(data, rng, _text):
+    return data[:rng.randrange(len(data))]
+
+
+def gz_delete(data, rng, _text):
+    start, end = deflate_span(data)
+    at = rng.randrange(start, max(start + 1, end))
+    return data[:at] + data[at + rng.randint(1, 8):]
+
+
+def gz_insert(data, rng, _text):
+    start, end = deflate_span(data)
+    at = rng.randrange(start, max(start + 1, end))
+    return data[:at] + bytes(rng.randrange(256) for _ in range(rng.randint(1, 8))) + data[at:]
+
+
+def gz_trailing_garbage(data, rng, _text):
+    return data + bytes(rng.randrange(256) for _ in range(rng.randint(1, 64)))
+
+
+def gz_trailing_text(data, rng, text):
+    lines = text.split(b"\n")
+    return data + b"\n".join(lines[-rng.randint(2, 20):])
+
+
+def gz_trailing_zeros(data, rng, _text):
+    return data + bytes(rng.randint(1, 4096))
+
+
+def gz_second_member(data, rng, text):
+    """A second whole member after the first: still a valid stream."""
+    lines = text.split(b"\n")
+    return data + gzip_bytes(b"\n".join(lines[-rng.randint(2, 20):]))
+
+
+GZIP_DAMAGE = [(gz_flip_data, 6), (gz_flip_header, 2), (gz_flip_trailer, 2), (gz_truncate, 4), (gz_delete, 2),
+               (gz_insert, 2), (gz_trailing_garbage, 3), (gz_trailing_text, 3), (gz_trailing_zeros, 1),
+               (gz_second_member, 1)]
+
+
+def weighted(rng, table):
+    total = sum(weight for _, weight in table)
+    pick = rng.uniform(0, total)
+    for function, weight in table:
+        pick -= weight
+        if pick <= 0:
+            return function
+    return table[-1][0]
+
+
+# ---------------------------------------------------------------- what the damage reached
+
+def strict_gunzip(data):
+    """The text of a gzip stream, or None when a member is damaged or non-zero bytes follow the last."""
+    text, rest = b"", data
+    while rest:
+        if rest[:2] != b"\x1f\x8b":
+            return text if rest.strip(b"\x00") == b"" and text else None
+        inflater = zlib.decompressobj(16 + zlib.MAX_WBITS)
+        try:
+            text += inflater.decompress(rest)
+        except zlib.error:
+            return None
+        if not inflater.eof:
+            return None
+        rest = inflater.unused_data
+    return text
+
+
+def record_lines(text):
+    lines = text.split(b"\n")
+    if lines and lines[-1] == b"":
+        lines.pop()
+    if lines and lines[0].startswith(b"\xef\xbb\xbf"):
+        lines[0] = lines[0][3:]
+    return [line[:-1] if line.endswith(b"\r") else line for line in lines]
+
+
+def isd_length_damaged(text):
+    for line in record_lines(text):
+        if not line.strip(b" "):
+            continue
+        if len(line) > ISD_LONGEST_RECORD or len(line) < 4 or not line[:4].isdigit():
+            return True
+        if len(line) != ISD_MANDATORY_LENGTH + int(line[:4]):
+            return True
+    return False
+
+
+def lcd_field_count_damaged(text):
+    lines = record_lines(text)
+    if not lines:
+        return False
+    wanted = len(lcd_fields(lines[0]))
+    return any(line.strip(b" ") and len(lcd_fields(line)) != wanted for line in lines[1:])
+
+
+def damage_reached(kind, data):
+    """The checked things the damage reached: a subset of {"gzip", "length", "fields"}."""
+    reached = set()
+    text = data
+    if data[:2] == b"\x1f\x8b":
+        text = strict_gunzip(data)
+        if text is None:
+            return {"gzip"}
+    if kind == "isd" and isd_length_damaged(text):
+        reached.add("length")
+    if kind == "lcd" and lcd_field_count_damaged(text):
+        reached.add("fields")
+    return reached
+
+
+# ---------------------------------------------------------------- one run
+
+BASES = []
+
+
+def make_mutant(index, seed):
+    rng = random.Random(f"{seed}-{index}")
+    base = rng.choice(BASES)
+    text = cut_window(base, rng)
+    compressed = base.compressed or (base.kind == "lcd" and rng.random() < 0.15)
+    if compressed and rng.random() < 0.35:
+        damage = weighted(rng, GZIP_DAMAGE)
+        data = damage(gzip_bytes(text), rng, text)
+    else:
+        damage = weighted(rng, TEXT_DAMAGE[base.kind])
+        text = damage(text, rng)
+        data = gzip_bytes(text) if compressed else text
+    return base, damage.__name__, data
+
+
+def run_one(job):
+    index, seed, program, findings = job
+    base, damage, data = make_mutant(index, seed)
+    reached = damage_reached(base.kind, data)
+    folder = Path(tempfile.mkdtemp(prefix="obs2samson-campaign-"))
+    try:
+        (folder / "FILELIST.INP").write_text(base.control + base.file_name + "\n")
+        (folder / base.file_name).write_bytes(data)
+        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=1", UBSAN_OPTIONS="print_stacktrace=1")
+        try:
+            done = subprocess.run([program], cwd=folder, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.PIPE, env=env, timeout=TIME_LIMIT)
+            status, stderr = done.returncode, done.stderr.decode("latin-1")
+        except subprocess.TimeoutExpired:
+            status, stderr = "timeout", ""
+        problems = []
+        if any(mark in stderr for mark in SANITIZER_MARKS):
+            problems.append("sanitizer")
+        if status not in (0, 1, 2, 3):
+            problems.append("status")
+        if status == 0 and not stderr and reached:
+            problems.append("silent")
+        if problems:
+            keep = Path(findings) / f"{index:05d}-{base.name}-{damage}"
+            keep.mkdir(parents=True, exist_ok=True)
+            shutil.copy(folder / "FILELIST.INP", keep)
+            (keep / base.file_name).write_bytes(data)
+            (keep / "stderr.txt").write_text(stderr)
+        first_line = stderr.splitlines()[0] if stderr else ""
+        return index, base.name, damage, sorted(reached), status, first_line, problems
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def initialise(bases):
+    BASES.extend(bases)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--program", required=True, help="the obs2samson to run (the sanitize build's)")
+    parser.add_argument("--runs", type=int, default=10000)
+    parser.add_argument("--jobs", type=int, default=8)
+    parser.add_argument("--seed", default="1", help="the same seed gives the same inputs")
+    parser.add_argument("--findings", default="campaign-findings", help="folder for the inputs of findings")
+    parser.add_argument("--report", help="also write the report to this file")
+    args = parser.parse_args()
+    program = str(Path(args.program).resolve())
+
+    bases = load_bases()
+    jobs = [(index, args.seed, program, args.findings) for index in range(args.runs)]
+    outcomes = collections.Counter()
+    by_damage = collections.defaultdict(collections.Counter)
+    reached_runs = collections.Counter()
+    findings = []
+    warned_damage = collections.Counter()
+    with multiprocessing.Pool(args.jobs, initializer=initialise, initargs=(bases,)) as pool:
+        for done, result in enumerate(pool.imap_unordered(run_one, jobs, chunksize=4), 1):
+            index, base, damage, reached, status, first_line, problems = result
+            outcomes[status] += 1
+            by_damage[damage][status] += 1
+            for what in reached:
+                reached_runs[(what, status)] += 1
+            if reached and status == 0:
+                warned_damage[first_line[:110]] += 1
+            if problems:
+                findings.append(result)
+            if done % 500 == 0:
+                print(f"{done} runs, {len(findings)} findings", file=sys.stderr, flush=True)
+
+    lines = [f"Mutation campaign: {args.runs} runs, seed {args.seed}, {args.jobs} at a time",
+             "", "Exit statuses: " + ", ".join(f"{s}: {n}" for s, n in sorted(outcomes.items(), key=str)), "",
+             "By damage (status: runs):"]
+    for damage in sorted(by_damage):
+        lines.append(f"  {damage:22} " + ", ".join(f"{s}: {n}" for s, n in sorted(by_damage[damage].items(), key=str)))
+    lines += ["", "Runs whose damage reached a record's length, a row's field count or the gzip stream (status: runs):"]
+    for what in ("length", "fields", "gzip"):
+        counts = {s: n for (w, s), n in reached_runs.items() if w == what}
+        lines.append(f"  {what:8} " + ", ".join(f"{s}: {n}" for s, n in sorted(counts.items(), key=str)))
+    if warned_damage:
+        lines += ["", "Damaged runs that ended with status 0 and a warning (first line):"]
+        lines += [f"  {n:5}  {text}" for text, n in warned_damage.most_common()]
+    lines += ["", f"Findings: {len(findings)}"]
+    for index, base, damage, reached, status, first_line, problems in sorted(findings):
+        lines.append(f"  {index:05d} {base} {damage} reached={','.join(reached) or '-'} status={status} "
+                     f"{'+'.join(problems)}: {first_line[:120]}")
+    report = "\n".join(lines) + "\n"
+    print(report)
+    if args.report:
+        Path(args.report).write_text(report)
+    return 1 if findings else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
