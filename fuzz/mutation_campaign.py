@@ -236,47 +236,43 @@ def lcd_fields(line):
 
 
 def lcd_row(text, rng):
+    """A row after the column-name line: its start and the spans of its fields in it, or None."""
     spans = line_spans(text)
     if len(spans) < 2:
         return None
-    return rng.choice(spans[1:])
+    start, end = rng.choice(spans[1:])
+    return start, lcd_fields(text[start:end])
 
 
 def huge_real(text, rng):
-    span = lcd_row(text, rng)
-    if span is None:
+    row = lcd_row(text, rng)
+    if row is None:
         return text
-    start, end = span
-    line = text[start:end]
-    numeric = [(a, b) for a, b in lcd_fields(line) if line[a:b].strip(b'"').replace(b".", b"").lstrip(b"-").isdigit()]
+    start, fields = row
+    line = text[start:start + fields[-1][1]]
+    numeric = [(a, b) for a, b in fields if line[a:b].strip(b'"').replace(b".", b"").lstrip(b"-").isdigit()]
     if not numeric:
         return text
     a, b = rng.choice(numeric)
-    quoted = line[a:a + 1] == b'"'
     value = rng.choice(HUGE_REALS)
-    line = line[:a] + (b'"' + value + b'"' if quoted else value) + line[b:]
-    return text[:start] + line + text[end:]
+    if line[a:a + 1] == b'"':
+        value = b'"' + value + b'"'
+    return text[:start + a] + value + text[start + b:]
 
 
 def drop_comma(text, rng):
-    span = lcd_row(text, rng)
-    if span is None:
+    row = lcd_row(text, rng)
+    if row is None or len(row[1]) < 2:
         return text
-    start, end = span
-    fields = lcd_fields(text[start:end])
-    if len(fields) < 2:
-        return text
-    at = start + rng.choice(fields[:-1])[1]
+    at = row[0] + rng.choice(row[1][:-1])[1]
     return text[:at] + text[at + 1:]
 
 
 def add_comma(text, rng):
-    span = lcd_row(text, rng)
-    if span is None:
+    row = lcd_row(text, rng)
+    if row is None:
         return text
-    start, end = span
-    fields = lcd_fields(text[start:end])
-    at = start + rng.choice(fields)[1]
+    at = row[0] + rng.choice(row[1])[1]
     return text[:at] + b"," + text[at:]
 
 
@@ -521,7 +517,7 @@ def main():
             by_damage[damage][status] += 1
             for what in reached:
                 reached_runs[(what, status)] += 1
-            if reached and status == 0:
+            if reached and status == 0 and first_line:
                 warned_damage[first_line[:110]] += 1
             if problems:
                 findings.append(result)
