@@ -20,6 +20,8 @@ struct InputFileNotes {
   long lines = 0;                  // records read, heading lines included
   long observations = 0;           // handed to the hour sequencer
   long short_lines = 0;            // shorter than shortest_line, skipped
+  long blank_lines = 0;            // LCD and ISD input: empty or blank records, skipped
+  long summaries = 0;              // LCD and ISD input: daily and monthly summaries, skipped
   std::optional<InputFormat> other_format;  // the first line's, when the keyword reads another
 
   // Abbreviated, LCD and ISD input: reports the minute rules dropped for

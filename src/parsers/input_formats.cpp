@@ -9,6 +9,7 @@
 #include "parsers/lcd/lcd_reader.h"
 
 #include "records/ascii_text.h"
+#include "records/free_format.h"
 
 namespace obs {
 
@@ -51,10 +52,17 @@ std::string short_lines_cause(long long_lines) {
   return "every line after its heading lines is shorter than " + std::to_string(shortest_line) + " characters";
 }
 
+// A file of heading lines and nothing after them.
+std::string no_line_cause(long data_lines) { return data_lines > 0 ? "" : "it holds no line after its heading lines"; }
+
+std::string minute_rules_cause(const InputFileNotes& file, int minute_cutoff) {
+  if (file.minute_rule_drops == 0) return "";
+  return "the minute rules (minute cutoff " + std::to_string(minute_cutoff) + ") dropped all " +
+         std::to_string(file.minute_rule_drops) + " of its reports";
+}
+
 std::string last_causes(const InputFileNotes& file, int minute_cutoff) {
-  if (file.minute_rule_drops > 0)
-    return "the minute rules (minute cutoff " + std::to_string(minute_cutoff) + ") dropped all " +
-           std::to_string(file.minute_rule_drops) + " of its reports";
+  if (std::string cause = minute_rules_cause(file, minute_cutoff); !cause.empty()) return cause;
   return "is the format keyword right, and does the file begin with its heading lines?";
 }
 
@@ -67,7 +75,8 @@ std::string first_of(std::initializer_list<std::string> causes) {
 
 std::string comma_cause(const InputFileNotes& file, long data_lines, int minute_cutoff) {
   const long long_lines = data_lines - file.short_lines;
-  if (std::string cause = first_of({shown_format_cause(file), short_lines_cause(long_lines)}); !cause.empty())
+  if (std::string cause = first_of({no_line_cause(data_lines), shown_format_cause(file), short_lines_cause(long_lines)});
+      !cause.empty())
     return cause;
   if (file.column_name_lines == 0)
     return "it has no column-name line: does it lack its heading lines (five lines, then the column names), "
@@ -78,7 +87,8 @@ std::string comma_cause(const InputFileNotes& file, long data_lines, int minute_
 
 std::string abbreviated_cause(const InputFileNotes& file, long data_lines, int minute_cutoff) {
   const long long_lines = data_lines - file.short_lines;
-  if (std::string cause = shown_isd_or_lcd_cause(file); !cause.empty()) return cause;
+  if (std::string cause = first_of({no_line_cause(data_lines), shown_isd_or_lcd_cause(file)}); !cause.empty())
+    return cause;
   if (2 * file.comma_lines > long_lines)
     return "its lines hold commas: comma-delimited files need the format keyword csv, newcsv or oldcsv";
   if (std::string cause = first_of({shown_format_cause(file), short_lines_cause(long_lines)}); !cause.empty())
@@ -86,11 +96,23 @@ std::string abbreviated_cause(const InputFileNotes& file, long data_lines, int m
   return last_causes(file, minute_cutoff);
 }
 
-std::string record_cause(const InputFileNotes& file, long data_lines, int minute_cutoff) {
+std::string lcd_cause(const InputFileNotes& file, long data_lines, int minute_cutoff) {
   const long long_lines = data_lines - file.short_lines;
-  if (std::string cause = first_of({shown_format_cause(file), short_lines_cause(long_lines)}); !cause.empty())
+  if (std::string cause = first_of({no_line_cause(data_lines), shown_format_cause(file), short_lines_cause(long_lines)});
+      !cause.empty())
     return cause;
   return last_causes(file, minute_cutoff);
+}
+
+// ISD files have no heading lines: a file that is empty, blank or all
+// summaries is told as such.
+std::string isd_cause(const InputFileNotes& file, long, int minute_cutoff) {
+  if (file.lines == 0) return "it is empty";
+  if (file.blank_lines == file.lines) return "every line of it is blank";
+  if (file.summaries + file.blank_lines == file.lines)
+    return "it holds only daily and monthly summaries (report types SOD and SOM), which give no hourly observation";
+  if (std::string cause = minute_rules_cause(file, minute_cutoff); !cause.empty()) return cause;
+  return "none of its records gave an observation: is the format keyword right?";
 }
 
 }  // namespace
@@ -122,7 +144,7 @@ const std::vector<FormatEntry>& input_formats() {
        1,
        shows_lcd,
        "its first line names LCD columns: use the format keyword lcdstd or lcdmet",
-       record_cause,
+       lcd_cause,
        make_lcd_reader},
       {InputFormat::isd,
        {{"td3505", true, {InputFormat::isd, true}}},  // ISD times are UTC
@@ -130,7 +152,7 @@ const std::vector<FormatEntry>& input_formats() {
        0,
        shows_isd,
        "its first line looks like an ISD record: use the format keyword td3505",
-       record_cause,
+       isd_cause,
        make_isd_reader},
   };
   return table;
@@ -195,6 +217,19 @@ std::optional<InputFormat> other_format_of(std::string_view first_line, InputFor
 std::string keyword_hint(std::optional<InputFormat> shown) {
   if (!shown) return "";
   return std::string(format_entry(*shown).hint);
+}
+
+std::string keyword_hint_line(std::optional<InputFormat> shown) {
+  std::string hint = keyword_hint(shown);
+  if (hint.empty()) return hint;
+  hint[0] = ascii_upper(hint[0]);  // "Its first line ..."
+  return " " + hint;
+}
+
+void write_keyword_hint(std::optional<InputFormat> shown, const MessageSinks& messages) {
+  const std::string line = keyword_hint_line(shown);
+  if (line.empty()) return;
+  for (RecordSink* sink : {&messages.error_file, &messages.console}) FreeFormatWriter().text(line).write(*sink);
 }
 
 std::string_view lcd_keyword(LcdUnits units) {

@@ -68,6 +68,13 @@ std::optional<InputFormat> other_format_of(std::string_view first_line, InputFor
 // ISD record: use the format keyword ..."); empty for none.
 std::string keyword_hint(std::optional<InputFormat> shown);
 
+// The hint as a line of an error stop's messages (" Its first line looks like
+// an ISD record: ..."); empty for none.
+std::string keyword_hint_line(std::optional<InputFormat> shown);
+
+// The hint line, when a format is shown, to the error file and the console.
+void write_keyword_hint(std::optional<InputFormat> shown, const MessageSinks& messages);
+
 // The keyword of LCD files in the given units, for the warning of a file in the other ones.
 std::string_view lcd_keyword(LcdUnits units);
 

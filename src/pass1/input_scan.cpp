@@ -34,10 +34,9 @@ void pass_on(ReaderMessages& held, const MessageSinks& messages) {
   message.text(" ERROR IN LINE:  ").text(line);
   FreeFormatWriter where;
   where.text(" In " + input.name() + ", line " + std::to_string(input.line_number()) + ": " + reason);
-  std::string hint = keyword_hint(other_format);
-  if (!hint.empty()) hint[0] = 'I';  // "Its first line ..."
+  const std::string hint = keyword_hint_line(other_format);
   FreeFormatWriter hint_line;
-  hint_line.text(" " + hint);
+  hint_line.text(hint);
   for (RecordSink* sink : {&messages.error_file, &messages.console}) {
     message.write(*sink);
     where.write(*sink);
@@ -105,8 +104,8 @@ void note_unkept(const RecordVerdict& verdict, const RecordSource& input, InputF
     case SkipReason::short_line: ++notes.short_lines; break;
     case SkipReason::column_names: ++notes.column_name_lines; break;
     case SkipReason::other_report_type: ++notes.other_report_types; break;
-    case SkipReason::blank:
-    case SkipReason::summary:
+    case SkipReason::blank: ++notes.blank_lines; break;
+    case SkipReason::summary: ++notes.summaries; break;
     case SkipReason::minute_rules:  // counted by the rules
       break;
   }

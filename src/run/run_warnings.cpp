@@ -33,9 +33,7 @@ std::string count_of(long count, const std::string& noun) {
 std::string likely_cause(const InputFileNotes& file, const RunSettings& settings) {
   if (!settings.input_format) return "its format keyword names no format";
   const FormatEntry& format = format_entry(*settings.input_format);
-  const long data_lines = file.lines - format.heading_lines;
-  if (data_lines <= 0) return "it holds no line after its heading lines";
-  return format.likely_cause(file, data_lines, settings.minute_cutoff);
+  return format.likely_cause(file, file.lines - format.heading_lines, settings.minute_cutoff);
 }
 
 std::string no_observation_line(const InputFileNotes& file, const RunSettings& settings) {

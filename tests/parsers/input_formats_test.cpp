@@ -55,6 +55,54 @@ TEST(KeywordHint, NamesTheKeywordsOfTheFormatShown) {
   EXPECT_EQ(keyword_hint(std::nullopt), "");
 }
 
+TEST(KeywordHintLine, StartsWithABlankAndACapital) {
+  EXPECT_EQ(keyword_hint_line(InputFormat::lcd), " Its first line names LCD columns: use the format keyword lcdstd or lcdmet");
+  EXPECT_EQ(keyword_hint_line(std::nullopt), "");
+}
+
+// The likely cause of an ISD file that gave no observation, from what its
+// reading counted (ISD files have no heading lines).
+struct IsdFileSeen {
+  long lines;
+  long blank_lines;
+  long summaries;
+  long minute_rule_drops;
+  std::string cause;
+};
+
+void PrintTo(const IsdFileSeen& c, std::ostream* os) { *os << c.cause; }
+
+class IsdLikelyCause : public testing::TestWithParam<IsdFileSeen> {};
+
+TEST_P(IsdLikelyCause, TellsWhatTheFileHeld) {
+  InputFileNotes notes;
+  notes.lines = GetParam().lines;
+  notes.blank_lines = GetParam().blank_lines;
+  notes.summaries = GetParam().summaries;
+  notes.minute_rule_drops = GetParam().minute_rule_drops;
+  const FormatEntry& isd = format_entry(InputFormat::isd);
+  EXPECT_EQ(isd.likely_cause(notes, notes.lines - isd.heading_lines, 45), GetParam().cause);
+}
+
+const std::string only_summaries =
+    "it holds only daily and monthly summaries (report types SOD and SOM), which give no hourly observation";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IsdLikelyCause,
+    testing::Values(IsdFileSeen{0, 0, 0, 0, "it is empty"},
+                    IsdFileSeen{3, 3, 0, 0, "every line of it is blank"},
+                    IsdFileSeen{2, 0, 2, 0, only_summaries},
+                    IsdFileSeen{5, 2, 3, 0, only_summaries},
+                    IsdFileSeen{4, 0, 1, 3, "the minute rules (minute cutoff 45) dropped all 3 of its reports"}));
+
+TEST(LikelyCause, FormatsWithHeadingLinesTellAFileOfHeadingLinesOnly) {
+  InputFileNotes notes;
+  notes.lines = 1;
+  for (const InputFormat format : {InputFormat::abbreviated, InputFormat::lcd}) {
+    EXPECT_EQ(format_entry(format).likely_cause(notes, 0, 0), "it holds no line after its heading lines");
+  }
+}
+
 TEST(FormatHelp, OneLineAFormatWithItsKeywords) {
   EXPECT_EQ(format_help_lines(),
             "Format keywords (all lower or all upper case):\n"

@@ -92,6 +92,7 @@ class AbbreviatedReader final : public InputReader {
         break;
       case DecodeStatus::no_layout:
       case DecodeStatus::invalid_sky_cover:
+        write_keyword_hint(other_format_, context.messages.sinks);
         return RecordVerdict::stop();
       case DecodeStatus::conversion_error:
         return fail(ReadErrorKind::conversion_error);

@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
+#include "parsers/input_formats.h"
 #include "parsers/isd/isd_record.h"
 #include "parsers/month_message.h"
 #include "records/ascii_text.h"
@@ -59,10 +61,16 @@ class IsdReader final : public InputReader {
     input.set_longest_line(isd_longest_record);  // a longer line is refused before it is held whole
     announced_month_.clear();
     station_control_.clear();
+    first_line_ = true;
+    other_format_.reset();
     return std::nullopt;
   }
 
   RecordVerdict take(std::string_view record, ReadContext& context) override {
+    if (std::exchange(first_line_, false)) {
+      other_format_ = other_format_of(record, InputFormat::isd);
+      context.notes.other_format = other_format_;
+    }
     if (trim_right(record).size() == 0) return RecordVerdict::skip(SkipReason::blank);
     IsdControl control;
     if (const IsdStatus status = read_isd_control(record, control); status != IsdStatus::ok) {
@@ -100,9 +108,11 @@ class IsdReader final : public InputReader {
   }
 
  private:
-  static RecordVerdict fail(IsdStatus status) {
-    return RecordVerdict::fail(status == IsdStatus::too_short ? ReadErrorKind::end_of_file
-                                                               : ReadErrorKind::conversion_error);
+  // A failed read, with a hint at the keyword when the file's first line shows another format.
+  RecordVerdict fail(IsdStatus status) const {
+    return RecordVerdict::fail(
+        status == IsdStatus::too_short ? ReadErrorKind::end_of_file : ReadErrorKind::conversion_error,
+        keyword_hint(other_format_));
   }
 
   ReaderOptions options_;
@@ -110,6 +120,8 @@ class IsdReader final : public InputReader {
   std::string timestamp_ = std::string(12, ' ');
   std::string announced_month_;  // YYYYMM of the last day-01-hour-00 message
   std::string station_control_;  // of the file's first record kept
+  bool first_line_ = true;       // the next record is the file's first line
+  std::optional<InputFormat> other_format_;  // the first line's, when it shows another format
 };
 
 }  // namespace
