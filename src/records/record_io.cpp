@@ -232,6 +232,15 @@ bool RecordSource::fill() {
   return count > 0;
 }
 
+std::string_view RecordSource::peek_line() {
+  if (pos_ == end_) fill();
+  std::string_view held(data() + pos_, end_ - pos_);
+  held = held.substr(0, held.find('\n'));
+  if (held.ends_with('\r')) held.remove_suffix(1);
+  if (line_number_ == 0 && held.starts_with(utf8_byte_order_mark)) held.remove_prefix(utf8_byte_order_mark.size());
+  return held;
+}
+
 bool holds_carriage_return(std::string_view record) { return record.find('\r') != std::string_view::npos; }
 
 void RecordSource::fail_long_line(std::string_view held) const {

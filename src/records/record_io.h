@@ -111,6 +111,11 @@ class RecordSource {
   // system fails to read, and for a record longer than the longest line
   // allowed (naming its line; the hint above when it holds a CR).
   bool next(std::string_view& record);
+  // The start of the next record, as far as the buffer holds it, without
+  // taking it (its line end, and a byte-order mark that begins the source, left
+  // out): for a look at a file's first line before its reader sets a limit.
+  // Reads a block when none is held.
+  std::string_view peek_line();
   // Lines longer than `characters` (without their line end) are failed reads.
   void set_longest_line(std::size_t characters) { longest_line_ = characters; }
   // 1-based number of the record last returned; 0 before the first.

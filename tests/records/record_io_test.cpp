@@ -258,6 +258,35 @@ TEST(RecordSource, LinesLongerThanAllowed) {
   }
 }
 
+// A look at the first line takes nothing: the records that follow are those
+// of a source never looked at, from a file, a gzip file or memory.
+TEST(RecordSource, PeekedLineIsTheStartOfTheNextRecord) {
+  const struct {
+    std::string text;
+    std::string peeked;
+  } cases[] = {
+      {"", ""},
+      {"\n", ""},
+      {"first\nsecond\n", "first"},
+      {"first\r\nsecond", "first"},
+      {"only line", "only line"},
+      {"\xEF\xBB\xBFSTATION,DATE\nrow\n", "STATION,DATE"},
+  };
+  test::TempDir dir;
+  for (const auto& c : cases) {
+    test::write_file(dir / "plain.txt", c.text);
+    test::write_file(dir / "packed.gz", test::gzip_bytes(c.text));
+    RecordSource memory = RecordSource::from_text("memory", c.text);
+    const std::vector<std::string> records = all_records(memory);
+    for (const char* name : {"plain.txt", "packed.gz"}) {
+      RecordSource source = RecordSource::open_file((dir / name).string());
+      EXPECT_EQ(source.peek_line(), c.peeked) << name << ": " << c.text;
+      EXPECT_EQ(source.peek_line(), c.peeked) << name << ": " << c.text;
+      EXPECT_EQ(all_records(source), records) << name << ": " << c.text;
+    }
+  }
+}
+
 TEST(RecordSource, AFileLineLongerThanAllowedIsRefusedAtItsLine) {
   test::TempDir dir;
   const std::string path = (dir / "long.txt").string();

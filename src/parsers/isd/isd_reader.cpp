@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <utility>
 
 #include "parsers/input_formats.h"
 #include "parsers/isd/isd_record.h"
@@ -57,20 +56,20 @@ class IsdReader final : public InputReader {
  public:
   explicit IsdReader(const ReaderOptions& options) : options_(options) {}
 
-  std::optional<ReadFault> read_heading(RecordSource& input, ReadContext&) override {
-    input.set_longest_line(isd_longest_record);  // a longer line is refused before it is held whole
+  // No heading: a look at the first line, for the keyword hint. A line longer
+  // than a record can be is refused before it is held whole, unless the first
+  // line shows another format, whose lines may be longer: it then reaches the
+  // record check and fails with the hint.
+  std::optional<ReadFault> read_heading(RecordSource& input, ReadContext& context) override {
     announced_month_.clear();
     station_control_.clear();
-    first_line_ = true;
-    other_format_.reset();
+    other_format_ = other_format_of(input.peek_line(), InputFormat::isd);
+    context.notes.other_format = other_format_;
+    if (!other_format_) input.set_longest_line(isd_longest_record);
     return std::nullopt;
   }
 
   RecordVerdict take(std::string_view record, ReadContext& context) override {
-    if (std::exchange(first_line_, false)) {
-      other_format_ = other_format_of(record, InputFormat::isd);
-      context.notes.other_format = other_format_;
-    }
     if (trim_right(record).size() == 0) return RecordVerdict::skip(SkipReason::blank);
     IsdControl control;
     if (const IsdStatus status = read_isd_control(record, control); status != IsdStatus::ok) {
@@ -120,7 +119,6 @@ class IsdReader final : public InputReader {
   std::string timestamp_ = std::string(12, ' ');
   std::string announced_month_;  // YYYYMM of the last day-01-hour-00 message
   std::string station_control_;  // of the file's first record kept
-  bool first_line_ = true;       // the next record is the file's first line
   std::optional<InputFormat> other_format_;  // the first line's, when it shows another format
 };
 
