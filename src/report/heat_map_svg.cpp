@@ -205,10 +205,9 @@ void write_hour_axis(RecordSink& out, const PanelPlace& place) {
 void write_month_axis(RecordSink& out, const PanelPlace& place, int year) {
   constexpr std::array<const char*, 12> initials{"J", "F", "M", "A", "M", "J", "J", "A", "S", "O", "N", "D"};
   int y = place.y + heading_height + hours_per_day * place.hour_height + 10;
-  int day = 0;
   for (int month = 1; month <= 12; ++month) {
-    out.write_record(text_element(place.x + day, y, initials[static_cast<std::size_t>(month - 1)], " font-size=\"8\""));
-    day += month_length(year, month);
+    out.write_record(text_element(place.x + days_before_month(year, month), y,
+                                  initials[static_cast<std::size_t>(month - 1)], " font-size=\"8\""));
   }
 }
 
