@@ -219,7 +219,7 @@ TEST(RealAbbreviatedLines, RecordsReadByHand) {
   EXPECT_EQ(o.ceiling_text, "   ");
   EXPECT_EQ(o.sky_cover, 10);
   EXPECT_EQ(o.hour, 6);
-  EXPECT_NEAR(o.pressure, 1011.4f * 0.02953f, 1e-5f);
+  EXPECT_NEAR(o.pressure, 29.866642f, 1e-5f);  // 1011.4 millibars in inches of mercury
 
   // 488260 99999 197410051200 110   6 *** 722 CLR 0 0 0 12.5 01 ** ** 1   81   73 1011.3
   o = run.decode(line_number(lines, 51));
@@ -229,7 +229,7 @@ TEST(RealAbbreviatedLines, RecordsReadByHand) {
   EXPECT_EQ(o.ceiling_text, "---");
   EXPECT_EQ(o.sky_cover, 0);
   EXPECT_EQ(o.dry_bulb, 81.0f);
-  EXPECT_NEAR(o.wind_speed, 6 * 0.86839f, 1e-5f);
+  EXPECT_NEAR(o.wind_speed, 5.21034f, 1e-5f);  // 6 miles per hour in knots
 }
 
 }  // namespace

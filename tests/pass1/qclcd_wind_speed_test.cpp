@@ -12,6 +12,7 @@
 #include "parsers/comma/column_locator.h"
 #include "parsers/comma/comma_fields.h"
 #include "pass1/pass1_record.h"
+#include "records/ascii_text.h"
 #include "records/record_io.h"
 #include "samson/samson_writer.h"
 #include "test_support.h"
@@ -33,9 +34,7 @@ std::vector<std::string> file_lines(const std::filesystem::path& path) {
 std::string comma_field(const std::string& line, int number) {
   std::size_t start = 0;
   for (int k = 1; k < number; ++k) start = line.find(',', start) + 1;
-  const std::string field = line.substr(start, line.find(',', start) - start);
-  const auto first = field.find_first_not_of(' ');
-  return first == std::string::npos ? "" : field.substr(first, field.find_last_not_of(' ') + 1 - first);
+  return std::string(trim_blanks(std::string_view(line).substr(start, line.find(',', start) - start)));
 }
 
 // The wind-speed field of a SAMSON line.
