@@ -233,7 +233,10 @@ void write_keyword_hint(std::optional<InputFormat> shown, const MessageSinks& me
 }
 
 std::string_view lcd_keyword(LcdUnits units) {
-  return format_entry(InputFormat::lcd).keywords[units == LcdUnits::metric ? 1 : 0].spelling;
+  for (const FormatKeyword& keyword : format_entry(InputFormat::lcd).keywords) {
+    if (keyword.choice.lcd_units == units) return keyword.spelling;
+  }
+  return {};  // every unit has its keyword
 }
 
 }  // namespace obs

@@ -10,8 +10,8 @@
 #include "parsers/abbreviated/abbreviated_record.h"
 #include "parsers/abbreviated/leading_tokens.h"
 #include "parsers/input_formats.h"
-#include "records/ascii_text.h"
 #include "parsers/month_message.h"
+#include "records/ascii_text.h"
 
 namespace obs {
 
