@@ -65,7 +65,7 @@ TEST(AbbreviatedRecord, DecodesALayoutARecord) {
   EXPECT_EQ(o.hour, 0);
   EXPECT_EQ(o.minute, 0);
   EXPECT_EQ(o.wind_direction, 50);
-  EXPECT_FLOAT_EQ(o.wind_speed, 4.34195f);  // 5 m/s in knots
+  EXPECT_FLOAT_EQ(o.wind_speed, 4.34195f);  // 5 miles per hour in knots
   EXPECT_EQ(o.ceiling_text, "118");
   EXPECT_EQ(o.sky_cover, 7);
   EXPECT_EQ(o.dry_bulb, 77.0f);

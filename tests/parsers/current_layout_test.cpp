@@ -137,7 +137,7 @@ TEST(CurrentLayout, ElementsComeFromTheColumnsOfTheirLabels) {
   EXPECT_EQ(d.obs.year, 17);
   EXPECT_EQ(d.obs.hour, 0);
   EXPECT_EQ(d.obs.wind_direction, 238);
-  EXPECT_FLOAT_EQ(d.obs.wind_speed, 4.34195f);  // 5 m/s in knots
+  EXPECT_FLOAT_EQ(d.obs.wind_speed, 4.34195f);  // 5 miles per hour in knots
   EXPECT_EQ(d.obs.ceiling_text, "---");
   EXPECT_EQ(d.obs.sky_cover, 3);
   EXPECT_EQ(d.obs.dry_bulb, 58.0f);

@@ -27,7 +27,7 @@ TEST(AbbreviatedFuzzRegression, NullTokenIsBlanksOfItsWidth) {
   EXPECT_EQ(obs.ceiling_text, "   ");
   EXPECT_EQ(obs.sky_cover, 99);
   EXPECT_EQ(obs.wind_direction, 5);
-  EXPECT_FLOAT_EQ(obs.wind_speed, 43.4195f);  // 50 m/s in knots
+  EXPECT_FLOAT_EQ(obs.wind_speed, 43.4195f);  // 50 miles per hour in knots
   EXPECT_EQ(obs.dry_bulb, 13.0f);  // "013.6" cut to the 4 characters of token 18
 }
 
