@@ -21,19 +21,19 @@ const std::string lcd_names = "\"STATION\",\"DATE\",\"REPORT_TYPE\",\"SOURCE\",\
 struct FirstLine {
   std::string line;
   Keyword keyword;
-  std::optional<InputFormat> layout;
+  std::optional<InputFormat> shown;
 };
 
 void PrintTo(const FirstLine& c, std::ostream* os) { *os << c.line.substr(0, 30) << " / " << static_cast<int>(c.keyword); }
 
-class OtherLayoutOf : public testing::TestWithParam<FirstLine> {};
+class OtherFormatOf : public testing::TestWithParam<FirstLine> {};
 
-TEST_P(OtherLayoutOf, TellsTheLayoutOfTheFirstLine) {
-  EXPECT_EQ(other_format_of(GetParam().line, GetParam().keyword), GetParam().layout);
+TEST_P(OtherFormatOf, TellsTheFormatOfTheFirstLine) {
+  EXPECT_EQ(other_format_of(GetParam().line, GetParam().keyword), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, OtherLayoutOf,
+    Cases, OtherFormatOf,
     testing::Values(FirstLine{isd_record, Keyword::abbreviated, InputFormat::isd},
                     FirstLine{isd_record, Keyword::lcd, InputFormat::isd},
                     FirstLine{isd_record, Keyword::isd, std::nullopt},
