@@ -78,6 +78,15 @@ std::size_t find_commas_portable(std::string_view text, std::size_t wanted, std:
   return find_commas_bytewise(text, pos, std::min(found, wanted), wanted, offsets);
 }
 
+CommaCount count_commas_portable(std::string_view text) {
+  CommaCount count;
+  for (const char c : text) {
+    count.commas += c == ',' ? 1u : 0u;
+    count.quoted = count.quoted || c == '"';
+  }
+  return count;
+}
+
 #if defined(__SSE2__)
 
 namespace {
@@ -123,11 +132,56 @@ std::size_t find_commas(std::string_view text, std::size_t wanted, std::uint16_t
   return std::min(found, wanted);
 }
 
+CommaCount count_commas(std::string_view text) {
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  const __m128i comma = _mm_set1_epi8(',');
+  const __m128i quote = _mm_set1_epi8('"');
+  constexpr std::size_t most_blocks_per_sum = 255;  // byte counters that cannot overflow
+  std::size_t commas = 0;
+  __m128i quotes = _mm_setzero_si128();
+  const char* at_block = data;
+  for (std::size_t blocks = size / 16; blocks > 0;) {
+    const std::size_t run = std::min(blocks, most_blocks_per_sum);
+    blocks -= run;
+    // Each compare gives -1 in the bytes that hold a comma: subtracted, they count.
+    __m128i counters = _mm_setzero_si128();
+    for (const char* const stop = at_block + run * 16; at_block != stop; at_block += 16) {
+      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at_block));
+      counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(block, comma));
+      quotes = _mm_or_si128(quotes, _mm_cmpeq_epi8(block, quote));
+    }
+    const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());  // two 64-bit sums of eight bytes
+    commas += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+              static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+  }
+  const std::size_t pos = static_cast<std::size_t>(at_block - data);
+  if (pos == size || size < 16) {
+    CommaCount count = count_commas_portable(text.substr(pos));
+    count.commas += commas;
+    count.quoted = count.quoted || _mm_movemask_epi8(quotes) != 0;
+    return count;
+  }
+  // The last block ends at the text's end and overlaps the one before; the
+  // characters already counted are shifted out.
+  const std::size_t at = size - 16;
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+  const unsigned shift = static_cast<unsigned>(pos - at);
+  for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, comma))) >> shift; mask != 0;
+       mask &= mask - 1) {
+    ++commas;
+  }
+  const unsigned last_quotes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, quote))) >> shift;
+  return {commas, last_quotes != 0 || _mm_movemask_epi8(quotes) != 0};
+}
+
 #else
 
 std::size_t find_commas(std::string_view text, std::size_t wanted, std::uint16_t* offsets) {
   return find_commas_portable(text, wanted, offsets);
 }
+
+CommaCount count_commas(std::string_view text) { return count_commas_portable(text); }
 
 #endif
 

@@ -24,4 +24,15 @@ std::size_t find_commas(std::string_view text, std::size_t wanted, std::uint16_t
 // comma bytes, no borrow between bytes) and single characters at the end.
 std::size_t find_commas_portable(std::string_view text, std::size_t wanted, std::uint16_t* offsets);
 
+// The commas of the whole text, and whether it holds a double quote, sixteen
+// characters at a time with SSE2 where the target has it.
+struct CommaCount {
+  std::size_t commas = 0;
+  bool quoted = false;
+};
+CommaCount count_commas(std::string_view text);
+
+// The same by single characters.
+CommaCount count_commas_portable(std::string_view text);
+
 }  // namespace obs

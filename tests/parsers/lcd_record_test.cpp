@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "parsers/comma_scan.h"
 #include "parsers/lcd/lcd_split.h"
 
 namespace obs {
@@ -66,6 +67,61 @@ TEST(LcdSplit, BlockScanGivesTheFieldsOfTheCharacterScan) {
   ASSERT_EQ(split_lcd_fields("1,\"LINCOLN AIRPORT, NE US\",3", 3, fields.data()), 3u);
   EXPECT_EQ(fields[1], "LINCOLN AIRPORT, NE US");
   EXPECT_EQ(fields[2], "3");
+}
+
+// Fields of the whole line: commas outside quotes, plus one. The count of the
+// split and the block count of commas agree with the character scans.
+TEST(LcdSplit, FieldsOfTheWholeLine) {
+  const struct {
+    std::string line;
+    std::size_t fields;
+  } cases[] = {
+      {"", 1},
+      {"a", 1},
+      {"a,b,c", 3},
+      {",,,,", 5},
+      {"1,\"LINCOLN AIRPORT, NE US\",3,4", 4},
+      {"\"say \"\"hi\"\", then\",x", 2},
+      {"\"unclosed, field", 1},
+      {"a,\"b\"junk,c", 3},
+      {std::string(70, ',') + "x", 71},
+      {std::string(5000, ','), 5001},
+      {std::string(300, 'x') + "," + std::string(17, 'y') + ",\"q,q\"", 3},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(count_lcd_fields(c.line), c.fields) << c.line;
+    for (std::size_t wanted : {1u, 2u, 3u, 40u}) {
+      std::vector<std::string_view> fields(wanted);
+      std::size_t count = 0;
+      split_and_count_lcd_fields(c.line, wanted, fields.data(), count);
+      EXPECT_EQ(count, c.fields) << c.line << " wanted " << wanted;
+    }
+  }
+  for (std::size_t length = 0; length < 600; ++length) {
+    std::string line(length, 'x');
+    for (std::size_t k = 0; k < length; k += 1 + k % 7) line[k] = ',';
+    if (length % 5 == 3) line[length / 2] = '"';
+    const CommaCount block = count_commas(line);
+    const CommaCount single = count_commas_portable(line);
+    EXPECT_EQ(block.commas, single.commas) << length;
+    EXPECT_EQ(block.quoted, single.quoted) << length;
+  }
+}
+
+TEST(LcdRows, ARowOfAnotherFieldCountThanTheColumnNames) {
+  const LcdColumns columns = columns_of(standard_header);
+  EXPECT_EQ(columns.field_count, 22u);
+  std::vector<std::string_view> scratch;
+  const std::string row = "72219013874,2020-01-02T01:52:00,FM-15,7,30.00,29,47,0,,,,50,30.16,CLR:00,28.9,10,39,200,,3,"
+                          "MET KATL,FM-15";
+  EXPECT_TRUE(has_every_column(split_lcd_row(row, columns, scratch), columns));
+  EXPECT_FALSE(has_every_column(split_lcd_row(row + ",", columns, scratch), columns));
+  EXPECT_FALSE(has_every_column(split_lcd_row(row.substr(0, 40), columns, scratch), columns));
+  std::string one_less = row;
+  one_less.erase(one_less.find(",29,"), 1);
+  const LcdFields shifted = split_lcd_row(one_less, columns, scratch);
+  EXPECT_EQ(shifted.count, 21u);
+  EXPECT_FALSE(has_every_column(shifted, columns));
 }
 
 TEST(LcdDate, TwelveCharactersOfDateAndTimeOrFalse) {

@@ -131,6 +131,40 @@ TEST_P(DamagedIsd, StatusMessageAndFilesLeft) {
 INSTANTIATE_TEST_SUITE_P(Runs, DamagedIsd, testing::ValuesIn(damage_cases()),
                          [](const testing::TestParamInfo<DamageCase>& case_info) { return std::string(case_info.param.name); });
 
+// LCD rows of another field count than the column-name line: one comma
+// removed (the row would be read from the wrong columns) or a cut last row.
+TEST(DamagedLcd, ARowOfAnotherFieldCountIsAFailedReadNamingBothCounts) {
+  const fs::path fixture = test::fixture_dir() / "lcd_standard_atlanta_day" / "input";
+  RecordSource source = RecordSource::open_file((fixture / "atlanta.csv").string());
+  std::vector<std::string> rows;
+  std::string_view record;
+  while (source.next(record)) rows.emplace_back(record);
+  std::vector<std::string> one_comma_less = rows;
+  one_comma_less[4].erase(one_comma_less[4].find(",30,29,47,"), 1);
+  std::vector<std::string> cut = rows;
+  cut.back().resize(200);
+  const struct {
+    const char* what;
+    std::vector<std::string> rows;
+    std::string err;
+  } cases[] = {
+      {"one comma less", one_comma_less,
+       "obs2samson: input conversion error in atlanta.csv, line 5: the row has 123 fields, the column-name line 124\n"},
+      {"cut last row", cut,
+       "obs2samson: input conversion error in atlanta.csv, line " + std::to_string(rows.size()) +
+           ": the row has 95 fields, the column-name line 124\n"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    write_file(dir / "FILELIST.INP", read_file(fixture / "FILELIST.INP"));
+    write_file(dir / "atlanta.csv", lines_of(c.rows, c.rows.size()));
+    const RunResult result = test::run_program(dir.path());
+    EXPECT_EQ(result.status, 2) << c.what;
+    EXPECT_EQ(result.err, c.err) << c.what;
+    EXPECT_EQ(read_file(dir / "ERRORFIL.ERR"), "") << c.what;  // pass 1 never ended
+  }
+}
+
 // gzip input through a FIFO: the run reads it once, from the one open file.
 TEST(FifoInput, GzipThroughAFifoConvertsAsAFile) {
   const std::string packed = test::gzip_bytes(lines_of(ohare_records(), ohare_records().size()));

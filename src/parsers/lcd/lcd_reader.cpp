@@ -66,6 +66,12 @@ class LcdReader final : public InputReader {
   RecordVerdict take(std::string_view record, ReadContext& context) override {
     if (trim_right(record).size() == 0) return RecordVerdict::skip(SkipReason::blank);
     const LcdFields fields = split_lcd_row(record, columns_, split_);
+    if (!has_every_column(fields, columns_)) {
+      // Read from the wrong columns otherwise: a failed read naming both counts.
+      return RecordVerdict::fail(ReadErrorKind::conversion_error,
+                                 "the row has " + std::to_string(fields.count) + " fields, the column-name line " +
+                                     std::to_string(columns_.field_count));
+    }
     if (is_summary_row(fields)) return RecordVerdict::skip(SkipReason::summary);
     if (!lcd_timestamp(fields[LcdColumn::date], timestamp_)) return RecordVerdict::fail(ReadErrorKind::conversion_error);
     // An unusable time shows the row as far as the line buffer holds it.

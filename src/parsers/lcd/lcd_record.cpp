@@ -194,6 +194,7 @@ LcdHeaderStatus locate_lcd_columns(std::string_view line, LcdColumns& columns) {
   if (line.starts_with(utf8_byte_order_mark)) line.remove_prefix(utf8_byte_order_mark.size());
   columns.position.fill(-1);
   columns.wanted = 0;
+  columns.field_count = count_lcd_fields(line);
   std::vector<std::string_view> names(std::count(line.begin(), line.end(), ',') + 1);
   const std::size_t count = split_lcd_fields_general(line, names.size(), names.data());
   for (std::size_t k = 0; k < count; ++k) {
@@ -209,10 +210,14 @@ LcdHeaderStatus locate_lcd_columns(std::string_view line, LcdColumns& columns) {
   return columns.position[index(LcdColumn::date)] < 0 ? LcdHeaderStatus::no_date_column : LcdHeaderStatus::ok;
 }
 
+bool has_every_column(const LcdFields& fields, const LcdColumns& columns) {
+  return fields.count == columns.field_count;
+}
+
 LcdFields split_lcd_row(std::string_view line, const LcdColumns& columns, std::vector<std::string_view>& scratch) {
   scratch.resize(columns.wanted);
-  const std::size_t count = split_lcd_fields(line, columns.wanted, scratch.data());
   LcdFields fields;
+  const std::size_t count = split_and_count_lcd_fields(line, columns.wanted, scratch.data(), fields.count);
   for (std::size_t k = 0; k < lcd_column_kinds; ++k) {
     const int position = columns.position[k];
     if (position >= 0 && static_cast<std::size_t>(position) < count) fields.field[k] = trim_blanks(scratch[position]);

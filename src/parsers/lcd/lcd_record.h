@@ -25,6 +25,7 @@ inline constexpr std::size_t lcd_column_kinds = 11;
 struct LcdColumns {
   std::array<int, lcd_column_kinds> position{};  // 0-based column number, -1 when absent
   std::size_t wanted = 0;                        // fields split from a row: up to the last located column
+  std::size_t field_count = 0;                   // the fields of the column-name line
 };
 
 enum class LcdHeaderStatus { ok, no_date_column };
@@ -38,10 +39,15 @@ LcdHeaderStatus locate_lcd_columns(std::string_view line, LcdColumns& columns);
 // empty for a column that is absent or beyond the row's end.
 struct LcdFields {
   std::array<std::string_view, lcd_column_kinds> field{};
+  std::size_t count = 0;  // the fields of the whole row
   std::string_view operator[](LcdColumn c) const { return field[static_cast<std::size_t>(c)]; }
 };
 // scratch holds the split fields between calls, so that rows do not allocate.
 LcdFields split_lcd_row(std::string_view line, const LcdColumns& columns, std::vector<std::string_view>& scratch);
+
+// Whether the row has as many fields as the column-name line; a row with
+// more or fewer would be read from the wrong columns.
+bool has_every_column(const LcdFields& fields, const LcdColumns& columns);
 
 // A daily or monthly summary row (report type SOD or SOM): not an observation.
 bool is_summary_row(const LcdFields& fields);

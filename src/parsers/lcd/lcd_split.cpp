@@ -38,6 +38,20 @@ std::size_t next_comma(std::string_view line, std::size_t from) {
 
 }  // namespace
 
+std::size_t count_lcd_fields(std::string_view line) {
+  const CommaCount plain = count_commas(line);
+  if (!plain.quoted) return plain.commas + 1;
+  std::size_t count = 1;
+  std::size_t pos = 0;
+  for (;;) {
+    if (pos < line.size() && line[pos] == '"') pos = closing_quote(line, pos);
+    const std::size_t comma = next_comma(line, pos);
+    if (comma >= line.size()) return count;
+    ++count;
+    pos = comma + 1;
+  }
+}
+
 std::size_t split_lcd_fields_general(std::string_view line, std::size_t wanted, std::string_view* fields) {
   std::size_t pos = 0;
   for (std::size_t k = 0; k < wanted; ++k) {
@@ -56,15 +70,19 @@ std::size_t split_lcd_fields_general(std::string_view line, std::size_t wanted, 
   return wanted;
 }
 
-std::size_t split_lcd_fields(std::string_view line, std::size_t wanted, std::string_view* fields) {
-  if (wanted == 0) return 0;
-  if (wanted > most_scanned_fields || line.size() > longest_scanned_line) {
+std::size_t split_and_count_lcd_fields(std::string_view line, std::size_t wanted, std::string_view* fields,
+                                       std::size_t& count) {
+  if (wanted == 0 || wanted > most_scanned_fields || line.size() > longest_scanned_line) {
+    count = count_lcd_fields(line);
     return split_lcd_fields_general(line, wanted, fields);
   }
   std::uint16_t commas[most_scanned_fields + comma_scan_slack];
   const std::size_t found = find_commas(line, wanted, commas);
   const std::size_t end = found == wanted ? commas[wanted - 1] : line.size();
-  if (end > 0 && std::memchr(line.data(), '"', end) != nullptr) return split_lcd_fields_general(line, wanted, fields);
+  if (end > 0 && std::memchr(line.data(), '"', end) != nullptr) {
+    count = count_lcd_fields(line);
+    return split_lcd_fields_general(line, wanted, fields);
+  }
   // The commas lie inside the line, so each field is taken without the
   // bounds check of substr.
   std::size_t start = 0;
@@ -72,9 +90,18 @@ std::size_t split_lcd_fields(std::string_view line, std::size_t wanted, std::str
     fields[k] = std::string_view(line.data() + start, commas[k] - start);
     start = commas[k] + std::size_t{1};
   }
-  if (found == wanted) return wanted;
+  if (found == wanted) {
+    count = wanted + count_lcd_fields(line.substr(end + 1));  // the fields after the last comma split at
+    return wanted;
+  }
+  count = found + 1;  // no comma and no quote after the last one found
   fields[found] = std::string_view(line.data() + start, line.size() - start);
   return found + 1;
+}
+
+std::size_t split_lcd_fields(std::string_view line, std::size_t wanted, std::string_view* fields) {
+  std::size_t count = 0;
+  return split_and_count_lcd_fields(line, wanted, fields, count);
 }
 
 }  // namespace obs
