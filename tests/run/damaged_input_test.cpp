@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, DamagedIsd, testing::ValuesIn(damage_cases()),
                          [](const testing::TestParamInfo<DamageCase>& case_info) { return std::string(case_info.param.name); });
 
 // LCD rows of another field count than the column-name line: one comma
-// removed (the row would be read from the wrong columns) or a cut last row.
+// removed (the row would be read from the wrong columns) or a cut last row;
+// and a file whose lines end in CR alone, all one column-name line.
 TEST(DamagedLcd, ARowOfAnotherFieldCountIsAFailedReadNamingBothCounts) {
   const fs::path fixture = test::fixture_dir() / "lcd_standard_atlanta_day" / "input";
   RecordSource source = RecordSource::open_file((fixture / "atlanta.csv").string());
@@ -147,17 +148,22 @@ TEST(DamagedLcd, ARowOfAnotherFieldCountIsAFailedReadNamingBothCounts) {
     const char* what;
     std::vector<std::string> rows;
     std::string err;
+    const char* line_end = "\n";
   } cases[] = {
       {"one comma less", one_comma_less,
        "obs2samson: input conversion error in atlanta.csv, line 5: the row has 123 fields, the column-name line 124\n"},
       {"cut last row", cut,
        "obs2samson: input conversion error in atlanta.csv, line " + std::to_string(rows.size()) +
            ": the row has 95 fields, the column-name line 124\n"},
+      {"lines ending in CR alone", rows,
+       "obs2samson: input conversion error in atlanta.csv, line 1: its lines seem to end in CR alone; they must "
+       "end in LF or CR LF\n",
+       "\r"},
   };
   for (const auto& c : cases) {
     TempDir dir;
     write_file(dir / "FILELIST.INP", read_file(fixture / "FILELIST.INP"));
-    write_file(dir / "atlanta.csv", lines_of(c.rows, c.rows.size()));
+    write_file(dir / "atlanta.csv", lines_of(c.rows, c.rows.size(), c.line_end));
     const RunResult result = test::run_program(dir.path());
     EXPECT_EQ(result.status, 2) << c.what;
     EXPECT_EQ(result.err, c.err) << c.what;

@@ -47,7 +47,9 @@ class LcdReader final : public InputReader {
  public:
   explicit LcdReader(const ReaderOptions& options) : options_(options) {}
 
-  // A file without a DATE column cannot be read. An empty file has no rows either.
+  // A file without a DATE column cannot be read. An empty file has no rows
+  // either. A column-name line that holds a CR is a file whose lines end in CR
+  // alone: every row would be part of it.
   std::optional<ReadFault> read_heading(RecordSource& input, ReadContext&) override {
     columns_ = LcdColumns();
     contradiction_seen_ = false;
@@ -56,6 +58,7 @@ class LcdReader final : public InputReader {
     station_read_ = false;
     std::string_view record;
     if (!input.next(record)) return std::nullopt;
+    if (holds_carriage_return(record)) return ReadFault{ReadErrorKind::conversion_error, std::string(carriage_return_hint)};
     if (locate_lcd_columns(record, columns_) != LcdHeaderStatus::ok) {
       return ReadFault{ReadErrorKind::conversion_error, keyword_hint(other_format_of(record, InputFormat::lcd))};
     }
