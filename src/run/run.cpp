@@ -53,26 +53,35 @@ struct RunOutputs {
   FileSink insertion_log;
 };
 
+// What pass 1 leaves for the rest of the run: the values of each SAMSON file
+// that did not fit, the scan's state (its reader) and the run's warnings.
+struct RunState {
+  UnfitValues unfilled_unfit;
+  UnfitValues filled_unfit;
+  ScanState scan;
+  RunWarnings warnings;
+};
+
 // Pass 1 over the input list; the unfilled output file grows across all of
 // them. The hours written go to the warnings.
 void run_pass1(const RunPlan& plan, const Period& period, OpenedInputs& inputs, RunOutputs& files,
-               FileSink& error_file, const MessageSinks& messages, UnfitValues& unfit, ScanState& state,
-               RunWarnings& warnings) {
+               FileSink& error_file, const MessageSinks& messages, RunState& run) {
   const RunSettings& settings = plan.settings;
-  HourSequencer sequencer(settings, Pass1Files{files.unfilled, files.filled, files.intermediate}, unfit, period);
+  HourSequencer sequencer(settings, Pass1Files{files.unfilled, files.filled, files.intermediate},
+                          run.unfilled_unfit, period);
   for (std::size_t k = 0; k < plan.inputs.size(); ++k) {
     RecordSource input = inputs.source(k);
-    warnings.input_files.push_back(scan_input_file(input, settings, state, sequencer, messages));
+    run.warnings.input_files.push_back(scan_input_file(input, settings, run.scan, sequencer, messages));
   }
   sequencer.finish();
   FreeFormatWriter().text("Exit on Input Error or End of File").write(error_file);
   files.unfilled.close();
   files.intermediate.close();
-  warnings.hours_written = sequencer.records_written();
-  warnings.hours_without_report = sequencer.filler_records() - sequencer.unreached_records();
-  warnings.period = period;
-  warnings.first_observed_hour = sequencer.first_observed_hour();
-  warnings.last_observed_hour = sequencer.last_observed_hour();
+  run.warnings.hours_written = sequencer.records_written();
+  run.warnings.hours_without_report = sequencer.filler_records() - sequencer.unreached_records();
+  run.warnings.period = period;
+  run.warnings.first_observed_hour = sequencer.first_observed_hour();
+  run.warnings.last_observed_hour = sequencer.last_observed_hour();
 }
 
 void run_pass2(RunOutputs& files, UnfitValues& unfit) {
@@ -108,25 +117,22 @@ int run_all(const Period& period, RecordSink& console, std::vector<std::string>&
   }
   RunOutputs files(plan);
   const MessageSinks messages{console, files.run_report, error_file};
-  UnfitValues unfilled_unfit;
-  UnfitValues filled_unfit;
-  ScanState state;
-  RunWarnings warnings;
-  run_pass1(plan, period, inputs, files, error_file, messages, unfilled_unfit, state, warnings);
-  run_pass2(files, filled_unfit);
+  RunState run;
+  run_pass1(plan, period, inputs, files, error_file, messages, run);
+  run_pass2(files, run.filled_unfit);
   files.filled.close();
   files.run_report.close();
   error_file.close();
-  warning_texts = warning_lines(warnings, plan.settings);
-  for (const auto& [unfit, name] : {std::pair{&unfilled_unfit, &plan.settings.unfilled_name},
-                                    std::pair{&filled_unfit, &plan.settings.filled_name}}) {
+  warning_texts = warning_lines(run.warnings, plan.settings);
+  for (const auto& [unfit, name] : {std::pair{&run.unfilled_unfit, &plan.settings.unfilled_name},
+                                    std::pair{&run.filled_unfit, &plan.settings.filled_name}}) {
     if (unfit->count != 0) warning_texts.push_back(unfit_values_warning(*unfit, *name));
   }
-  if (state.reader) {
-    for (const std::string& line : state.reader->findings()) warning_texts.push_back(line);
+  if (run.scan.reader) {
+    for (const std::string& line : run.scan.reader->findings()) warning_texts.push_back(line);
   }
-  if (warnings.hours_written > 0) return exit_normal;
-  warning_texts.push_back(nothing_converted_line(warnings));
+  if (run.warnings.hours_written > 0) return exit_normal;
+  warning_texts.push_back(nothing_converted_line(run.warnings));
   return exit_nothing_converted;
 }
 
