@@ -2,6 +2,8 @@
 // rule recognises them, and the calm rule: one home for all of them.
 #pragma once
 
+#include <string_view>
+
 namespace obs {
 
 // ---- Codes of an observation as the parsers leave it (degrees Fahrenheit,
@@ -10,6 +12,7 @@ inline constexpr float observed_temperature_missing = 999.0f;
 inline constexpr float observed_wind_speed_missing = 999.0f;
 inline constexpr float observed_pressure_missing = 9999.0f;
 inline constexpr float observed_precipitation_missing = 999.99f;  // also the cap of a measured amount
+inline constexpr std::string_view observed_ceiling_missing = "   ";  // the ceiling text
 inline constexpr float observed_temperature_missing_from = 990.0f;
 inline constexpr float observed_wind_speed_missing_from = 990.0f;
 inline constexpr float observed_pressure_missing_from = 9990.0f;
@@ -23,12 +26,14 @@ inline constexpr int wind_direction_missing = 999;
 inline constexpr int wind_direction_variable = 990;  // no direction: from 990 on a direction counts as missing
 inline constexpr int humidity_missing = 999;
 inline constexpr int sky_cover_missing = 99;
+inline constexpr int opaque_as_total = -1;            // an opaque cover not given apart: the total cover's
 inline constexpr int ceiling_code_missing = 999;      // hundreds of feet
 inline constexpr int ceiling_code_unlimited = 998;
 inline constexpr int ceiling_height_missing = 999999;  // metres
 inline constexpr int ceiling_height_unlimited = 77777;
 inline constexpr int precipitation_missing = 99999;    // hundredths; written as 0
-inline constexpr float reserved_value = 99.9f;         // the intermediate record's unused real
+inline constexpr float reserved_value = 99.9f;         // the intermediate record's real for an opaque
+                                                       // cover that is the total's
 
 // ---- Thresholds. A temperature counts as missing from 9000 in the
 // relative-humidity completion but from 9990 in the SAMSON writer's layout and

@@ -65,7 +65,7 @@ constexpr RecordField record_fields[intermediate_values] = {
     {offsetof(HourRecord, wind_speed), 6 * iw, rw, FieldEdit::real},
     {offsetof(HourRecord, ceiling_code), 6 * iw + rw, iw, FieldEdit::integer},
     {offsetof(HourRecord, sky_cover), 7 * iw + rw, iw, FieldEdit::integer},
-    {offsetof(HourRecord, reserved), 8 * iw + rw, rw, FieldEdit::real},
+    {offsetof(HourRecord, opaque_cover), 8 * iw + rw, rw, FieldEdit::real},
     {offsetof(HourRecord, dry_bulb), 8 * iw + 2 * rw, rw, FieldEdit::real},
     {offsetof(HourRecord, dew_point), 8 * iw + 3 * rw, rw, FieldEdit::real},
     {offsetof(HourRecord, pressure), 8 * iw + 4 * rw, iw, FieldEdit::rounded},
@@ -123,6 +123,10 @@ void IntermediateWriter::write(RecordSink& out, const HourRecord& record) {
   for (std::size_t r = 0; r < 3; ++r) {
     out.write_record(std::string_view(text_.data() + record_columns[r], record_columns[r + 1] - record_columns[r]));
   }
+}
+
+int opaque_sky_cover_of(float opaque_cover) {
+  return opaque_cover == reserved_value ? opaque_as_total : round_half_away(opaque_cover, sky_cover_missing);
 }
 
 void write_intermediate_record(RecordSink& out, const HourRecord& record) { IntermediateWriter().write(out, record); }
@@ -242,7 +246,7 @@ ListStatus read_general(ListReader& in, HourRecord& next, GeneralRead what, std:
       ListItem::real(next.wind_speed),
       ListItem::integer(next.ceiling_code),
       ListItem::integer(next.sky_cover),
-      ListItem::real(next.reserved),
+      ListItem::real(next.opaque_cover),
       ListItem::real(next.dry_bulb),
       ListItem::real(next.dew_point),
       ListItem::real(next.pressure),

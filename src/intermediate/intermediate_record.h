@@ -22,7 +22,7 @@ struct HourRecord {
   float wind_speed = 0.0f; // m/s, 99.9 missing
   int ceiling_code = 0;    // hundreds of feet, 999 missing, 998 unlimited
   int sky_cover = 0;       // 99 missing
-  float reserved = reserved_value;  // always 99.9
+  float opaque_cover = reserved_value;  // tenths, where the opaque cover is not the total's; else 99.9
   float dry_bulb = 0.0f;   // Celsius, 9999.0 missing
   float dew_point = 0.0f;  // Celsius, 9999.0 missing
   float pressure = 0.0f;   // millibars: written as an integer, read as a real
@@ -31,6 +31,12 @@ struct HourRecord {
 
   bool operator==(const HourRecord&) const = default;
 };
+
+// The record's opaque cover from an hour's (opaque_as_total: 99.9), and back.
+constexpr float opaque_cover_field(int opaque_sky_cover) {
+  return opaque_sky_cover == opaque_as_total ? reserved_value : static_cast<float>(opaque_sky_cover);
+}
+int opaque_sky_cover_of(float opaque_cover);
 
 // Appends one record; the pressure is written as the integer it holds.
 void write_intermediate_record(RecordSink& out, const HourRecord& record);

@@ -128,7 +128,8 @@ const std::vector<FormatEntry>& input_formats() {
        shows_qclcd,
        "its first line is a QCLCD heading: use the format keyword newcsv or oldcsv",
        comma_cause,
-       make_comma_reader},
+       make_comma_reader,
+       false},
       {InputFormat::abbreviated,
        {{"abbrds", true, {InputFormat::abbreviated}}, {"ish", false, {InputFormat::abbreviated, true}}},
        "abbreviated DATSAV3 records; ish...: hours in UTC",
@@ -136,7 +137,8 @@ const std::vector<FormatEntry>& input_formats() {
        shows_nothing,
        "",
        abbreviated_cause,
-       make_abbreviated_reader},
+       make_abbreviated_reader,
+       false},
       {InputFormat::lcd,
        {{"lcdstd", true, {InputFormat::lcd, false, NameSet::newer, LcdUnits::standard}},
         {"lcdmet", true, {InputFormat::lcd, false, NameSet::newer, LcdUnits::metric}}},
@@ -145,7 +147,8 @@ const std::vector<FormatEntry>& input_formats() {
        shows_lcd,
        "its first line names LCD columns: use the format keyword lcdstd or lcdmet",
        lcd_cause,
-       make_lcd_reader},
+       make_lcd_reader,
+       true},  // the reports of an hour merged
       {InputFormat::isd,
        {{"td3505", true, {InputFormat::isd, true}}},  // ISD times are UTC
        "ISD archive records (hours in UTC)",
@@ -153,7 +156,8 @@ const std::vector<FormatEntry>& input_formats() {
        shows_isd,
        "its first line looks like an ISD record: use the format keyword td3505",
        isd_cause,
-       make_isd_reader},
+       make_isd_reader,
+       true},  // the reports of an hour merged
   };
   return table;
 }

@@ -44,6 +44,9 @@ struct FormatEntry {
   std::string_view hint;       // the keyword hint for a first line that shows the format
   std::string (*likely_cause)(const InputFileNotes& file, long data_lines, int minute_cutoff);
   std::unique_ptr<InputReader> (*make_reader)(const ReaderOptions& options);
+  // The reports placed on one hour are ranked and merged element by element
+  // (pass1/hour_reports.h); otherwise the first observation of an hour wins.
+  bool merges_hour_reports;
 };
 
 // Every format, in the order the stop on an unknown keyword lists them.

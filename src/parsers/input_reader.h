@@ -15,6 +15,7 @@
 #include "parsers/file_notes.h"
 #include "parsers/lcd/lcd_record.h"
 #include "parsers/observation.h"
+#include "parsers/report_kind.h"
 #include "records/failures.h"
 #include "records/messages.h"
 #include "records/record_io.h"
@@ -87,8 +88,6 @@ enum class SkipReason {
   minute_rules,       // dropped by the minute rules (counted by them)
 };
 
-// Routine reports against specials, where a format tells them apart.
-enum class ReportKind { routine, special };
 
 // A reader's verdict on one record.
 struct RecordVerdict {

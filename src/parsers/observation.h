@@ -17,6 +17,7 @@ struct Observation {
   int hour = 0;
   int minute = 0;
   int sky_cover = 0;                 // tenths; 99 missing
+  int opaque_sky_cover = sky_cover_missing;  // tenths where the report gives it apart; 99: the total's
   std::string ceiling_text = "   ";  // 3 characters; "---" none, "000" obscured, blanks missing
   float dry_bulb = 0.0f;             // degrees Fahrenheit; 999.0 missing
   float dew_point = 0.0f;            // degrees Fahrenheit; 999.0 missing
@@ -50,6 +51,7 @@ struct LineElements {
   float wind_speed = observed_wind_speed_missing;
   float pressure = observed_pressure_missing;
   float precipitation = 0.0f;
+  int opaque_sky_cover = sky_cover_missing;
 };
 
 // The date and time of a timestamp of twelve digits, YYYYMMDDHHMM, into the
@@ -75,6 +77,7 @@ inline void set_elements(Observation& obs, const LineElements& e) {
   obs.wind_speed = e.wind_speed;
   obs.pressure = e.pressure;
   obs.precipitation = e.precipitation;
+  obs.opaque_sky_cover = e.opaque_sky_cover;
 }
 
 }  // namespace obs

@@ -71,7 +71,7 @@ HourRecord intermediate_record(int station_number, const SamsonHour& line, const
   record.wind_speed = values.wind_speed;
   record.ceiling_code = values.ceiling_code;
   record.sky_cover = values.sky_cover;
-  record.reserved = reserved_value;
+  record.opaque_cover = opaque_cover_field(line.opaque_sky_cover);
   record.dry_bulb = values.dry_bulb;
   record.dew_point = values.dew_point;
   record.pressure = static_cast<float>(values.pressure);

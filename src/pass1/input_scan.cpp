@@ -5,6 +5,7 @@
 // places each observation kept.
 #include "pass1/input_scan.h"
 
+#include "pass1/hour_reports.h"
 #include "pass1/late_minute_message.h"
 #include "pass1/minute_rules.h"
 #include "pass1/time_checks.h"
@@ -45,17 +46,31 @@ void pass_on(ReaderMessages& held, const MessageSinks& messages) {
   throw ErrorStop();
 }
 
+// Whether the run's format merges the reports of an hour (pass1/hour_reports.h).
+bool merges_hour_reports(const RunSettings& settings) {
+  return settings.input_format && format_entry(*settings.input_format).merges_hour_reports;
+}
+
+// The minute of a timestamp YYYYMMDDHHMM of digits.
+int minute_of(std::string_view timestamp) { return (timestamp[10] - '0') * 10 + (timestamp[11] - '0'); }
+
 // The run's minute rules, as the readers ask them for one file: a kept
 // timestamp becomes the previous kept one, a dropped report is counted (and
 // apart, one dropped for its minute). One that cannot be used stops the run.
+// Of a format that merges the reports of an hour, a report is not dropped for
+// the hour of the one before, and the minute of the last report kept, as read,
+// ranks it within its hour.
 class ScanTimeRules final : public TimeRules {
  public:
   ScanTimeRules(const RunSettings& settings, ScanState& state, InputFileNotes& notes, const RecordSource& input,
                 ReaderMessages& held, const MessageSinks& messages)
-      : settings_(settings), state_(state), notes_(notes), input_(input), held_(held), messages_(messages) {}
+      : settings_(settings), state_(state), notes_(notes), input_(input), held_(held), messages_(messages),
+        merges_(merges_hour_reports(settings)) {}
 
   bool admits(std::string& timestamp, std::string_view shown_line) override {
-    switch (apply_minute_rules(timestamp, settings_.minute_cutoff, state_.previous_timestamp, &reason_)) {
+    if (timestamp.size() >= 12) minute_as_read_ = minute_of(timestamp);
+    const std::string_view previous = merges_ ? std::string_view() : std::string_view(state_.previous_timestamp);
+    switch (apply_minute_rules(timestamp, settings_.minute_cutoff, previous, &reason_)) {
       case MinuteVerdict::drop:
         ++notes_.minute_rule_drops;
         if (dropped_for_its_minute(timestamp)) ++notes_.off_minute_drops;
@@ -75,6 +90,9 @@ class ScanTimeRules final : public TimeRules {
     return obs::impossible_time(year, month, day, hour, minute);
   }
 
+  // The minute, as read, of the last timestamp asked about.
+  int minute_as_read() const { return minute_as_read_; }
+
  private:
   const RunSettings& settings_;
   ScanState& state_;
@@ -83,6 +101,8 @@ class ScanTimeRules final : public TimeRules {
   ReaderMessages& held_;
   const MessageSinks& messages_;
   std::string reason_;  // why a timestamp cannot be used
+  bool merges_;
+  int minute_as_read_ = 0;
 };
 
 [[noreturn]] void fail(const ReadFault& fault, const RecordSource& input) {
@@ -129,14 +149,59 @@ void place_observation(HourSequencer& sequencer, const Observation& observation,
   }
 }
 
-// The hour rules of the run on a kept observation, then its place.
-void place_kept(Observation& observation, const RunSettings& settings, const RecordSource& input,
-                HourSequencer& sequencer, const MessageSinks& messages, InputFileNotes& notes) {
-  if (settings.ish_shift) observation.hour += settings.station.time_zone;
-  apply_late_minute(observation, messages);
+// One observation to the hour sequencer, counted in the file's notes.
+void hand_over(const Observation& observation, HourSequencer& sequencer, const RecordSource& input,
+               InputFileNotes& notes) {
   if (notes.observations++ == 0)
     notes.first_hour = hour_index(observation.year, observation.month, observation.day, observation.hour);
   place_observation(sequencer, observation, input);
+}
+
+// The observation of the hour whose reports are held, if any.
+void release_held_hour(HourReports& hour_reports, HourSequencer& sequencer, const RecordSource& input,
+                       InputFileNotes& notes) {
+  if (hour_reports.holds_reports()) hand_over(hour_reports.release(), sequencer, input, notes);
+}
+
+// Where a kept observation goes: the hour sequencer, or, for a format that
+// merges the reports of an hour, the held reports of its hour.
+struct KeptObservations {
+  HourSequencer& sequencer;
+  HourReports* hour_reports;  // none for the other formats
+};
+
+// The hour rules of the run on a kept observation, then its place: at once,
+// or ranked with the other reports of its hour, the hour before it handed over first.
+void place_kept(Observation& observation, const ReportRank& rank, const RunSettings& settings,
+                const RecordSource& input, KeptObservations& kept, const MessageSinks& messages,
+                InputFileNotes& notes) {
+  if (settings.ish_shift) observation.hour += settings.station.time_zone;
+  apply_late_minute(observation, messages);
+  if (kept.hour_reports == nullptr) {
+    hand_over(observation, kept.sequencer, input, notes);
+    return;
+  }
+  const int index = hour_index(observation.year, observation.month, observation.day, observation.hour);
+  if (kept.hour_reports->ends_held_hour(index)) hand_over(kept.hour_reports->release(), kept.sequencer, input, notes);
+  kept.hour_reports->take(observation, index, rank);
+}
+
+// The records after the heading, each through the reader and, when kept, placed.
+void scan_records(RecordSource& input, InputReader& reader, ReadContext& context, const ScanTimeRules& rules,
+                  const RunSettings& settings, KeptObservations& kept, const MessageSinks& messages) {
+  ReaderMessages& held = context.messages;
+  InputFileNotes& notes = context.notes;
+  std::string_view record;
+  while (input.next(record)) {
+    const RecordVerdict verdict = reader.take(record, context);
+    if (!held.empty()) pass_on(held, messages);
+    if (verdict.kind != RecordVerdict::Kind::keep) {
+      note_unkept(verdict, input, notes);
+      continue;
+    }
+    place_kept(reader.observation(), rank_of(verdict.report, rules.minute_as_read()), settings, input, kept, messages,
+               notes);
+  }
 }
 
 }  // namespace
@@ -163,16 +228,18 @@ InputFileNotes scan_input_file(RecordSource& input, const RunSettings& settings,
   pass_on(held, messages);
   if (heading_fault) fail(*heading_fault, input);
 
-  std::string_view record;
-  while (input.next(record)) {
-    const RecordVerdict verdict = reader.take(record, context);
-    if (!held.empty()) pass_on(held, messages);
-    if (verdict.kind != RecordVerdict::Kind::keep) {
-      note_unkept(verdict, input, notes);
-      continue;
-    }
-    place_kept(reader.observation(), settings, input, sequencer, messages, notes);
+  HourReports hour_reports;  // the reports of the current hour, for a format that merges them
+  KeptObservations kept{sequencer, merges_hour_reports(settings) ? &hour_reports : nullptr};
+  try {
+    scan_records(input, reader, context, rules, settings, kept, messages);
+  } catch (const ReadFailure&) {
+    release_held_hour(hour_reports, sequencer, input, notes);  // written as every hour before the failed read
+    throw;
+  } catch (const ErrorStop&) {
+    release_held_hour(hour_reports, sequencer, input, notes);
+    throw;
   }
+  release_held_hour(hour_reports, sequencer, input, notes);
   notes.lines = input.line_number();
   return notes;
 }

@@ -12,7 +12,6 @@ namespace {
 
 constexpr float feet_per_hundred_in_metres = 30.48f;
 constexpr std::string_view unlimited_ceiling_text = "---";
-constexpr std::string_view missing_ceiling_text = "   ";
 
 }  // namespace
 
@@ -22,7 +21,7 @@ FieldStatus ceiling_from_text(std::string_view text, int& code, int& height) {
     height = ceiling_height_unlimited;
     return FieldStatus::ok;
   }
-  if (text == missing_ceiling_text) {
+  if (text == observed_ceiling_missing) {
     code = ceiling_code_missing;
     height = ceiling_height_missing;
     return FieldStatus::ok;
@@ -38,6 +37,11 @@ FieldStatus ceiling_from_text(std::string_view text, int& code, int& height) {
 
 FieldStatus convert_observation(const Observation& observation, Pass1Values& values) {
   values.sky_cover = observation.sky_cover;
+  const int opaque = observation.opaque_sky_cover;
+  values.opaque_sky_cover =
+      opaque == sky_cover_missing || opaque == observation.sky_cover || observation.sky_cover == sky_cover_missing
+          ? opaque_as_total
+          : opaque;
   values.dry_bulb = celsius_from_fahrenheit(observation.dry_bulb);
   values.dew_point = celsius_from_fahrenheit(observation.dew_point);
   values.relative_humidity =

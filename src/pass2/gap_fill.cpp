@@ -50,7 +50,7 @@ void write_completed_hour(const HourRecord& out, FilledFiles& files) {
   SamsonHour line{out.year, out.month, out.day, out.hour, out.sky_cover, out.dry_bulb, out.dew_point,
                   complete_relative_humidity(out.relative_humidity, out.dry_bulb, out.dew_point),
                   round_half_away(out.pressure, pressure_missing), out.wind_direction, out.wind_speed,
-                  convert_ceiling(out.ceiling_code), out.precipitation};
+                  convert_ceiling(out.ceiling_code), out.precipitation, opaque_sky_cover_of(out.opaque_cover)};
   files.lines.write(files.filled, line, files.unfit);
 }
 

@@ -58,10 +58,8 @@ void count_unfit(UnfitValues& unfit, const SamsonHour& hour, int count) {
 
 SamsonLineWriter::SamsonLineWriter() : line_(data_line_blank) {}
 
-void SamsonLineWriter::put_sky_cover(int sky_cover) {
-  const auto edit = [sky_cover](char* out) { put_integer(out, sky_cover, 2); };
-  two_column_edits_.put(at(column_of(SamsonField::total_sky_cover)), bits_of(sky_cover), edit);
-  two_column_edits_.put(at(column_of(SamsonField::opaque_sky_cover)), bits_of(sky_cover), edit);
+void SamsonLineWriter::put_two_columns(int first_column, int value) {
+  two_column_edits_.put(at(first_column), bits_of(value), [value](char* out) { put_integer(out, value, 2); });
 }
 
 void SamsonLineWriter::put_three_columns(int first_column, int value) {
@@ -97,12 +95,11 @@ std::string_view SamsonLineWriter::lay_out(const SamsonHour& h, UnfitValues& unf
   // The date fields hold two-digit values, which always fit.
   if (edited_.changed(year_slot, bits_of(h.year))) put_integer(at(column_of(SamsonField::year)), h.year, 2);
   if (edited_.changed(month_slot, bits_of(h.month))) put_integer(at(column_of(SamsonField::month)), h.month, 2);
-  const auto put_two_columns = [this](int first_column, int value) {
-    two_column_edits_.put(at(first_column), bits_of(value), [value](char* out) { put_integer(out, value, 2); });
-  };
   if (edited_.changed(day_slot, bits_of(h.day))) put_two_columns(column_of(SamsonField::day), h.day);
   if (edited_.changed(hour_slot, bits_of(h.hour))) put_two_columns(column_of(SamsonField::hour), h.hour);
 
+  constexpr int total_cover_column = column_of(SamsonField::total_sky_cover);
+  constexpr int opaque_cover_column = column_of(SamsonField::opaque_sky_cover);
   constexpr int dry_bulb_column = column_of(SamsonField::dry_bulb);
   constexpr int dew_point_column = column_of(SamsonField::dew_point);
   constexpr int humidity_column = column_of(SamsonField::relative_humidity);
@@ -110,8 +107,12 @@ std::string_view SamsonLineWriter::lay_out(const SamsonHour& h, UnfitValues& unf
   constexpr int direction_column = column_of(SamsonField::wind_direction);
   constexpr int ceiling_column = column_of(SamsonField::ceiling_height);
   int unfit_count = 0;
-  unfit_count += edit(sky_cover_slot, column_of(SamsonField::total_sky_cover), h.sky_cover, sky_cover_missing,
-                      [this](int value) { put_sky_cover(value); });
+  unfit_count += edit(sky_cover_slot, total_cover_column, h.sky_cover, sky_cover_missing,
+                      [this](int value) { put_two_columns(total_cover_column, value); });
+  // An opaque cover that is the total's is counted with the total.
+  const bool opaque_unfit = edit(opaque_cover_slot, opaque_cover_column, opaque_cover_of(h), sky_cover_missing,
+                                 [this](int value) { put_two_columns(opaque_cover_column, value); });
+  if (h.opaque_sky_cover != opaque_as_total) unfit_count += opaque_unfit;
   unfit_count += edit(dry_bulb_slot, dry_bulb_column, h.dry_bulb, temperature_missing,
                       [this](float value) { put_temperature(dry_bulb_column, value); });
   unfit_count += edit(dew_point_slot, dew_point_column, h.dew_point, temperature_missing,

@@ -22,7 +22,7 @@ namespace obs {
 // already hold its text (every edit is a function of its value alone).
 class SamsonLineWriter {
  public:
-  static constexpr std::size_t edited_fields = 13;  // the opaque cover repeats the total cover
+  static constexpr std::size_t edited_fields = 14;
 
   SamsonLineWriter();
 
@@ -37,13 +37,13 @@ class SamsonLineWriter {
  private:
   // The fields a writer keeps the edited values of.
   enum Slot : std::size_t {
-    year_slot, month_slot, day_slot, hour_slot, sky_cover_slot, dry_bulb_slot, dew_point_slot,
+    year_slot, month_slot, day_slot, hour_slot, sky_cover_slot, opaque_cover_slot, dry_bulb_slot, dew_point_slot,
     humidity_slot, pressure_slot, direction_slot, speed_slot, ceiling_slot, precipitation_slot,
   };
 
   // The edits through the caches, at a field's first column (1-based).
   char* at(int first_column) { return line_.data() + (first_column - 1); }
-  void put_sky_cover(int sky_cover);
+  void put_two_columns(int first_column, int value);
   void put_three_columns(int first_column, int value);
   void put_temperature(int first_column, float celsius);
   void put_speed(float speed);

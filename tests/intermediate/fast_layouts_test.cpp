@@ -21,7 +21,7 @@ std::string general_intermediate(const HourRecord& r) {
   FreeFormatWriter writer;
   writer.integer(r.station).integer(r.year).integer(r.month).integer(r.day).integer(r.hour)
       .integer(r.wind_direction).real(r.wind_speed).integer(r.ceiling_code).integer(r.sky_cover)
-      .real(r.reserved).real(r.dry_bulb).real(r.dew_point).integer(static_cast<int>(std::lround(r.pressure)))
+      .real(r.opaque_cover).real(r.dry_bulb).real(r.dew_point).integer(static_cast<int>(std::lround(r.pressure)))
       .integer(r.precipitation).integer(r.relative_humidity);
   StringSink sink;
   writer.write(sink);
@@ -51,7 +51,7 @@ TEST(IntermediateRecordLayout, IsWhatTheFreeFormatWriterBuilds) {
       r.wind_speed = real;
       r.ceiling_code = integer;
       r.sky_cover = 99;
-      r.reserved = real;
+      r.opaque_cover = real;
       r.dry_bulb = real;
       r.dew_point = -real;
       r.pressure = std::isfinite(real) && std::fabs(real) < 1.0e9f ? real : 1013.0f;

@@ -37,7 +37,7 @@ HourRecord previous_hour() {
   r.wind_speed = 6.5f;
   r.ceiling_code = 7;
   r.sky_cover = 8;
-  r.reserved = 9.5f;
+  r.opaque_cover = 9.5f;
   r.dry_bulb = 10.5f;
   r.dew_point = 11.5f;
   r.pressure = 12.0f;
@@ -107,7 +107,7 @@ HourRecord observed() {
   r.wind_speed = 4.11552f;
   r.ceiling_code = 998;
   r.sky_cover = 0;
-  r.reserved = 99.9f;
+  r.opaque_cover = 99.9f;
   r.dry_bulb = -4.444445f;
   r.dew_point = -9.2f;
   r.pressure = 9999.0f;

@@ -26,7 +26,7 @@ HourRecord observed_hour() {
   r.wind_speed = 3.6f;
   r.ceiling_code = 50;
   r.sky_cover = 10;
-  r.reserved = 99.9f;
+  r.opaque_cover = 99.9f;
   r.dry_bulb = -5.6f;
   r.dew_point = 0.0f;
   r.pressure = 1013.0f;
@@ -46,7 +46,7 @@ HourRecord filler_hour() {
   r.wind_speed = 99.9f;
   r.ceiling_code = 999;
   r.sky_cover = 99;
-  r.reserved = 99.9f;
+  r.opaque_cover = 99.9f;
   r.dry_bulb = 9999.0f;
   r.dew_point = 9999.0f;
   r.pressure = 9999.0f;

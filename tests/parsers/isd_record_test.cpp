@@ -172,6 +172,34 @@ TEST(IsdRecord, SkyCover) {
   for (const auto& c : cases) EXPECT_EQ(with_groups(c.groups).sky_cover, c.tenths) << c.what;
 }
 
+// GF1's opaque cover by the total's table, given apart from the total; 99
+// (the total's) when GF1 gives none.
+TEST(IsdRecord, OpaqueSkyCover) {
+  const auto gf1_with_opaque = [](const char* total, const char* opaque, char quality = '1') {
+    return std::string("GF1") + total + opaque + quality + "999999999999999999";
+  };
+  const struct {
+    const char* what;
+    std::string groups;
+    int total;
+    int opaque;
+  } cases[] = {
+      {"7 oktas, 5 opaque", gf1_with_opaque("07", "05"), 9, 6},
+      {"overcast, 2 opaque", gf1_with_opaque("08", "02"), 10, 3},
+      {"older broken, older scattered opaque", gf1_with_opaque("15", "12"), 7, 3},
+      {"opaque missing", gf1_with_opaque("08", "99"), 10, 99},
+      {"opaque partly obscured", gf1_with_opaque("08", "10"), 10, 99},
+      {"total from the layers, opaque from GF1", gf1_with_opaque("99", "03") + gd(1, '3'), 7, 4},
+      {"erroneous", gf1_with_opaque("08", "02", '3') + gd(1, '4'), 10, 99},
+      {"no GF1", gd(1, '4'), 10, 99},
+  };
+  for (const auto& c : cases) {
+    const Observation o = with_groups(c.groups);
+    EXPECT_EQ(o.sky_cover, c.total) << c.what;
+    EXPECT_EQ(o.opaque_sky_cover, c.opaque) << c.what;
+  }
+}
+
 TEST(IsdRecord, PrecipitationAndStationPressure) {
   const float missing = 999.99f;
   const struct {
@@ -225,6 +253,25 @@ TEST(IsdRecord, SummariesAreToldApart) {
   IsdControl control;
   ASSERT_EQ(read_isd_control(record_of(edited(ohare_mandatory, 42, "SY-MT"), ohare_additional), control), IsdStatus::ok);
   EXPECT_FALSE(control.summary);
+}
+
+// Characters 42-46: SPECIs, and the special reports of older records, are
+// special; every other report routine.
+TEST(IsdRecord, ReportKinds) {
+  const struct {
+    const char* type;
+    ReportKind kind;
+  } cases[] = {
+      {"FM-16", ReportKind::special}, {"SAOSP", ReportKind::special}, {"FM-15", ReportKind::routine},
+      {"FM-12", ReportKind::routine}, {"SAO  ", ReportKind::routine}, {"SY-MT", ReportKind::routine},
+      {"AUTO ", ReportKind::routine},
+  };
+  for (const auto& c : cases) {
+    IsdControl control;
+    ASSERT_EQ(read_isd_control(record_of(edited(ohare_mandatory, 42, c.type), ohare_additional), control),
+              IsdStatus::ok);
+    EXPECT_EQ(control.kind, c.kind) << c.type;
+  }
 }
 
 TEST(IsdRecord, FailedReads) {

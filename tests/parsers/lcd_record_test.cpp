@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "parsers/comma_scan.h"
 #include "parsers/lcd/lcd_split.h"
+#include "parsers/lcd/lcd_units.h"
+#include "test_support.h"
 
 namespace obs {
 namespace {
@@ -220,7 +223,8 @@ TEST(LcdElements, MarkersSuffixesTraceAndVariableWind) {
       {"M and *", with([](Row& r) { r.dry = "M"; r.speed = "*"; r.direction = "M"; r.humidity = "*"; }), 0, 999.0f,
        999.0f, 0.0f, 999, 999},
       {"suspect", with([](Row& r) { r.dry = "72s"; r.precip = "0.07s"; r.humidity = "65s"; }), 3, 999.0f,
-       nine_mph_in_knots, 0.0f, 280, 999},
+       nine_mph_in_knots, 999.99f, 280, 999},
+      {"precipitation M", with([](Row& r) { r.precip = "M"; }), 0, 40.0f, nine_mph_in_knots, 999.99f, 280, 65},
       {"trace and variable", with([](Row& r) { r.precip = "T"; r.direction = "VRB"; }), 0, 40.0f,
        nine_mph_in_knots, 0.0f, 990, 65},
       {"calm", with([](Row& r) { r.direction = "0"; r.speed = "0"; }), 0, 40.0f, 0.0f, 0.0f, 0, 65},
@@ -260,7 +264,9 @@ struct SkyCase {
 TEST(LcdElements, SkyConditionsByTheCommaDelimitedCoverRule) {
   const SkyCase cases[] = {
       {"CLR:00", LcdUnits::standard, 0, "---"},
-      {"VV:09 2", LcdUnits::standard, 10, "000"},
+      {"VV:09 2", LcdUnits::standard, 10, "002"},  // vertical visibility 200 ft: the ceiling
+      {"VV:09 0.61", LcdUnits::metric, 10, "002"},
+      {"VV:09", LcdUnits::standard, 10, "000"},
       {"FEW:02 250", LcdUnits::standard, 1, "---"},
       {"FEW:02 200 SCT:04 250", LcdUnits::standard, 3, "---"},
       {"SCT:04 170 BKN:07 200 BKN:07 250", LcdUnits::standard, 7, "200"},
@@ -280,6 +286,79 @@ TEST(LcdElements, SkyConditionsByTheCommaDelimitedCoverRule) {
     ASSERT_EQ(r.status, LcdStatus::ok) << c.field;
     EXPECT_EQ(r.obs.sky_cover, c.sky_cover) << c.field;
     EXPECT_EQ(r.obs.ceiling_text, c.ceiling) << c.field;
+  }
+}
+
+// REPORT_TYPE FM-16 (SPECI) is special, every other row routine.
+TEST(LcdRows, ReportKinds) {
+  std::vector<std::string_view> scratch;
+  const LcdColumns columns = columns_of(standard_header);
+  for (const auto& [type, kind] : {std::pair{"FM-16", ReportKind::special}, std::pair{"FM-16 ", ReportKind::special},
+                                   std::pair{"FM-15", ReportKind::routine}, std::pair{"FM-12", ReportKind::routine},
+                                   std::pair{"", ReportKind::routine}}) {
+    Row row;
+    row.type = type;
+    EXPECT_EQ(lcd_report_kind(split_lcd_row(row.line(), columns, scratch)), kind) << type;
+  }
+}
+
+TEST(LcdRows, VariableWindOfTheMetarText) {
+  const struct {
+    const char* metar;
+    bool variable;
+  } cases[] = {
+      {"MET11901/03/23 03:16:02 SPECI KLNK 030916Z VRB06G16KT 4SM TS BR OVC003 01/00 A2955 RMK AO2", true},
+      {"METAR KATL 011952Z VRB06KT 10SM BKN170", true},
+      {"METAR XXXX 011952Z VRB03MPS 9999", true},
+      {"METAR KATL 010552Z 28008KT 10SM FEW250", false},
+      {"METAR KATL 041850Z      KT 10SM SCT024", false},
+      {"METAR KATL 010552Z 28008KT RMK VRB04KT", false},  // remarks are not the wind group
+      {"METAR KATL 010552Z VRBKT", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(metar_gives_variable_wind(c.metar), c.variable) << c.metar;
+}
+
+// Line 87 of the Lincoln excerpt, a SPECI of 2023-01-03 03:16 in metric
+// units: HourlyWindDirection is empty and HourlyWindSpeed 3.1 m/s, the METAR
+// in REM says VRB06G16KT. Read as it is, and with the other keyword.
+TEST(LcdRows, MetricVariableWindOfTheLincolnSpecial) {
+  OBS_REQUIRE_REAL_DATA(path, "lcd/lcd-metric-USW00014939-2023-01-excerpt.csv");
+  std::ifstream in(path);
+  std::string header, line;
+  std::getline(in, header);
+  for (int n = 2; n <= 87; ++n) std::getline(in, line);
+  ASSERT_NE(line.find("VRB06G16KT"), std::string::npos);
+  std::vector<std::string_view> scratch;
+  const LcdFields fields = split_lcd_row(line, columns_of(header), scratch);
+  EXPECT_EQ(lcd_report_kind(fields), ReportKind::special);
+  EXPECT_EQ(fields[LcdColumn::wind_direction], "");
+
+  Observation metric;
+  LcdFindings findings;
+  ASSERT_EQ(read_lcd_elements(fields, LcdUnits::metric, false, metric, findings), LcdStatus::ok);
+  EXPECT_EQ(metric.wind_direction, 990);
+  EXPECT_FLOAT_EQ(metric.wind_speed, knots_from_metres_per_second(3.1f));
+  Observation standard;
+  ASSERT_EQ(read_lcd_elements(fields, LcdUnits::standard, false, standard, findings), LcdStatus::ok);
+  EXPECT_EQ(standard.wind_direction, 999);  // standard files write VRB in the column itself
+}
+
+// An empty direction stays missing for a calm, a missing speed, or a METAR
+// whose wind is not variable.
+TEST(LcdRows, EmptyMetricDirectionWithoutAVariableWind) {
+  const std::string header = "DATE,REPORT_TYPE,HourlyWindDirection,HourlyWindSpeed,HourlySkyConditions,REM";
+  const LcdColumns columns = columns_of(header);
+  for (const std::string row : {"2023-01-03T03:38:00,FM-16,,0,,MET SPECI KLNK 030938Z 00000KT 3SM",
+                                "2023-01-03T03:38:00,FM-16,,,,MET SPECI KLNK 030938Z VRB06KT 3SM",
+                                "2023-01-03T03:38:00,FM-16,,3.1,,MET SPECI KLNK 030938Z 09006KT 3SM",
+                                "2023-01-03T03:38:00,FM-16,,3.1"}) {
+    std::vector<std::string_view> scratch;
+    Observation o;
+    LcdFindings findings;
+    ASSERT_EQ(read_lcd_elements(split_lcd_row(row, columns, scratch), LcdUnits::metric, false, o, findings),
+              LcdStatus::ok);
+    EXPECT_EQ(o.wind_direction, 999) << row;
   }
 }
 

@@ -127,7 +127,7 @@ TEST(HourSequencer, FillsSkippedHoursWithAllMissingRecords) {
   EXPECT_FLOAT_EQ(filler.wind_speed, 99.9f);
   EXPECT_EQ(filler.ceiling_code, 999);
   EXPECT_EQ(filler.sky_cover, 99);
-  EXPECT_FLOAT_EQ(filler.reserved, 99.9f);
+  EXPECT_FLOAT_EQ(filler.opaque_cover, 99.9f);
   EXPECT_FLOAT_EQ(filler.dry_bulb, 9999.0f);
   EXPECT_FLOAT_EQ(filler.dew_point, 9999.0f);
   EXPECT_FLOAT_EQ(filler.pressure, 9999.0f);

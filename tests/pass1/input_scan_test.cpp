@@ -390,6 +390,28 @@ TEST(IsdScan, LinesEndingInCrAloneAreRefusedWithAHint) {
   }
 }
 
+// The reports placed on one hour give one observation: under cutoff 50 the
+// METAR of 00:51, a SPECI of 00:58 and the synoptic report of 01:00 are hour
+// 01 UTC, and its temperature is the synoptic report's; under cutoff 0 the
+// two reports at minute 00 merge, the routine one first. The merging ends with
+// the file: a second file's report of the same hour is a repeated hour.
+TEST(IsdScan, TheReportsOfAnHourAreMergedWithinAFile) {
+  Scan scan = isd_scan(50);
+  scan.run("725300-94846-2014", isd_line("201401010051", "FM-15", "-0111") + isd_line("201401010058", "FM-16", "-0200") +
+                                    isd_line("201401010100", "FM-12", "-0150") +
+                                    isd_line("201401010151", "FM-15", "-0160"));
+  scan.run("725300-94846-2014b", isd_line("201401010200", "FM-12", "-0300"));
+  EXPECT_EQ(scan.hours(), (std::vector<Hour>{{13, 12, 31, 19}, {13, 12, 31, 20}}));
+  EXPECT_EQ(scan.data_lines().at(0).substr(55, 5), "-15.0");
+  EXPECT_EQ(scan.data_lines().at(1).substr(55, 5), "-16.0");
+
+  Scan zero = isd_scan(0);
+  zero.run("725300-94846-2014", isd_line("201401010100", "FM-16", "-0200") + isd_line("201401010100", "FM-12", "-0150") +
+                                    isd_line("201401010100", "FM-15", "-0111"));
+  EXPECT_EQ(zero.hours(), (std::vector<Hour>{{13, 12, 31, 19}}));
+  EXPECT_EQ(zero.data_lines().at(0).substr(55, 5), "-15.0");
+}
+
 TEST(IsdScan, FailedReadsNameTheFileAndLine) {
   const std::string good = isd_line("201401010051");
   const struct {

@@ -22,7 +22,6 @@ constexpr std::size_t identity_width = 11;
 constexpr std::size_t latitude_column = 29;  // +DDddd, thousandths of a degree
 constexpr std::size_t longitude_column = 35; // +DDDddd
 constexpr std::size_t elevation_column = 47; // +MMMM, metres
-constexpr std::size_t report_type_column = 42;
 constexpr float thousandths = 1000.0f;
 
 // A control field of the station: column, width, the value that means missing, the scale.
@@ -44,12 +43,6 @@ std::optional<float> signed_field(std::string_view control, const ControlField& 
   const long value = std::strtol(text.c_str(), &end, 10);
   if (end != text.c_str() + text.size() || value == field.missing) return std::nullopt;
   return static_cast<float>(value) / field.scale;
-}
-
-// A special report, FM-16 or SAOSP; the others are routine.
-ReportKind report_kind(std::string_view record) {
-  const std::string_view type = record.substr(report_type_column - 1, 5);
-  return type == "FM-16" || type == "SAOSP" ? ReportKind::special : ReportKind::routine;
 }
 
 class IsdReader final : public InputReader {
@@ -90,7 +83,7 @@ class IsdReader final : public InputReader {
     const IsdStatus status = read_isd_record(record, timestamp_, options_.sea_level, observation_);
     if (status != IsdStatus::ok) return fail(status);
     if (station_control_.empty()) station_control_.assign(record.substr(0, control_length));
-    return RecordVerdict::keep(report_kind(record));
+    return RecordVerdict::keep(control.kind);
   }
 
   Observation& observation() override { return observation_; }

@@ -143,6 +143,13 @@ int cover_of_layers(const IsdGroups& groups, NumberReader& numbers) {
   return highest;
 }
 
+// GF1 opaque coverage by the same table; sky_cover_missing when it gives none.
+int read_opaque_cover(const IsdGroups& groups, NumberReader& numbers) {
+  if (groups.sky_condition.empty() || erroneous(groups.sky_condition[4])) return sky_cover_missing;
+  bool has_value = false;
+  return coverage_from_code(numbers.unsigned_at(groups.sky_condition.substr(2, 2)), has_value);
+}
+
 int read_sky_cover(const IsdGroups& groups, NumberReader& numbers) {
   if (!groups.sky_condition.empty()) {
     const int code = numbers.unsigned_at(groups.sky_condition.substr(0, 2));
@@ -183,6 +190,7 @@ IsdStatus read_isd_control(std::string_view record, IsdControl& control) {
   control.timestamp = field(record, 16, 12);
   const std::string_view report_type = field(record, 42, 5);
   control.summary = report_type == "SOD  " || report_type == "SOM  ";
+  control.kind = report_kind_of(report_type);
   return IsdStatus::ok;
 }
 
@@ -226,6 +234,7 @@ IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, b
   const float station = read_station_pressure(groups.station_pressure, numbers);
   observation.pressure = sea_level_switch ? sea_level : station;
   observation.sky_cover = read_sky_cover(groups, numbers);
+  observation.opaque_sky_cover = read_opaque_cover(groups, numbers);
   observation.precipitation = read_precipitation(groups, numbers);
   observation.relative_humidity = humidity_missing;
   return numbers.ok ? IsdStatus::ok : IsdStatus::not_a_number;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "parsers/observation.h"
+#include "parsers/report_kind.h"
 
 namespace obs {
 
@@ -29,6 +30,7 @@ struct IsdControl {
   std::string_view timestamp;  // YYYYMMDDHHMM, characters 16-27 (UTC)
   bool summary = false;        // report type "SOD  " or "SOM  " (characters 42-46)
   std::size_t stated_length = 0;  // 105 plus the length field of characters 1-4
+  ReportKind kind = ReportKind::routine;  // "FM-16" and "SAOSP" are special
 };
 
 // Checks the length field, the record's length and its date and time.
@@ -48,7 +50,7 @@ bool looks_like_isd_record(std::string_view line);
 // accepted: date and time from `timestamp` (the record's, or the whole hour the
 // minute rules made of it, 12 characters), wind, ceiling, temperatures and
 // sea-level pressure from the mandatory section, station pressure (MA1), sky
-// cover (GF1, else GD1-GD6) and one-hour precipitation (AA1-AA4) from the
+// cover (GF1, else GD1-GD6; GF1's opaque cover apart) and one-hour precipitation (AA1-AA4) from the
 // additional section. `sea_level_switch` takes the sea-level pressure.
 // On not_a_number the observation may be partly filled.
 IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, bool sea_level_switch,

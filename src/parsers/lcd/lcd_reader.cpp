@@ -88,7 +88,7 @@ class LcdReader final : public InputReader {
     set_timestamp_time(timestamp_, observation_);
     note_findings(found, context.input);
     if (!station_read_) read_station(record);
-    return RecordVerdict::keep(fields[LcdColumn::report_type] == "FM-16" ? ReportKind::special : ReportKind::routine);
+    return RecordVerdict::keep(lcd_report_kind(fields));
   }
 
   Observation& observation() override { return observation_; }

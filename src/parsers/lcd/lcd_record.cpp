@@ -19,7 +19,6 @@
 namespace obs {
 namespace {
 
-constexpr float no_precipitation = 0.0f;          // a missing amount reads as none, as in comma-delimited files
 constexpr float largest_integer_value = 1.0e6f;   // integers beyond it are not values of these elements
 constexpr float pressure_unit_boundary = 100.0f;  // station pressures: inches of mercury below, hectopascals above
 constexpr float highest_ceiling = 999.0f;         // hundreds of feet: three digits
@@ -40,6 +39,7 @@ constexpr ColumnName column_names[] = {
     {"HourlyPrecipitation", LcdColumn::precipitation},
     {"HourlySkyConditions", LcdColumn::sky_conditions},
 };
+constexpr std::string_view remark_name = "REM";
 
 std::size_t index(LcdColumn c) { return static_cast<std::size_t>(c); }
 
@@ -125,9 +125,12 @@ float pressure(ElementReader& reader, std::string_view field, LcdUnits units) {
   return inches_from_hectopascals(value);
 }
 
+// A missing amount is missing here; an hour that no report gives one for is
+// written with none, as in comma-delimited files.
 float precipitation(ElementReader& reader, std::string_view field, LcdUnits units) {
   if (field == "T") return 0.0f;  // trace
-  float value = reader.real(field, no_precipitation);
+  float value = reader.real(field, observed_precipitation_missing);
+  if (value == observed_precipitation_missing) return value;
   if (units == LcdUnits::metric) value = inches_from_millimetres(value);
   return value > observed_precipitation_missing ? observed_precipitation_missing : value;
 }
@@ -150,21 +153,24 @@ std::string_view next_word(std::string_view text, std::size_t& pos) {
 }
 
 // Layers "CODE:oktas height", for example "FEW:02 250 BKN:07 400"; "CLR:00"
-// is a clear sky and "VV:09 4" an obscured one. A layer without a height has
-// a missing one.
+// is a clear sky and "VV:09 4" an obscured one, whose vertical visibility is
+// the ceiling (000 when it has no height). A layer without a height has a
+// missing one.
 SkyCondition sky_condition(ElementReader& reader, std::string_view field, LcdUnits units) {
   SkyCondition sky;
   if (field.starts_with("CLR")) {
     set_clear_sky(sky);
     return sky;
   }
+  std::size_t pos = 0;
+  std::string_view word = next_word(field, pos);
   if (field.starts_with("VV")) {
     set_obscured_sky(sky);
+    const std::array<char, 3> digits = layer_height(reader, next_word(field, pos), units);
+    if (digits[0] != ' ') sky.ceiling_text = digits;
     return sky;
   }
   CloudLayers layers(sky);
-  std::size_t pos = 0;
-  std::string_view word = next_word(field, pos);
   for (int layer = 0; layer < most_cloud_layers && !word.empty(); ++layer) {
     const std::size_t colon = word.find(':');
     const std::string_view cover = word.substr(0, colon);
@@ -195,10 +201,12 @@ LcdHeaderStatus locate_lcd_columns(std::string_view line, LcdColumns& columns) {
   columns.position.fill(-1);
   columns.wanted = 0;
   columns.field_count = count_lcd_fields(line);
+  columns.remark_position = -1;
   std::vector<std::string_view> names(std::count(line.begin(), line.end(), ',') + 1);
   const std::size_t count = split_lcd_fields_general(line, names.size(), names.data());
   for (std::size_t k = 0; k < count; ++k) {
     const std::string_view name = trim_blanks(names[k]);
+    if (name == remark_name && columns.remark_position < 0) columns.remark_position = static_cast<int>(k);
     for (const ColumnName& known : column_names) {
       int& position = columns.position[index(known.column)];
       if (name == known.name && position < 0) {
@@ -218,6 +226,8 @@ LcdFields split_lcd_row(std::string_view line, const LcdColumns& columns, std::v
   scratch.resize(columns.wanted);
   LcdFields fields;
   const std::size_t count = split_and_count_lcd_fields(line, columns.wanted, scratch.data(), fields.count);
+  fields.row = line;
+  fields.remark_position = columns.remark_position;
   for (std::size_t k = 0; k < lcd_column_kinds; ++k) {
     const int position = columns.position[k];
     if (position >= 0 && static_cast<std::size_t>(position) < count) fields.field[k] = trim_blanks(scratch[position]);
@@ -228,6 +238,28 @@ LcdFields split_lcd_row(std::string_view line, const LcdColumns& columns, std::v
 bool is_summary_row(const LcdFields& fields) {
   const std::string_view type = fields[LcdColumn::report_type];
   return type == "SOD" || type == "SOM";
+}
+
+ReportKind lcd_report_kind(const LcdFields& fields) { return report_kind_of(fields[LcdColumn::report_type]); }
+
+std::string_view lcd_remark(const LcdFields& fields) {
+  if (fields.remark_position < 0) return {};
+  const std::size_t wanted = static_cast<std::size_t>(fields.remark_position) + 1;
+  std::vector<std::string_view> split(wanted);
+  if (split_lcd_fields(fields.row, wanted, split.data()) < wanted) return {};
+  return trim_blanks(split.back());
+}
+
+bool metar_gives_variable_wind(std::string_view metar) {
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t pos = 0;
+  for (std::string_view word = next_word(metar, pos); !word.empty() && word != "RMK"; word = next_word(metar, pos)) {
+    if (word.size() >= 7 && word.starts_with("VRB") && is_digit(word[3]) && is_digit(word[4]) &&
+        (word.ends_with("KT") || word.ends_with("MPS"))) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool lcd_timestamp(std::string_view date, std::string& timestamp) {
@@ -257,8 +289,13 @@ LcdStatus read_lcd_elements(const LcdFields& fields, LcdUnits units, bool sea_le
   const float dry_bulb = temperature(reader, fields[LcdColumn::dry_bulb], units);
   const float dew_point = temperature(reader, fields[LcdColumn::dew_point], units);
   const int humidity = reader.integer(fields[LcdColumn::relative_humidity], humidity_missing);
-  const int direction = wind_direction(reader, fields[LcdColumn::wind_direction]);
+  int direction = wind_direction(reader, fields[LcdColumn::wind_direction]);
   const float speed = wind_speed(reader, fields[LcdColumn::wind_speed], units);
+  // NCEI leaves the direction of a variable wind empty in metric files.
+  if (units == LcdUnits::metric && fields[LcdColumn::wind_direction].empty() && speed > 0.0f &&
+      speed < observed_wind_speed_missing_from && metar_gives_variable_wind(lcd_remark(fields))) {
+    direction = wind_direction_variable;
+  }
   float station = observed_pressure_missing;
   if (classify(fields[LcdColumn::station_pressure], station) == ValueKind::number) {
     found.station_pressure_read = true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "parsers/observation.h"
+#include "parsers/report_kind.h"
 
 namespace obs {
 
@@ -26,6 +27,7 @@ struct LcdColumns {
   std::array<int, lcd_column_kinds> position{};  // 0-based column number, -1 when absent
   std::size_t wanted = 0;                        // fields split from a row: up to the last located column
   std::size_t field_count = 0;                   // the fields of the column-name line
+  int remark_position = -1;  // REM, the METAR text: split from a row only when it is asked for
 };
 
 enum class LcdHeaderStatus { ok, no_date_column };
@@ -41,6 +43,8 @@ struct LcdFields {
   std::array<std::string_view, lcd_column_kinds> field{};
   std::size_t count = 0;  // the fields of the whole row
   std::string_view operator[](LcdColumn c) const { return field[static_cast<std::size_t>(c)]; }
+  std::string_view row;       // the whole row, for its remark
+  int remark_position = -1;
 };
 // scratch holds the split fields between calls, so that rows do not allocate.
 LcdFields split_lcd_row(std::string_view line, const LcdColumns& columns, std::vector<std::string_view>& scratch);
@@ -51,6 +55,16 @@ bool has_every_column(const LcdFields& fields, const LcdColumns& columns);
 
 // A daily or monthly summary row (report type SOD or SOM): not an observation.
 bool is_summary_row(const LcdFields& fields);
+
+// The row's report kind: REPORT_TYPE "FM-16" is special.
+ReportKind lcd_report_kind(const LcdFields& fields);
+
+// The REM field of the row, blanks around it dropped; empty when the file has none.
+std::string_view lcd_remark(const LcdFields& fields);
+
+// A METAR or SPECI text whose wind group is variable ("VRB06G16KT"); the
+// remarks after RMK are not looked at.
+bool metar_gives_variable_wind(std::string_view metar);
 
 // DATE as "YYYY-MM-DDTHH:MM" with or without ":SS" turned into the 12
 // characters YYYYMMDDHHMM; false when it is not a date and time of that form
@@ -69,7 +83,9 @@ enum class LcdStatus { ok, not_a_number };
 // The elements of an observation row written into obs (date and time
 // excepted): temperatures in °F, wind speed in knots, pressure in inches of
 // mercury (the sea-level column when sea_level is set), precipitation in
-// inches, sky cover and ceiling text. Empty, "M" and "*" are missing; a
+// inches, sky cover and ceiling text (a VV layer's height is the ceiling). In
+// metric files an empty direction with a speed above 0 is variable when the
+// row's METAR text gives a VRB wind. Empty, "M" and "*" are missing; a
 // number with a one-letter suffix is missing and counted in findings; any
 // other text where a number belongs gives not_a_number and leaves obs as it was.
 LcdStatus read_lcd_elements(const LcdFields& fields, LcdUnits units, bool sea_level, Observation& obs,

@@ -1,0 +1,206 @@
+// The reports of one hour ranked (routine above special, nearer the top of the
+// hour above farther, the file's order between equals) and merged element by
+// element into one observation.
+#include "pass1/hour_reports.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pass1/hour_sequencer.h"
+#include "pass1/report_rank.h"
+
+namespace obs {
+namespace {
+
+constexpr ReportKind routine = ReportKind::routine;
+
+int index_of(const Observation& o) { return hour_index(o.year, o.month, o.day, o.hour); }
+
+// Takes the report at its own hour.
+void take(HourReports& hour, const Observation& report, const ReportRank& rank) {
+  hour.take(report, index_of(report), rank);
+}
+constexpr ReportKind special = ReportKind::special;
+
+TEST(ReportRank, RoutineFirstThenNearerTheTopOfTheHour) {
+  const struct {
+    ReportKind kind_a;
+    int minute_a;
+    ReportKind kind_b;
+    int minute_b;
+    bool a_above_b;
+  } cases[] = {
+      {routine, 54, special, 52, true},   // Newport News, 10:54 METAR and 10:52 SPECI
+      {routine, 51, special, 0, true},    // a routine report of the hour before, a special at minute 00
+      {special, 0, routine, 51, false},
+      {routine, 0, routine, 51, true},    // the synoptic report at minute 00, the METAR of the hour before
+      {routine, 51, routine, 0, false},
+      {routine, 54, routine, 51, true},   // the later of two from the hour before
+      {routine, 51, routine, 54, false},
+      {special, 58, special, 50, true},
+      {routine, 51, routine, 51, false},  // equal: the one first in the file stays
+      {routine, 0, routine, 0, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ranks_above(rank_of(c.kind_a, c.minute_a), rank_of(c.kind_b, c.minute_b)), c.a_above_b)
+        << c.minute_a << " against " << c.minute_b;
+  }
+  EXPECT_EQ(rank_of(routine, 0).minutes_before_hour, 0);
+  EXPECT_EQ(rank_of(routine, 51).minutes_before_hour, 9);
+}
+
+// An observation of 2014-01-01 hour 12 (after the minute rules) holding every element.
+Observation report(float dry_bulb) {
+  Observation o;
+  o.year = 14;
+  o.month = 1;
+  o.day = 1;
+  o.hour = 12;
+  o.sky_cover = 10;
+  o.opaque_sky_cover = sky_cover_missing;
+  o.ceiling_text = "012";
+  o.dry_bulb = dry_bulb;
+  o.dew_point = 10.0f;
+  o.relative_humidity = 80;
+  o.wind_direction = 360;
+  o.wind_speed = 7.0f;
+  o.pressure = 29.52f;
+  o.precipitation = 0.01f;
+  return o;
+}
+
+// The METAR of 11:51 and the synoptic report of 12:00 of O'Hare on 1 January
+// 2014: the synoptic report gives what it holds, the METAR the ceiling and the
+// hour's precipitation.
+TEST(HourReports, EachElementFromTheBestReportThatHoldsIt) {
+  Observation metar = report(15.1f);
+  metar.pressure = 29.50f;
+  Observation synoptic = report(15.2f);
+  synoptic.ceiling_text = "   ";
+  synoptic.precipitation = observed_precipitation_missing;
+  synoptic.relative_humidity = humidity_missing;
+  synoptic.sky_cover = 10;
+  synoptic.opaque_sky_cover = 8;
+
+  HourReports hour;
+  EXPECT_FALSE(hour.holds_reports());
+  take(hour, metar, rank_of(routine, 51));
+  EXPECT_TRUE(hour.holds_reports());
+  EXPECT_FALSE(hour.ends_held_hour(index_of(synoptic)));
+  take(hour, synoptic, rank_of(routine, 0));
+  const Observation merged = hour.release();
+  EXPECT_FALSE(hour.holds_reports());
+  EXPECT_EQ(merged.hour, 12);
+  EXPECT_FLOAT_EQ(merged.dry_bulb, 15.2f);
+  EXPECT_FLOAT_EQ(merged.pressure, 29.52f);
+  EXPECT_EQ(merged.ceiling_text, "012");
+  EXPECT_FLOAT_EQ(merged.precipitation, 0.01f);
+  EXPECT_EQ(merged.relative_humidity, 80);
+  EXPECT_EQ(merged.sky_cover, 10);
+  EXPECT_EQ(merged.opaque_sky_cover, 8);  // with the total it came with
+}
+
+TEST(HourReports, AnElementNoReportHoldsIsMissing) {
+  Observation empty = report(999.0f);
+  empty.dew_point = 999.0f;
+  empty.ceiling_text = "   ";
+  empty.precipitation = observed_precipitation_missing;
+  empty.sky_cover = sky_cover_missing;
+  empty.relative_humidity = humidity_missing;
+  empty.wind_direction = wind_direction_missing;
+  empty.wind_speed = observed_wind_speed_missing;
+  empty.pressure = observed_pressure_missing;
+  HourReports hour;
+  take(hour, empty, rank_of(routine, 51));
+  take(hour, empty, rank_of(routine, 54));
+  const Observation merged = hour.release();
+  EXPECT_FLOAT_EQ(merged.dry_bulb, 999.0f);
+  EXPECT_FLOAT_EQ(merged.dew_point, 999.0f);
+  EXPECT_EQ(merged.ceiling_text, "   ");
+  EXPECT_FLOAT_EQ(merged.precipitation, observed_precipitation_missing);
+  EXPECT_EQ(merged.sky_cover, sky_cover_missing);
+  EXPECT_EQ(merged.opaque_sky_cover, sky_cover_missing);
+  EXPECT_EQ(merged.relative_humidity, humidity_missing);
+  EXPECT_EQ(merged.wind_direction, wind_direction_missing);
+  EXPECT_FLOAT_EQ(merged.wind_speed, observed_wind_speed_missing);
+  EXPECT_FLOAT_EQ(merged.pressure, observed_pressure_missing);
+}
+
+// The O'Hare empty duplicate: an AUTO report at 17:51 with every element
+// missing, its correction at 17:54 with them all, the empty synoptic report
+// at 18:00 after them.
+TEST(HourReports, AnEmptyReportGivesNothing) {
+  Observation empty = report(999.0f);
+  empty.dew_point = 999.0f;
+  empty.sky_cover = sky_cover_missing;
+  empty.wind_direction = wind_direction_missing;
+  empty.wind_speed = observed_wind_speed_missing;
+  HourReports hour;
+  take(hour, empty, rank_of(routine, 51));
+  take(hour, report(41.0f), rank_of(routine, 54));
+  take(hour, empty, rank_of(routine, 0));
+  const Observation merged = hour.release();
+  EXPECT_FLOAT_EQ(merged.dry_bulb, 41.0f);
+  EXPECT_FLOAT_EQ(merged.dew_point, 10.0f);
+  EXPECT_EQ(merged.sky_cover, 10);
+  EXPECT_EQ(merged.wind_direction, 360);
+}
+
+TEST(HourReports, WindIsTakenAsAPair) {
+  const auto wind = [](int direction, float speed) {
+    Observation o = report(50.0f);
+    o.wind_direction = direction;
+    o.wind_speed = speed;
+    return o;
+  };
+  const struct {
+    const char* what;
+    Observation first;   // the better-ranked report, at 00
+    Observation second;  // at 51 of the hour before
+    int direction;
+    float speed;
+  } cases[] = {
+      {"the best pair", wind(250, 5.0f), wind(270, 9.0f), 250, 5.0f},
+      {"a calm is a pair", wind(0, 0.0f), wind(270, 9.0f), 0, 0.0f},
+      {"a variable wind is a pair", wind(990, 4.0f), wind(270, 9.0f), 990, 4.0f},
+      {"only the other report has both", wind(250, 999.0f), wind(270, 9.0f), 270, 9.0f},
+      {"neither has both: the best that holds either", wind(999, 5.0f), wind(270, 999.0f), 999, 5.0f},
+      {"neither has both, the best holds nothing", wind(999, 999.0f), wind(270, 999.0f), 270, 999.0f},
+  };
+  for (const auto& c : cases) {
+    HourReports hour;
+    take(hour, c.second, rank_of(routine, 51));
+    take(hour, c.first, rank_of(routine, 0));
+    const Observation merged = hour.release();
+    EXPECT_EQ(merged.wind_direction, c.direction) << c.what;
+    EXPECT_FLOAT_EQ(merged.wind_speed, c.speed) << c.what;
+  }
+}
+
+TEST(HourReports, EqualRanksKeepTheFirstAndAnotherHourEndsTheHeldOne) {
+  HourReports hour;
+  take(hour, report(40.0f), rank_of(routine, 0));
+  take(hour, report(41.0f), rank_of(routine, 0));
+  Observation next = report(42.0f);
+  next.hour = 13;
+  EXPECT_TRUE(hour.ends_held_hour(index_of(next)));
+  EXPECT_FLOAT_EQ(hour.release().dry_bulb, 40.0f);
+
+  // Hour 24 of a day and hour 0 of the next are one hour.
+  Observation late = report(43.0f);
+  late.hour = 24;
+  Observation midnight = report(44.0f);
+  midnight.day = 2;
+  midnight.hour = 0;
+  take(hour, late, rank_of(special, 55));
+  EXPECT_FALSE(hour.ends_held_hour(index_of(midnight)));
+  take(hour, midnight, rank_of(routine, 0));
+  const Observation merged = hour.release();
+  EXPECT_FLOAT_EQ(merged.dry_bulb, 44.0f);
+  EXPECT_EQ(merged.day, 1);  // dated by the hour's first report
+  EXPECT_EQ(merged.hour, 24);
+}
+
+}  // namespace
+}  // namespace obs
