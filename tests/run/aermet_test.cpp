@@ -2,18 +2,27 @@
 // file we write whole: its stage-1 SAMSON extraction on the unfilled and
 // filled files of every whole-run fixture, of the demo station and of a
 // generated 30-year station extracts every data line and reports no error.
+// And it reads the real ISD station-years the way we do: its own extraction
+// of the ISD file and its extraction of our unfilled SAMSON file of it agree
+// hour by hour.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "records/record_io.h"
 #include "samson/samson_line_reader.h"
 #include "test_support.h"
 
@@ -229,6 +238,236 @@ TEST(Aermet, ReadsAThirtyYearStationWhole) {
     fs::remove(station / name);
   }
 }
+
+// ---- AERMET's reading of an ISD file against its reading of our SAMSON file
+
+// One hour of an AERMET stage-1 extract (SF.IQA), by its variables.
+enum class Iqa : std::size_t {
+  precipitation, sea_level_pressure, station_pressure, ceiling, sky_cover, layer_1, layer_2, layer_3, layer_4,
+  layer_5, layer_6, weather_code, present_weather, summation_sky, summation_height, visibility, dry_bulb,
+  wet_bulb, dew_point, humidity, wind_direction, wind_speed,
+};
+using IqaHour = std::array<long, 22>;
+long at(const IqaHour& hour, Iqa variable) { return hour[static_cast<std::size_t>(variable)]; }
+double real(const IqaHour& hour, Iqa variable) { return static_cast<double>(at(hour, variable)); }
+
+// The extract's hours by their date and hour (YYMMDDHH, local standard time):
+// after the header lines, two lines an hour.
+std::map<std::string, IqaHour> read_extract(const fs::path& file) {
+  const std::vector<std::string> lines = lines_of(read_file(file));
+  std::map<std::string, IqaHour> hours;
+  std::size_t k = 0;
+  while (k < lines.size() && lines[k].rfind("*** EOH", 0) != 0) ++k;
+  for (++k; k + 1 < lines.size() && !lines[k].empty(); k += 2) {
+    std::istringstream values(lines[k] + " " + lines[k + 1]);
+    std::string date_hour;
+    values >> date_hour;
+    IqaHour hour{};
+    for (long& value : hour) values >> value;
+    hours[date_hour] = hour;
+  }
+  return hours;
+}
+
+long nearest(double value) { return std::lround(value); }
+
+// How one element of an hour is compared: its value in each extract (none when
+// missing there), brought to what the SAMSON layout holds, and whether two values agree.
+struct ElementRule {
+  const char* name;
+  std::function<std::optional<long>(const IqaHour&)> from_isd;
+  std::function<std::optional<long>(const IqaHour&)> from_samson;
+  std::function<bool(long, long)> agree = [](long a, long b) { return a == b; };
+};
+
+std::optional<long> unless(long value, long missing) {
+  return value == missing ? std::nullopt : std::optional<long>(value);
+}
+std::function<std::optional<long>(const IqaHour&)> plain(Iqa variable, long missing) {
+  return [variable, missing](const IqaHour& hour) { return unless(at(hour, variable), missing); };
+}
+
+// AERMET's relative humidity of dry-bulb and dew-point temperatures in tenths
+// of degrees Celsius, as its ISD reader computes it (HUMID, then truncated).
+long aermet_humidity(long dry_bulb, long dew_point) {
+  const auto pressure = [](long tenths) {
+    const float kelvin = static_cast<float>(tenths) / 10.0f + 273.15f;
+    return 6.11f * std::exp(5418.0f * (1.0f / 273.15f - 1.0f / kelvin));
+  };
+  return static_cast<long>(100.0f * (pressure(dew_point) / pressure(dry_bulb)));
+}
+
+// Total cover of the extract's sky (total * 100 + opaque); the ISD reading
+// gives the GD summation cover apart when GF1 has none.
+std::optional<long> total_cover(const IqaHour& hour) {
+  const long total = at(hour, Iqa::sky_cover) / 100;
+  return at(hour, Iqa::sky_cover) == 9999 || total == 99 ? std::nullopt : std::optional<long>(total);
+}
+
+const std::vector<ElementRule>& element_rules() {
+  static const std::vector<ElementRule> rules = {
+      {"temperature", plain(Iqa::dry_bulb, 999), plain(Iqa::dry_bulb, 999)},
+      {"dew point", plain(Iqa::dew_point, 999), plain(Iqa::dew_point, 999)},
+      // The humidity as each reading's temperatures give it by AERMET's own
+      // formula: the SAMSON file holds ours, which differs by a few percent.
+      {"relative humidity",
+       [](const IqaHour& h) { return unless(at(h, Iqa::humidity), 999); },
+       [](const IqaHour& h) -> std::optional<long> {
+         if (at(h, Iqa::dry_bulb) == 999 || at(h, Iqa::dew_point) == 999) return std::nullopt;
+         return aermet_humidity(at(h, Iqa::dry_bulb), at(h, Iqa::dew_point));
+       }},
+      {"wind direction", plain(Iqa::wind_direction, 999), plain(Iqa::wind_direction, 999)},
+      // The SAMSON reader takes the speed through whole knots.
+      {"wind speed",
+       [](const IqaHour& h) -> std::optional<long> {
+         if (at(h, Iqa::wind_speed) == 999) return std::nullopt;
+         return nearest(static_cast<double>(nearest(real(h, Iqa::wind_speed) / 10.0 / 0.51444)) * 0.51444 * 10.0);
+       },
+       [](const IqaHour& h) {  // our missing 99.9 m/s is read as a speed, 998 through whole knots
+         return at(h, Iqa::wind_speed) == 998 ? std::nullopt : unless(at(h, Iqa::wind_speed), 999);
+       }},
+      // Tenths of hectopascals from ISD, whole ones in SAMSON.
+      {"station pressure",
+       [](const IqaHour& h) -> std::optional<long> {
+         if (at(h, Iqa::station_pressure) == 99999) return std::nullopt;
+         return 10 * nearest(real(h, Iqa::station_pressure) / 10.0);
+       },
+       plain(Iqa::station_pressure, 99999)},
+      // Tenths of kilometres, truncated from the ISD metres, rounded from the SAMSON ones.
+      {"ceiling", plain(Iqa::ceiling, 999), plain(Iqa::ceiling, 999),
+       [](long isd, long samson) { return isd == samson || isd == samson - 1; }},
+      {"total sky cover",
+       [](const IqaHour& h) { return total_cover(h) ? total_cover(h) : unless(at(h, Iqa::summation_sky), 99); },
+       total_cover},
+      // Hundredths of millimetres: from ISD tenths, from SAMSON hundredths of inches.
+      {"precipitation",
+       [](const IqaHour& h) -> std::optional<long> {
+         if (at(h, Iqa::precipitation) == -9) return std::nullopt;
+         return nearest(static_cast<double>(nearest(real(h, Iqa::precipitation) / 25.4)) * 25.4);
+       },
+       plain(Iqa::precipitation, -9)},
+  };
+  return rules;
+}
+
+struct ElementAgreement {
+  long both = 0;         // hours that both extracts give
+  long agreeing = 0;
+  long samson_only = 0;  // hours our file gives and AERMET's own reading of the ISD file does not
+  long isd_only = 0;
+  std::vector<std::string> first_differences;
+  double percent() const { return both == 0 ? 0.0 : 100.0 * static_cast<double>(agreeing) / static_cast<double>(both); }
+};
+
+ElementAgreement compare_element(const ElementRule& rule, const std::map<std::string, IqaHour>& isd,
+                                 const std::map<std::string, IqaHour>& samson) {
+  ElementAgreement result;
+  for (const auto& [date_hour, ours] : samson) {
+    const auto theirs = isd.find(date_hour);
+    if (theirs == isd.end()) continue;
+    const std::optional<long> a = rule.from_isd(theirs->second);
+    const std::optional<long> b = rule.from_samson(ours);
+    if (!a && !b) continue;
+    if (!a) {
+      ++result.samson_only;
+    } else if (!b) {
+      ++result.isd_only;
+    } else if (++result.both; rule.agree(*a, *b)) {
+      ++result.agreeing;
+    } else if (result.first_differences.size() < 3) {
+      result.first_differences.push_back(date_hour + " " + std::to_string(*a) + "/" + std::to_string(*b));
+    }
+  }
+  return result;
+}
+
+// A stage-1 control file for the surface file IN.DAT with AERMET's format
+// keyword, the extract period and the location. Extraction only: AERMET's
+// quality assessment of an ISD extraction ends in a run-time error of its own
+// after the extract is written.
+std::string surface_control(const std::string& format, const std::string& period, const std::string& location) {
+  return "JOB\n   REPORT    S1.RPT\n   MESSAGES  S1.MSG\n\nSURFACE\n   DATA      IN.DAT  " + format +
+         "\n   EXTRACT   SF.IQA\n   XDATES    " + period + "\n   LOCATION  " + location + "\n";
+}
+
+// The extract AERMET makes of `input` (copied to IN.DAT) under `control`.
+std::map<std::string, IqaHour> aermet_extract(const fs::path& input, const std::string& control) {
+  TempDir dir;
+  fs::copy(input, dir / "IN.DAT");
+  write_file(dir / "AERMET.INP", control);
+  EXPECT_EQ(exit_status("cd '" + dir.path().string() + "' && '" + OBS_AERMET_PROGRAM + "' >aermet.out 2>&1"), 0);
+  return read_extract(dir / "SF.IQA");
+}
+
+struct IsdStationYear {
+  const char* file;
+  const char* control;   // our control record, station number 99999
+  const char* period;    // XDATES of the ISD extraction, local standard time
+  const char* location;  // the LOCATION of both extractions, without the time adjustment and elevation
+  int hours_to_standard_time;
+  int elevation;
+};
+
+void PrintTo(const IsdStationYear& s, std::ostream* os) { *os << s.file; }
+
+class AermetIsdPair : public testing::TestWithParam<IsdStationYear> {};
+
+// Station 99999 on both sides: for a station number on its list of automated
+// stations AERMET's SAMSON reader sets the sky cover missing after the
+// commission date. The elevation on LOCATION keeps both readers from putting a
+// pressure of the standard atmosphere in place of a missing one.
+TEST_P(AermetIsdPair, ItsReadingOfTheIsdFileAgreesWithItsReadingOfOurs) {
+  OBS_REQUIRE_AERMET();
+  const IsdStationYear& s = GetParam();
+  OBS_REQUIRE_REAL_DATA(path, std::string("isd/") + s.file);
+  TempDir dir;
+  fs::copy_file(path, dir / s.file);
+  write_file(dir / "FILELIST.INP", std::string(s.control) + "\n" + s.file + "\n");
+  const test::RunResult run = test::run_program(dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  std::ofstream text(dir / "isd.txt", std::ios::binary);  // AERMET reads the records as text
+  RecordSource records = RecordSource::open_file((dir / s.file).string());
+  for (std::string_view record; records.next(record);) text << record << '\n';
+  text.close();
+
+  const std::string elevation = "  " + std::to_string(s.elevation);
+  const std::map<std::string, IqaHour> isd = aermet_extract(
+      dir / "isd.txt",
+      surface_control("ISHD", s.period, std::string(s.location) + "  " + std::to_string(s.hours_to_standard_time) +
+                                            elevation));
+  const std::vector<std::string> samson = lines_of(read_file(dir / "out1.sam"));
+  const std::map<std::string, IqaHour> ours = aermet_extract(
+      dir / "out1.sam", surface_control("SAMSON", aermet_date(samson.at(2)) + "  TO  " + aermet_date(samson.back()),
+                                        std::string(s.location) + "  0" + elevation));
+  ASSERT_GT(isd.size(), 7000u);
+  ASSERT_GT(ours.size(), 7000u);
+
+  for (const ElementRule& rule : element_rules()) {
+    const ElementAgreement a = compare_element(rule, isd, ours);
+    std::cout << "AERMET: " << s.file << ": " << rule.name << ": " << a.agreeing << " of " << a.both
+              << " hours agree (" << a.percent() << " %); " << a.samson_only
+              << " hours given by our file only, " << a.isd_only << " by AERMET's reading of the ISD file only";
+    for (const std::string& d : a.first_differences) std::cout << "; " << d;
+    std::cout << "\n";
+    const std::string name = rule.name;
+    if (name != "ceiling" && name != "total sky cover" && name != "precipitation") {
+      EXPECT_GE(a.percent(), 99.5) << rule.name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealStationYears, AermetIsdPair,
+    testing::Values(IsdStationYear{"725300-94846-2014.gz",
+                                   "out1.sam out2.sam 99999 -6 N 41 59 W 087 55 0205 td3505 stnprs 50\nCHICAGO O HARE\nIL",
+                                   "2014/1/1  TO  2014/12/31", "99999  41.983N  87.917W", 6, 205},
+                    IsdStationYear{"723086-93741-2022.gz",
+                                   "out1.sam out2.sam 99999 -5 N 37 08 W 076 30 0016 td3505 stnprs 50\nNEWPORT NEWS\nVA",
+                                   "2022/1/1  TO  2022/11/7", "99999  37.133N  76.500W", 5, 16}),
+    [](const testing::TestParamInfo<IsdStationYear>& station) {
+      return std::string(station.param.file).substr(0, 6) == "725300" ? "OHare2014" : "NewportNews2022";
+    });
 
 }  // namespace
 }  // namespace obs

@@ -1,5 +1,5 @@
 // The real LCD files converted whole: ten hours of each checked against the
-// METAR text of the row that gave the hour; a year of LCD rows in one file;
+// METAR and synoptic text of the rows that gave the hour; a year of LCD rows in one file;
 // the Groton QCLCD file with stnprs, and with every other pressure keyword
 // the same bytes as before the keyword existed.
 #include <gtest/gtest.h>
@@ -74,8 +74,8 @@ TEST(LcdRealFiles, AtlantaInStandardUnitsConvertsWholeAndMatchesItsMetars) {
             "obs2samson: warning: 4 values marked suspect (a letter after the number, as in 72s) taken as missing, "
             "the first in atl.csv, line 67\n");
   check_hours(run, {
-      {" 20  1  1  1", "010552Z 28008KT 10SM FEW250 04/M02 T00441017 (9 mph)",
-       " 1  1   4.4  -1.7  65  980 280   4.0  99999  77777 |00000"},
+      {" 20  1  1  1", "010552Z 28008KT 10SM FEW250 04/M02 T00441017 (9 mph); station pressure 28.92 of the synoptic row at 01:00",
+       " 1  1   4.4  -1.7  65  979 280   4.0  99999  77777 |00000"},
       {" 20  1  1 15", "011952Z VRB06KT 10SM BKN170 BKN250 13/M06 (7 mph)",
        " 7  7  12.8  -6.1  26  979 990   3.1  99999   5182 |00000"},
       {" 20  1  2  4", "020852Z 00000KT 10SM BKN050 OVC130 09/M01",
@@ -84,12 +84,13 @@ TEST(LcdRealFiles, AtlantaInStandardUnitsConvertsWholeAndMatchesItsMetars) {
        "10 10   8.9   7.2  89  978  80   4.0  99999    396 |00017"},
       {" 20  1  2 22", "030252Z 11008KT -RA BR SCT005 BKN016 OVC030 09/08; LCD precipitation 0.07s",
        "10 10   9.4   7.8  90  976 110   4.0  99999    488 |00000"},
-      {" 20  1  3  3", "030752Z 14004KT 1/4SM FG VV002 11/11 (5 mph)",
-       "10 10  11.1  10.6  97  974 140   2.2  99999      0 |00000"},
-      {" 20  1 13  7", "131152Z 01007KT 1/4SM -RA BR BKN004 OVC009 16/14; LCD precipitation 0.09",
-       "10 10  16.1  13.9  87  989  10   3.6  99999    122 |00009"},
-      {" 20  2  4 14", "SPECI 041850Z (no wind reported) SCT024 BKN034 BKN100 19/13",
-       " 7  7  18.9  12.8  68  979 999  99.9  99999   1036 |00000"},
+      {" 20  1  3  3", "030752Z 14004KT 1/4SM FG VV002 11/11 (5 mph): vertical visibility 200 ft, the ceiling",
+       "10 10  11.1  10.6  97  974 140   2.2  99999     61 |00000"},
+      {" 20  1 13  7", "synoptic row at 07:00 (SYN 10161 20144: 61 and 58 F, 90 %, 29.22, 10 at 8 mph); sky, ceiling and "
+                        "precipitation 0.09 of the METAR 131152Z BKN004 OVC009",
+       "10 10  16.1  14.4  90  989  10   3.6  99999    122 |00009"},
+      {" 20  2  4 14", "METAR 041852Z 23009KT 10SM SCT024 BKN034 BKN100 19/12 (10 mph), not the SPECI of 13:50 before it",
+       " 7  7  18.9  12.2  65  979 230   4.5  99999   1036 |00000"},
       {" 20  2  8 10", "081452Z 17005KT 4SM -RA OVC022 03/00; LCD precipitation 0.06s",
        "10 10   2.8   0.0  82  987 170   2.7  99999    671 |00000"},
       {" 20  2 22 17", "222152Z VRB04KT 10SM FEW150 SCT250 13/M04 (5 mph)",
@@ -113,8 +114,8 @@ TEST(LcdRealFiles, LincolnInMetricUnitsConvertsWholeAndMatchesItsMetars) {
        " 0  0  -2.2  -3.3  92  967   0   0.0  99999  77777 |00000"},
       {" 23  1  1 14", "011954Z 04011KT 10SM OVC120 09/M03 (OVC:08 36.58)",
        "10 10   9.4  -3.3  41  970  40   5.7  99999   3658 |00000"},
-      {" 23  1  2  8", "SPECI 021352Z 05009KT 10SM BKN027 BKN033 01/M02 (BKN:07 8.23)",
-       " 7  7   1.0  -2.0  81  972  50   4.6  99999    823 |00000"},
+      {" 23  1  2  8", "METAR 021354Z 06010KT 10SM BKN027 BKN033 01/M02 T00111022 (BKN:07 8.23), not the SPECI of 07:52",
+       " 7  7   1.1  -2.2  79  972  60   5.1  99999    823 |00000"},
       {" 23  1  2 16", "022154Z 03007KT 2 1/2SM RA BR OVC009 02/01; LCD precipitation 1.5 mm",
        "10 10   2.2   0.6  89  967  30   3.6  99999    274 |00006"},
       {" 23  1  3  9", "031454Z 30005KT 1 3/4SM BR OVC002 01/00 (OVC:08 0.61)",
