@@ -2,6 +2,8 @@
 // best-ranked report that holds it, missing when none does.
 #include "pass1/hour_reports.h"
 
+#include <algorithm>
+
 #include "derived/missing_values.h"
 
 namespace obs {
@@ -29,7 +31,6 @@ void HourReports::start_hour(const Observation& report, int hour_index) {
   merged_.dew_point = observed_temperature_missing;
   merged_.relative_humidity = humidity_missing;
   merged_.pressure = observed_pressure_missing;
-  merged_.ceiling_text.assign(observed_ceiling_missing);
   merged_.sky_cover = sky_cover_missing;
   merged_.opaque_sky_cover = sky_cover_missing;
   merged_.precipitation = observed_precipitation_missing;
@@ -60,7 +61,9 @@ void HourReports::take(const Observation& report, int hour_index, const ReportRa
     merged_.pressure = report.pressure;
   }
   if (gives(ceiling, report.ceiling_text != observed_ceiling_missing, preference)) {
-    merged_.ceiling_text = report.ceiling_text;
+    ceiling_text_.fill(' ');
+    std::copy_n(report.ceiling_text.begin(), std::min(report.ceiling_text.size(), ceiling_text_.size()),
+                ceiling_text_.begin());
   }
   if (gives(sky_cover, report.sky_cover != sky_cover_missing, preference)) {
     merged_.sky_cover = report.sky_cover;
@@ -75,6 +78,9 @@ const Observation& HourReports::release() {
   const Wind& wind = given_by_[wind_pair] != not_given ? pair_ : part_;
   merged_.wind_direction = wind.direction;
   merged_.wind_speed = wind.speed;
+  if (given_by_[ceiling] == not_given) std::copy_n(observed_ceiling_missing.begin(), ceiling_text_.size(), ceiling_text_.begin());
+  merged_.ceiling_text.resize(ceiling_text_.size());  // already so, after the first hour
+  std::copy(ceiling_text_.begin(), ceiling_text_.end(), merged_.ceiling_text.begin());
   hour_index_.reset();
   return merged_;
 }

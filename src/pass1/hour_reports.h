@@ -56,6 +56,7 @@ class HourReports {
   Observation merged_;  // the date and time of the hour's first report, the best elements so far
   Wind pair_;
   Wind part_;
+  std::array<char, 3> ceiling_text_{};  // the best ceiling so far, into the observation at release
 };
 
 }  // namespace obs

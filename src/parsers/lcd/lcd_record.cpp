@@ -162,15 +162,10 @@ SkyCondition sky_condition(ElementReader& reader, std::string_view field, LcdUni
     set_clear_sky(sky);
     return sky;
   }
+  const bool obscured = field.starts_with("VV");
+  CloudLayers layers(sky);
   std::size_t pos = 0;
   std::string_view word = next_word(field, pos);
-  if (field.starts_with("VV")) {
-    set_obscured_sky(sky);
-    const std::array<char, 3> digits = layer_height(reader, next_word(field, pos), units);
-    if (digits[0] != ' ') sky.ceiling_text = digits;
-    return sky;
-  }
-  CloudLayers layers(sky);
   for (int layer = 0; layer < most_cloud_layers && !word.empty(); ++layer) {
     const std::size_t colon = word.find(':');
     const std::string_view cover = word.substr(0, colon);
@@ -181,6 +176,11 @@ SkyCondition sky_condition(ElementReader& reader, std::string_view field, LcdUni
       word = next_word(field, pos);
     }
     const std::array<char, 3> digits = layer_height(reader, height, units);
+    if (obscured) {  // the vertical visibility, the field's only layer
+      set_obscured_sky(sky);
+      if (digits[0] != ' ') sky.ceiling_text = digits;
+      break;
+    }
     if (!layers.take(cover, std::string_view(digits.data(), digits.size()))) break;
   }
   return sky;
@@ -245,17 +245,18 @@ ReportKind lcd_report_kind(const LcdFields& fields) { return report_kind_of(fiel
 std::string_view lcd_remark(const LcdFields& fields) {
   if (fields.remark_position < 0) return {};
   const std::size_t wanted = static_cast<std::size_t>(fields.remark_position) + 1;
-  std::vector<std::string_view> split(wanted);
-  if (split_lcd_fields(fields.row, wanted, split.data()) < wanted) return {};
+  std::vector<std::string_view> split(wanted);  // a few rows of a file ask
+  if (split_lcd_fields_general(fields.row, wanted, split.data()) < wanted) return {};
   return trim_blanks(split.back());
 }
 
 bool metar_gives_variable_wind(std::string_view metar) {
   const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
-  std::size_t pos = 0;
-  for (std::string_view word = next_word(metar, pos); !word.empty() && word != "RMK"; word = next_word(metar, pos)) {
-    if (word.size() >= 7 && word.starts_with("VRB") && is_digit(word[3]) && is_digit(word[4]) &&
-        (word.ends_with("KT") || word.ends_with("MPS"))) {
+  const std::string_view text = metar.substr(0, metar.find(" RMK"));  // the remarks are not the wind group
+  for (std::size_t at = text.find("VRB"); at != std::string_view::npos; at = text.find("VRB", at + 1)) {
+    if (at > 0 && text[at - 1] != ' ') continue;
+    const std::string_view word = text.substr(at, text.find(' ', at) - at);
+    if (word.size() >= 7 && is_digit(word[3]) && is_digit(word[4]) && (word.ends_with("KT") || word.ends_with("MPS"))) {
       return true;
     }
   }
