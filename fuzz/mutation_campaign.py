@@ -16,9 +16,9 @@ plus its length field, at most 2844 characters), the field count of an LCD row
 member whole with its CRC and length, nothing but zero bytes after the last).
 
 A finding is a sanitizer report, an exit status outside 0 to 3 (a signal, or a
-run still going after the time limit), or a run that ends with status 0 and
-nothing on standard error although its input was damaged in one of those three
-ways. Each finding's input is kept in the findings folder with its control
+run still going after the time limit), a failed read (status 2) whose standard
+error is not one diagnostic line, or a run that ends with status 0 and nothing
+on standard error although its input was damaged in one of those three ways. Each finding's input is kept in the findings folder with its control
 file, so that it can be run again by hand.
 
 Usage:
@@ -476,6 +476,8 @@ def run_one(job):
             problems.append("status")
         if status == 0 and not stderr and reached:
             problems.append("silent")
+        if status == 2 and not (stderr.startswith("obs2samson: ") and stderr.count("\n") == 1 and stderr.endswith("\n")):
+            problems.append("diagnostic")
         if problems:
             keep = Path(findings) / f"{index:05d}-{base.name}-{damage}"
             keep.mkdir(parents=True, exist_ok=True)
