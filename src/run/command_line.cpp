@@ -3,6 +3,7 @@
 #include "run/command_line.h"
 
 #include <optional>
+#include <vector>
 
 #include "parsers/input_formats.h"
 #include "run/control_checks.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::string_view usage_line =
     "Usage: obs2samson [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
+    "       obs2samson --init [--tz H] [--lat D --lon D --elev M]\n"
+    "                  [--city C] [--state S] [--cutoff N] [--force] FILE...\n"
     "       obs2samson --help | --version\n";
 
 CommandLineAction print(int status, std::string out, std::string err) {
@@ -159,7 +162,12 @@ std::string help_text() {
       "dated in another month than their heading, values written missing because\n"
       "they did not fit their fields, LCD files whose units contradict the\n"
       "keyword, LCD values marked suspect, hours mostly without a report because\n"
-      "the minute rules dropped reports for their minute) go to standard error\n"
+      "the minute rules dropped reports for their minute, and control values\n"
+      "that the files contradict: a position more than 0.1 degree or an\n"
+      "elevation more than 50 m from theirs, a station number that is not their\n"
+      "WBAN number, a time zone that their METAR times or the longitude's side\n"
+      "of Greenwich contradict, files of two stations, hours from 1999 into\n"
+      "2000, a whole-number value written with a fraction) go to standard error\n"
       "and leave the exit status as it is.\n"
       "\n"
       "Options:\n"
@@ -175,6 +183,25 @@ std::string help_text() {
       "  --help             show this text and end\n"
       "  --version          show the program's version and end\n"
       "\n"
+      "obs2samson --init [options] FILE... writes FILELIST.INP in the working\n"
+      "directory for the listed files, prints it with where each value came from,\n"
+      "and converts nothing: the format keyword from the files' content, the\n"
+      "station number (the WBAN number, else the last five digits of the USAF\n"
+      "number), the position (ISD control sections, LCD LATITUDE, LONGITUDE and\n"
+      "ELEVATION, QCLCD heading lines) rounded to the minute, the time zone of LCD\n"
+      "files from their METAR times against DATE, city and state from the LCD\n"
+      "NAME or the QCLCD Station Location, stnprs, the minute cutoff that gives\n"
+      "the most hours a routine report, output names from the station and the\n"
+      "years, the files in calendar order. Files of two stations are refused.\n"
+      "  --tz H             time zone, whole hours (ISD, QCLCD and abbreviated files\n"
+      "                     need it: they hold no time zone)\n"
+      "  --lat D --lon D    position in decimal degrees, negative for S and W, and\n"
+      "  --elev M           elevation in metres, for files that hold none\n"
+      "  --city C --state S instead of the files' name (else the station number, XX)\n"
+      "  --cutoff N         minute cutoff, 0 or 40 to 59\n"
+      "  --force            replace an existing FILELIST.INP\n"
+      "Exit status 0: written; 2: refused, with one line naming what is missing.\n"
+      "\n"
       "The manual page obs2samson(1) and docs/user-guide.md describe every file.\n";
   return text;
 }
@@ -182,6 +209,16 @@ std::string help_text() {
 CommandLineAction classify_command_line(int argc, const char* const* argv, std::string_view version) {
   if (argc <= 1) return {};
   const std::string_view first = argv[1] ? argv[1] : "";
+  if (first == "--init") {
+    std::vector<std::string> arguments;
+    for (int k = 2; k < argc; ++k) arguments.emplace_back(argv[k] ? argv[k] : "");
+    InitParse parse = parse_init_arguments(arguments);
+    if (!parse.error.empty()) return refuse(parse.error);
+    CommandLineAction action;
+    action.kind = CommandLineAction::Kind::init;
+    action.init = std::move(parse.options);
+    return action;
+  }
   if (first == "--help" || first == "--version") {
     if (argc > 2) return refuse("too many arguments");
     if (first == "--help") return print(0, help_text(), "");

@@ -1,22 +1,24 @@
 // The command line: no arguments, or --from and --to with a day each, run the
-// conversion; --help and --version print and end; anything else is refused
-// before any file is touched.
+// conversion; --init and its options write FILELIST.INP; --help and --version
+// print and end; anything else is refused before any file is touched.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "pass1/period.h"
+#include "run/init_options.h"
 
 namespace obs {
 
 struct CommandLineAction {
-  enum class Kind { run, print_and_exit };
+  enum class Kind { run, init, print_and_exit };
   Kind kind = Kind::run;
   int status = 0;   // exit status when kind is print_and_exit
   std::string out;  // text for standard output
   std::string err;  // text for standard error
   Period period;    // the hours a run writes (every hour without --from and --to)
+  InitOptions init;  // when kind is init
 };
 
 // Classifies the arguments of main. version is the program's version string.

@@ -2,7 +2,9 @@
 // pause prompt, and the exit status of each way a run can end.
 #include "run/run.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -16,11 +18,16 @@
 #include "parsers/input_formats.h"
 #include "run/opened_inputs.h"
 #include "run/run_plan.h"
+#include "run/station_checks.h"
+#include "run/station_survey.h"
 #include "samson/unfit_values.h"
 
 namespace obs {
 
 namespace {
+
+// Records of each input file that the checks of the control record read.
+constexpr long records_surveyed_for_checks = 2000;
 
 // Shows the pause prompt and waits for an empty line or the end of input.
 void pause_for_operator(RecordSink& console, std::FILE* operator_input) {
@@ -106,11 +113,49 @@ void stop_on_unknown_keyword(const RunSettings& settings, RecordSink& console, R
   throw ErrorStop();
 }
 
+// What the input files say of the station, for the checks of the control
+// record. A file that cannot be read is left to pass 1, which says so; an
+// input that is not a regular file (a FIFO, a device) can be read only once,
+// by pass 1.
+std::vector<FileSurvey> survey_inputs(const RunPlan& plan) {
+  std::vector<FileSurvey> surveys;
+  for (const PlannedInput& input : plan.inputs) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(input.path, error)) continue;
+    try {
+      surveys.push_back(survey_input_file(input.listed, input.path, SurveyDepth{records_surveyed_for_checks, false}));
+    } catch (const ReadFailure&) {
+    }
+  }
+  return surveys;
+}
+
+// The control record against the files and the hours written.
+std::vector<std::string> control_warning_lines(const RunPlan& plan, const std::vector<FileSurvey>& surveys,
+                                               const RunWarnings& warnings) {
+  RecordSource control = RecordSource::open_file(plan.control_path);
+  std::vector<std::string> lines = fractional_value_warnings(control_record_texts(control));
+  (void)surveys;
+  if (std::optional<std::string> line = time_zone_sign_warning(plan.settings.station)) lines.push_back(std::move(*line));
+  // The hours written: the period's where it has an end, else the observations'.
+  const std::optional<int> first_hour =
+      warnings.period.first_hour() ? warnings.period.first_hour() : warnings.first_observed_hour;
+  const std::optional<int> last_hour =
+      warnings.period.last_hour() ? warnings.period.last_hour() : warnings.last_observed_hour;
+  if (warnings.hours_written > 0 && first_hour && last_hour) {
+    if (std::optional<std::string> line = century_crossing_warning(*first_hour, *last_hour)) {
+      lines.push_back(std::move(*line));
+    }
+  }
+  return lines;
+}
+
 // The whole run, cut to `period`; the warning lines for standard error go to
 // `warning_texts`.
 int run_all(const Period& period, RecordSink& console, std::vector<std::string>& warning_texts) {
   const RunPlan plan = plan_run();
   OpenedInputs inputs(plan.inputs);  // before any file is written
+  const std::vector<FileSurvey> surveys = survey_inputs(plan);
   FileSink error_file(error_file_name);
   if (!plan.settings.input_format) {
     stop_on_unknown_keyword(plan.settings, console, error_file);
@@ -131,6 +176,7 @@ int run_all(const Period& period, RecordSink& console, std::vector<std::string>&
   if (run.scan.reader) {
     for (const std::string& line : run.scan.reader->findings()) warning_texts.push_back(line);
   }
+  for (std::string& line : control_warning_lines(plan, surveys, run.warnings)) warning_texts.push_back(std::move(line));
   if (run.warnings.hours_written > 0) return exit_normal;
   warning_texts.push_back(nothing_converted_line(run.warnings));
   return exit_nothing_converted;

@@ -1,0 +1,304 @@
+// Writing FILELIST.INP from the files: each value from the options, else from
+// what the files say, else refused with the option that gives it.
+#include "run/init_run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "records/failures.h"
+#include "records/file_names.h"
+#include "records/record_io.h"
+#include "run/control_checks.h"
+#include "run/control_file.h"
+#include "run/cutoff_choice.h"
+#include "run/degrees_minutes.h"
+#include "run/run_plan.h"
+#include "run/station_checks.h"
+#include "run/station_survey.h"
+
+namespace obs {
+
+namespace {
+
+constexpr std::size_t city_length = 22;
+constexpr std::size_t state_length = 2;
+constexpr std::string_view no_state = "XX";
+constexpr std::string_view station_pressure_keyword = "stnprs";
+constexpr float highest_latitude = 90.0f;
+constexpr float highest_longitude = 180.0f;
+
+// A value of the control record and where it came from.
+struct Sourced {
+  std::string value;
+  std::string source;
+};
+
+struct Draft {
+  std::string unfilled, filled;
+  Sourced station, time_zone, latitude, longitude, elevation, format, pressure, cutoff, city, state;
+  std::vector<std::string> files;
+  std::vector<std::string> warnings;
+};
+
+[[noreturn]] void refuse(const std::string& reason) { throw RefusedRun(reason); }
+
+std::string padded_number(int value, int width) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*d", width, value);
+  return text;
+}
+
+std::string decimal_text(float value, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+  return text;
+}
+
+std::vector<FileSurvey> surveyed_files(const InitOptions& options) {
+  std::vector<FileSurvey> surveys;
+  for (const std::string& name : options.files) {
+    FileSurvey survey = survey_input_file(name, resolve_input_name(name), SurveyDepth{0, true});
+    if (survey.format == SurveyedFormat::unknown) {
+      refuse(name + ": not a file obs2samson reads (ISD records, LCD or QCLCD files, abbreviated DATSAV3 records)");
+    }
+    surveys.push_back(std::move(survey));
+  }
+  std::stable_sort(surveys.begin(), surveys.end(),
+                   [](const FileSurvey& a, const FileSurvey& b) { return a.first_time < b.first_time; });
+  return surveys;
+}
+
+void check_one_station(const std::vector<FileSurvey>& surveys) {
+  const FileSurvey& first = surveys.front();
+  for (const FileSurvey& other : surveys) {
+    if (keyword_of(other.format) != keyword_of(first.format)) {
+      refuse(first.name + " is " + std::string(description_of(first.format)) + " and " + other.name + " " +
+             std::string(description_of(other.format)) + ": FILELIST.INP reads one format");
+    }
+    if (station_number_of(other) != station_number_of(first)) {
+      refuse(first.name + " is of station " + station_text(first) + " and " + other.name + " of station " +
+             station_text(other) + ": FILELIST.INP is for one station, so list each station's files in a folder of its own");
+    }
+  }
+}
+
+void take_station(const FileSurvey& first, Draft& draft) {
+  const std::optional<int> number = station_number_of(first);
+  if (!number) refuse(first.name + " names no station number");
+  draft.station.value = std::to_string(*number);
+  draft.station.source = first.has_wban()
+                             ? "the WBAN number of " + first.name
+                             : "the last five digits of the USAF number " + first.usaf + " of " + first.name +
+                                   ", which has no WBAN number";
+}
+
+// The position from the options where given, else from the first file that holds one.
+void take_position(const InitOptions& options, const std::vector<FileSurvey>& surveys, Draft& draft) {
+  std::optional<float> latitude = options.latitude;
+  std::optional<float> longitude = options.longitude;
+  std::optional<float> elevation = options.elevation;
+  std::string file_source;
+  for (const FileSurvey& survey : surveys) {
+    if (!latitude && !longitude && survey.has_position()) {
+      latitude = survey.latitude;
+      longitude = survey.longitude;
+      file_source = survey.name;
+    }
+    if (!elevation && survey.elevation) elevation = survey.elevation;
+  }
+  std::vector<std::string> missing;
+  if (!latitude) missing.emplace_back("--lat");
+  if (!longitude) missing.emplace_back("--lon");
+  if (!elevation) missing.emplace_back("--elev");
+  if (!missing.empty()) {
+    std::string names = missing.front();
+    for (std::size_t k = 1; k < missing.size(); ++k) names += (k + 1 == missing.size() ? " and " : ", ") + missing[k];
+    refuse(surveys.front().name + " holds no position (" + std::string(description_of(surveys.front().format)) +
+           "): give " + names + " (decimal degrees, negative for S and W; metres)");
+  }
+  if (std::fabs(*latitude) > highest_latitude) refuse("--lat " + decimal_text(*latitude, 3) + " is not -90 to 90");
+  if (std::fabs(*longitude) > highest_longitude) refuse("--lon " + decimal_text(*longitude, 3) + " is not -180 to 180");
+  const DegreesMinutes lat = latitude_of(*latitude);
+  const DegreesMinutes lon = longitude_of(*longitude);
+  const int metres = static_cast<int>(std::lround(*elevation));
+  if (metres < lowest_elevation || metres > highest_elevation) {
+    refuse("the elevation " + std::to_string(metres) + " m does not fit the station header (-999 to 9999 metres)");
+  }
+  const std::string from = options.latitude ? "--lat and --lon" : "the position of " + file_source;
+  draft.latitude = {std::string(1, lat.hemisphere) + " " + padded_number(lat.degrees, 2) + " " + padded_number(lat.minutes, 2),
+                    decimal_text(*latitude, 4) + ", " + from + ", rounded to the minute"};
+  draft.longitude = {std::string(1, lon.hemisphere) + " " + padded_number(lon.degrees, 3) + " " + padded_number(lon.minutes, 2),
+                     decimal_text(*longitude, 4) + ", " + from + ", rounded to the minute"};
+  draft.elevation = {metres < 0 ? std::to_string(metres) : padded_number(metres, 4),
+                     decimal_text(*elevation, 1) + " m, " +
+                         (options.elevation ? std::string("--elev") : std::string("the files")) + ", rounded to whole metres"};
+}
+
+void take_time_zone(const InitOptions& options, const std::vector<FileSurvey>& surveys, Draft& draft) {
+  if (options.time_zone) {
+    if (*options.time_zone < westmost_time_zone || *options.time_zone > eastmost_time_zone) {
+      refuse("--tz " + std::to_string(*options.time_zone) + " is not a time zone (whole hours from -12 to +14)");
+    }
+    draft.time_zone = {std::to_string(*options.time_zone), "--tz"};
+    return;
+  }
+  const FileSurvey& first = surveys.front();
+  if (first.metar_offset) {
+    draft.time_zone = {std::to_string(*first.metar_offset),
+                       "the METAR times in REM against DATE in " + first.name + ", as most of its " +
+                           std::to_string(first.metar_rows) + " METAR rows give it"};
+    return;
+  }
+  if (first.utc) refuse("give --tz: " + first.name + " holds " + std::string(description_of(first.format)) + ", in UTC and without a time zone");
+  if (first.format == SurveyedFormat::qclcd_newer || first.format == SurveyedFormat::qclcd_older) {
+    refuse("give --tz: " + first.name + " is a QCLCD file, in local time and without a time zone");
+  }
+  refuse("give --tz: the rows of " + first.name + " hold no METAR time in REM to compare with DATE");
+}
+
+// "LINCOLN AIRPORT, NE US": the city before the last comma, the state after it.
+void take_city_and_state(const InitOptions& options, const FileSurvey& first, Draft& draft) {
+  std::string city;
+  std::string state;
+  std::string source;
+  const std::string& name = first.station_name;
+  const std::size_t comma = name.rfind(',');
+  if (comma != std::string::npos) {
+    city = name.substr(0, comma);
+    const std::size_t letters = name.find_first_not_of(' ', comma + 1);
+    if (letters != std::string::npos) state = name.substr(letters, state_length);
+    source = "the NAME of " + first.name;
+  } else if (!name.empty()) {
+    city = name;
+    source = "the Station Location of " + first.name;
+  }
+  if (options.city) {
+    draft.city = {*options.city, "--city"};
+  } else if (!city.empty()) {
+    draft.city = {city, source};
+  } else {
+    draft.city = {draft.station.value, "the station number: " + first.name + " names no city (give --city)"};
+  }
+  if (options.state) {
+    draft.state = {*options.state, "--state"};
+  } else if (!state.empty()) {
+    draft.state = {state, source};
+  } else {
+    draft.state = {std::string(no_state), first.name + " names no state (give --state)"};
+  }
+  if (draft.city.value.size() > city_length) {
+    draft.city.source += ", cut to " + std::to_string(city_length) + " characters";
+    draft.city.value.resize(city_length);
+  }
+  if (draft.state.value.size() > state_length) draft.state.value.resize(state_length);
+}
+
+void take_cutoff(const InitOptions& options, const std::vector<FileSurvey>& surveys, Draft& draft) {
+  if (options.cutoff) {
+    if (normalise_minute_cutoff(*options.cutoff) != *options.cutoff) {
+      refuse("--cutoff " + std::to_string(*options.cutoff) + " is not a minute cutoff (0 or 40 to 59)");
+    }
+    draft.cutoff = {std::to_string(*options.cutoff), "--cutoff"};
+    return;
+  }
+  std::vector<ReportTime> reports;
+  for (const FileSurvey& survey : surveys) reports.insert(reports.end(), survey.report_times.begin(), survey.report_times.end());
+  const int cutoff = best_cutoff(reports);
+  draft.cutoff = {std::to_string(cutoff), "gives " + std::to_string(routine_hours(reports, cutoff)) +
+                                              " hours a routine report, the most of 0 and 40 to 59 (within one in a thousand, the larger cutoff)"};
+}
+
+std::string year_of(const std::string& timestamp) { return timestamp.substr(0, 4); }
+
+void take_names_and_files(const std::vector<FileSurvey>& surveys, Draft& draft) {
+  const std::string first_year = year_of(surveys.front().first_time);
+  std::string last_year = first_year;
+  for (const FileSurvey& survey : surveys) last_year = std::max(last_year, year_of(survey.last_time));
+  const std::string stem = draft.station.value + "-" + first_year + (last_year != first_year ? "-" + last_year : "");
+  draft.unfilled = stem + "-unfilled.sam";
+  draft.filled = stem + "-filled.sam";
+  for (const FileSurvey& survey : surveys) draft.files.push_back(survey.name);
+  if (first_year < "2000" && last_year >= "2000") draft.warnings.push_back(century_warning());
+}
+
+Draft draft_from(const InitOptions& options, const std::vector<FileSurvey>& surveys) {
+  Draft draft;
+  const FileSurvey& first = surveys.front();
+  take_station(first, draft);
+  take_time_zone(options, surveys, draft);
+  take_position(options, surveys, draft);
+  draft.format = {std::string(keyword_of(first.format)), std::string(description_of(first.format)) + ", from the content of " + first.name};
+  draft.pressure = {std::string(station_pressure_keyword), "the station pressure, which AERMET uses"};
+  take_cutoff(options, surveys, draft);
+  take_city_and_state(options, first, draft);
+  take_names_and_files(surveys, draft);
+  return draft;
+}
+
+std::vector<std::string> control_lines(const Draft& d) {
+  std::vector<std::string> lines = {
+      d.unfilled + " " + d.filled + " " + d.station.value + " " + d.time_zone.value + " " + d.latitude.value + " " +
+          d.longitude.value + " " + d.elevation.value + " " + d.format.value + " " + d.pressure.value + " " + d.cutoff.value,
+      d.city.value,
+      d.state.value,
+  };
+  lines.insert(lines.end(), d.files.begin(), d.files.end());
+  return lines;
+}
+
+std::vector<std::string> source_lines(const Draft& d) {
+  const std::vector<std::pair<std::string, const Sourced*>> values = {
+      {"station number", &d.station}, {"time zone", &d.time_zone},     {"latitude", &d.latitude},
+      {"longitude", &d.longitude},    {"elevation", &d.elevation},     {"format keyword", &d.format},
+      {"pressure keyword", &d.pressure}, {"minute cutoff", &d.cutoff}, {"city", &d.city},
+      {"state", &d.state},
+  };
+  std::vector<std::string> lines;
+  for (const auto& [meaning, sourced] : values) lines.push_back("  " + meaning + " " + sourced->value + ": " + sourced->source);
+  lines.push_back("  output files: the station number and the years of the records");
+  lines.push_back("  input files: in calendar order of their first record");
+  return lines;
+}
+
+void refuse_existing_control_file(const InitOptions& options) {
+  if (options.force) return;
+  const std::string path = resolve_input_name(control_file_name);
+  if (std::filesystem::exists(path)) refuse(path + " is there already: --init replaces it only with --force");
+}
+
+void write_control_file(const std::vector<std::string>& lines) {
+  FileSink control(control_file_name);
+  for (const std::string& line : lines) control.write_record(line);
+  control.close();
+}
+
+}  // namespace
+
+int run_init(const InitOptions& options, const ConsoleStreams& streams) {
+  try {
+    refuse_existing_control_file(options);
+    const std::vector<FileSurvey> surveys = surveyed_files(options);
+    check_one_station(surveys);
+    const Draft draft = draft_from(options, surveys);
+    const std::vector<std::string> lines = control_lines(draft);
+    write_control_file(lines);
+    std::string text = std::string("obs2samson: wrote ") + control_file_name + ":\n";
+    for (const std::string& line : lines) text += line + "\n";
+    text += "where the values came from:\n";
+    for (const std::string& line : source_lines(draft)) text += line + "\n";
+    std::fputs(text.c_str(), streams.console);
+    for (const std::string& line : draft.warnings) std::fprintf(streams.diagnostics, "%s\n", line.c_str());
+    return exit_normal;
+  } catch (const RefusedRun& refusal) {
+    std::fprintf(streams.diagnostics, "%s\n", diagnostic(refusal).c_str());
+  } catch (const ReadFailure& failure) {
+    std::fprintf(streams.diagnostics, "%s\n", diagnostic(failure).c_str());
+  } catch (const WriteFailure& failure) {
+    std::fprintf(streams.diagnostics, "%s\n", diagnostic(failure).c_str());
+  }
+  return exit_failed_io;
+}
+
+}  // namespace obs

@@ -1,0 +1,204 @@
+// Comparing the control record with the files' own station values.
+#include "run/station_checks.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "pass1/hour_count.h"
+#include "records/ascii_text.h"
+#include "records/free_format.h"
+#include "run/degrees_minutes.h"
+
+namespace obs {
+
+namespace {
+
+constexpr const char* warning_start = "obs2samson: warning: ";
+constexpr std::size_t control_values = 14;
+constexpr std::size_t text_length = 130;
+constexpr int first_two_digit_year_of_1900s = 60;
+
+std::string decimal_text(float value, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+  return text;
+}
+
+std::string two_digits_text(int value, int width) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*d", width, value);
+  return text;
+}
+
+// The whole-number values of the control record, by their index there.
+struct WholeValue {
+  std::size_t index;
+  const char* name;
+};
+constexpr std::array<WholeValue, 7> whole_values = {{
+    {2, "station number"}, {3, "time zone"}, {5, "latitude degrees"}, {6, "latitude minutes"},
+    {8, "longitude degrees"}, {9, "longitude minutes"}, {10, "elevation"},
+}};
+
+// What a whole number is, for the warning on a fraction (degrees have their own).
+std::string explanation(std::size_t index) {
+  switch (index) {
+    case 2: return "the station number is the station's five-digit WBAN number";
+    case 3: return "the time zone is whole hours";
+    case 6:
+    case 9: return "minutes are whole minutes from 0 to 59";
+    default: return "the elevation is whole metres";
+  }
+}
+
+std::string degrees_explanation(const std::string& text, double value, int width) {
+  const double magnitude = std::fabs(value);
+  const int degrees = static_cast<int>(magnitude);
+  const int minutes = rounded_minutes(static_cast<float>(value));
+  std::string line = "latitude and longitude are degrees and minutes: " + text + " is " + two_digits_text(degrees, width) +
+                     " " + two_digits_text(minutes, 2);
+  if (minutes == 60) line += ", that is " + two_digits_text(degrees + 1, width) + " 00";
+  return line;
+}
+
+std::optional<double> fraction_value(const std::string& text) {
+  const std::string value(trim_blanks(text));
+  if (value.find_first_of(".eEdD") == std::string::npos) return std::nullopt;
+  char* end = nullptr;
+  const double number = std::strtod(value.c_str(), &end);
+  if (end == value.c_str() || *end != '\0' || number == std::trunc(number)) return std::nullopt;
+  return number;
+}
+
+std::string position_text(float latitude, float longitude) {
+  const DegreesMinutes lat = latitude_of(latitude);
+  const DegreesMinutes lon = longitude_of(longitude);
+  return std::string(1, lat.hemisphere) + " " + two_digits_text(lat.degrees, 2) + " " + two_digits_text(lat.minutes, 2) +
+         " " + std::string(1, lon.hemisphere) + " " + two_digits_text(lon.degrees, 3) + " " +
+         two_digits_text(lon.minutes, 2) + " (" + decimal_text(latitude, 3) + ", " + decimal_text(longitude, 3) + ")";
+}
+
+const FileSurvey* first_with_position(const std::vector<FileSurvey>& surveys) {
+  for (const FileSurvey& survey : surveys) {
+    if (survey.has_position()) return &survey;
+  }
+  return nullptr;
+}
+
+void check_position(const StationDescription& station, const FileSurvey& file, std::vector<std::string>& lines) {
+  const float latitude = decimal_degrees_of(station.latitude_hemisphere, station.latitude_degrees, station.latitude_minutes);
+  const float longitude = decimal_degrees_of(station.longitude_hemisphere, station.longitude_degrees, station.longitude_minutes);
+  if (std::fabs(latitude - *file.latitude) <= position_tolerance &&
+      std::fabs(longitude - *file.longitude) <= position_tolerance) {
+    return;
+  }
+  lines.push_back(std::string(warning_start) + "the control record's position " + position_text(latitude, longitude) +
+                  " is more than " + decimal_text(position_tolerance, 1) + " degree from that of " + file.name + ", " +
+                  position_text(*file.latitude, *file.longitude));
+}
+
+void check_elevation(const StationDescription& station, const std::vector<FileSurvey>& surveys,
+                     std::vector<std::string>& lines) {
+  for (const FileSurvey& file : surveys) {
+    if (!file.elevation) continue;
+    if (std::fabs(static_cast<float>(station.elevation) - *file.elevation) > elevation_tolerance) {
+      lines.push_back(std::string(warning_start) + "the control record's elevation " + std::to_string(station.elevation) +
+                      " m is more than " + decimal_text(elevation_tolerance, 0) + " m from that of " + file.name + ", " +
+                      decimal_text(*file.elevation, 1) + " m; the elevation is in metres");
+    }
+    return;
+  }
+}
+
+void check_station_number(const StationDescription& station, const FileSurvey& file, std::vector<std::string>& lines) {
+  if (!file.has_wban() || station_number_of(file) == station.station_number) return;
+  lines.push_back(std::string(warning_start) + "the control record's station number " +
+                  std::to_string(station.station_number) + " is not the WBAN number of " + file.name + ", " + file.wban);
+}
+
+void check_metar_offset(const StationDescription& station, const std::vector<FileSurvey>& surveys,
+                        std::vector<std::string>& lines) {
+  for (const FileSurvey& file : surveys) {
+    if (!file.metar_offset || *file.metar_offset == station.time_zone) continue;
+    lines.push_back(std::string(warning_start) + "the control record's time zone " + std::to_string(station.time_zone) +
+                    " is not that of " + file.name + ": the METAR times in its REM column give " +
+                    std::to_string(*file.metar_offset) + " against its DATE");
+    return;
+  }
+}
+
+void check_one_station(const std::vector<FileSurvey>& surveys, std::vector<std::string>& lines) {
+  const FileSurvey& first = surveys.front();
+  for (const FileSurvey& file : surveys) {
+    if (file.station_id.empty() || first.station_id.empty() || station_number_of(file) == station_number_of(first)) continue;
+    lines.push_back(std::string(warning_start) + file.name + " is of station " + station_text(file) + ", not of " +
+                    first.name + "'s " + station_text(first) + "; FILELIST.INP is for one station");
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> control_record_texts(RecordSource& control) {
+  std::array<std::string, control_values> texts;
+  std::vector<ListItem> items;
+  for (std::string& text : texts) items.push_back(ListItem::text(text, static_cast<int>(text_length)));
+  ListReader reader(control);
+  reader.read(items.data(), items.size());
+  std::vector<std::string> values;
+  for (const std::string& text : texts) values.emplace_back(trim_blanks(text));
+  return values;
+}
+
+std::vector<std::string> fractional_value_warnings(const std::vector<std::string>& texts) {
+  std::vector<std::string> lines;
+  for (const WholeValue& whole : whole_values) {
+    if (whole.index >= texts.size()) continue;
+    const std::optional<double> value = fraction_value(texts[whole.index]);
+    if (!value) continue;
+    const std::string& text = texts[whole.index];
+    const bool degrees = whole.index == 5 || whole.index == 8;
+    const std::string why = degrees ? degrees_explanation(text, *value, whole.index == 5 ? 2 : 3) : explanation(whole.index);
+    lines.push_back(std::string(warning_start) + whole.name + " " + text + " was read as " +
+                    std::to_string(static_cast<long>(std::trunc(*value))) + "; " + why);
+  }
+  return lines;
+}
+
+std::vector<std::string> station_warnings(const RunSettings& settings, const std::vector<FileSurvey>& surveys) {
+  std::vector<std::string> lines;
+  if (surveys.empty()) return lines;
+  const StationDescription& station = settings.station;
+  if (const FileSurvey* file = first_with_position(surveys)) check_position(station, *file, lines);
+  check_elevation(station, surveys, lines);
+  check_station_number(station, surveys.front(), lines);
+  check_metar_offset(station, surveys, lines);
+  check_one_station(surveys, lines);
+  return lines;
+}
+
+std::optional<std::string> time_zone_sign_warning(const StationDescription& station) {
+  const float longitude = decimal_degrees_of(station.longitude_hemisphere, station.longitude_degrees, station.longitude_minutes);
+  if (std::fabs(longitude) <= greenwich_band || station.time_zone == 0) return std::nullopt;
+  const bool west = longitude < 0.0f;
+  if (west == (station.time_zone < 0)) return std::nullopt;
+  return std::string(warning_start) + "the time zone " + std::to_string(station.time_zone) + " is " +
+         (west ? "east" : "west") + " of Greenwich, but the longitude " + station.longitude_hemisphere + " " +
+         two_digits_text(station.longitude_degrees, 3) + " " + two_digits_text(station.longitude_minutes, 2) +
+         " is " + (west ? "west" : "east") + " of it: time zones west of Greenwich are negative (Chicago -6), east positive";
+}
+
+std::string century_warning() {
+  return std::string(warning_start) +
+         "the hours written cross from 1999 into 2000: SAMSON years have two digits and readers such as AERMET "
+         "stop at the change, so convert each century in a run of its own";
+}
+
+std::optional<std::string> century_crossing_warning(int first_hour, int last_hour) {
+  const bool starts_in_1900s = hour_at_index(first_hour).year >= first_two_digit_year_of_1900s;
+  const bool ends_in_2000s = hour_at_index(last_hour).year < first_two_digit_year_of_1900s;
+  if (starts_in_1900s && ends_in_2000s) return century_warning();
+  return std::nullopt;
+}
+
+}  // namespace obs
