@@ -233,7 +233,7 @@ std::string keyword_hint_line(std::optional<InputFormat> shown) {
 void write_keyword_hint(std::optional<InputFormat> shown, const MessageSinks& messages) {
   const std::string line = keyword_hint_line(shown);
   if (line.empty()) return;
-  for (RecordSink* sink : {&messages.error_file, &messages.console}) FreeFormatWriter().text(line).write(*sink);
+  for (RecordSink* sink : {&messages.error_file, &messages.console}) FreeFormatWriter().words(line).write(*sink);
 }
 
 std::string_view lcd_keyword(LcdUnits units) {

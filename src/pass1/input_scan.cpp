@@ -34,10 +34,10 @@ void pass_on(ReaderMessages& held, const MessageSinks& messages) {
   FreeFormatWriter message;
   message.text(" ERROR IN LINE:  ").text(line);
   FreeFormatWriter where;
-  where.text(" In " + input.name() + ", line " + std::to_string(input.line_number()) + ": " + reason);
+  where.words(" In " + input.name() + ", line " + std::to_string(input.line_number()) + ": " + reason);
   const std::string hint = keyword_hint_line(other_format);
   FreeFormatWriter hint_line;
-  hint_line.text(hint);
+  hint_line.words(hint);
   for (RecordSink* sink : {&messages.error_file, &messages.console}) {
     message.write(*sink);
     where.write(*sink);

@@ -160,6 +160,29 @@ FreeFormatWriter& FreeFormatWriter::text(std::string_view value) {
   return *this;
 }
 
+FreeFormatWriter& FreeFormatWriter::words(std::string_view value) {
+  if (value.size() <= kTextPiece) return text(value);
+  // Every record begins as the first one does: the record's blank, then the text's own.
+  const std::size_t lead = std::min(value.find_first_not_of(' '), value.size());
+  const std::size_t room = kTextPiece - std::min(lead, kTextPiece - 1);
+  std::string_view rest = value.substr(lead);
+  while (!rest.empty()) {
+    std::size_t piece = rest.size();
+    if (piece > room) {
+      const std::size_t blank = rest.rfind(' ', room);
+      piece = blank == std::string_view::npos || blank == 0 ? room : blank;
+    }
+    Record& record = new_record();
+    record.append(" ");
+    record.append(value.substr(0, kTextPiece - room));
+    record.append(rest.substr(0, piece));
+    rest.remove_prefix(piece);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  }
+  last_was_number_ = false;
+  return *this;
+}
+
 std::vector<std::string> FreeFormatWriter::records() const {
   std::vector<std::string> texts;
   for (std::size_t k = 0; k < count_; ++k) texts.emplace_back(record(k).text());

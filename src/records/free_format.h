@@ -23,6 +23,10 @@ class FreeFormatWriter {
   FreeFormatWriter& integer(int value);
   FreeFormatWriter& real(float value);
   FreeFormatWriter& text(std::string_view value);
+  // A message of the program's own: text as text() adds it, but a text too
+  // long for one record is broken at blanks instead of inside a word, each
+  // record beginning with a blank.
+  FreeFormatWriter& words(std::string_view value);
 
   // The records built so far, without line ends (the last one may be open).
   std::vector<std::string> records() const;

@@ -1,7 +1,10 @@
 // Checking the control values against their ranges.
 #include "run/control_checks.h"
 
+#include <optional>
+
 #include "records/failures.h"
+#include "run/control_hints.h"
 #include "run/control_file.h"
 
 namespace obs {
@@ -29,9 +32,10 @@ struct Checked {
   throw RefusedRun(checked.control_name + ": " + reason);
 }
 
-void check_range(const Checked& checked, const Range& range) {
+void check_range(const Checked& checked, const Range& range, const std::optional<std::string>& hint = std::nullopt) {
   if (range.value < range.lowest || range.value > range.highest) {
-    refuse(checked, range.position, std::to_string(range.value), control_value_allowed(range.position));
+    refuse(checked, range.position, std::to_string(range.value),
+           control_value_allowed(range.position) + (hint ? " (" + *hint + ")" : ""));
   }
 }
 
@@ -64,7 +68,7 @@ std::string control_value_allowed(int position) {
 void check_control_values(const RunSettings& settings, const std::string& control_name) {
   const StationDescription& station = settings.station;
   const Checked checked{control_name, settings.values_given};
-  check_range(checked, {3, station.station_number, 0, highest_station_number});
+  check_range(checked, {3, station.station_number, 0, highest_station_number}, usaf_number_hint(station.station_number));
   check_range(checked, {4, station.time_zone, westmost_time_zone, eastmost_time_zone});
   check_letter(checked, 5, station.latitude_hemisphere, "N", "S");
   check_range(checked, {6, station.latitude_degrees, 0, highest_latitude_degrees});

@@ -7,6 +7,7 @@
 #include "records/failures.h"
 #include "records/file_names.h"
 #include "records/free_format.h"
+#include "run/control_hints.h"
 
 namespace obs {
 
@@ -37,13 +38,13 @@ std::string padded(std::string text, std::size_t length) {
                     control_value_name(position) + " is not a whole number" + hint);
 }
 
-// A fixed-width text record: its first `length` characters, blank filled.
-std::string read_text_record(RecordSource& control, std::size_t length) {
+// The next record of the control file, whole.
+std::string read_record(RecordSource& control) {
   std::string_view record;
   if (!control.next(record)) {
     throw ReadFailure(ReadErrorKind::end_of_file, control.name(), control.line_number() + 1);
   }
-  return fixed_length(record, length);
+  return std::string(record);
 }
 
 void read_control_record(RecordSource& control, RunSettings& s) {
@@ -106,8 +107,10 @@ std::string insertion_log_name(const std::string& unfilled_name) {
 RunSettings read_run_settings(RecordSource& control) {
   RunSettings s;
   read_control_record(control, s);
-  s.station.city = read_text_record(control, 22);
-  s.station.state = read_text_record(control, 2);
+  s.station.city = fixed_length(read_record(control), 22);
+  const std::string state = read_record(control);
+  refuse_file_as_state(state, control.name(), control.line_number());
+  s.station.state = fixed_length(state, 2);
 
   if (const std::optional<KeywordChoice> format = evaluate_format_keyword(s.format_keyword)) {
     s.input_format = format->format;

@@ -6,6 +6,7 @@
 
 #include "records/ascii_text.h"
 #include "records/failures.h"
+#include "run/control_hints.h"
 
 namespace obs {
 
@@ -44,6 +45,9 @@ std::vector<ListedInput> read_input_list(RecordSource& control) {
   while (control.next(record)) {
     const std::string_view line = trim_characters(record, blanks);
     if (line.empty()) continue;
+    if (holds_comment(line)) {
+      fail(control, "the input list holds one file name per line and no comments: '" + std::string(line) + "'");
+    }
     inputs.push_back({name_of(line, control), control.line_number()});
   }
   return inputs;

@@ -16,6 +16,7 @@
 #include "records/free_format.h"
 #include "records/messages.h"
 #include "parsers/input_formats.h"
+#include "run/control_hints.h"
 #include "run/opened_inputs.h"
 #include "run/run_plan.h"
 #include "run/station_checks.h"
@@ -106,9 +107,13 @@ void stop_on_unknown_keyword(const RunSettings& settings, RecordSink& console, R
   known.text(" Known format keywords:");
   for (const std::string& keyword : known_format_keywords()) known.text(" " + keyword);
   known.text(" (also upper case)");
+  const std::optional<std::string> closest = closest_format_keyword(settings.format_keyword);
+  FreeFormatWriter meant;
+  if (closest) meant.words(" Did you mean " + *closest + "?");
   for (RecordSink* sink : {&error_file, &console}) {
     message.write(*sink);
     known.write(*sink);
+    if (closest) meant.write(*sink);
   }
   throw ErrorStop();
 }

@@ -4,6 +4,7 @@
 #include "records/file_names.h"
 #include "records/record_io.h"
 #include "run/control_checks.h"
+#include "run/control_hints.h"
 #include "run/control_file.h"
 #include "run/input_list.h"
 #include "run/output_clash.h"
@@ -29,6 +30,7 @@ std::vector<RunFile> outputs_of(const RunPlan& plan) {
 RunPlan plan_run() {
   RunPlan plan;
   plan.control_path = resolve_input_name(control_file_name);
+  refuse_unreadable_control_file(control_file_name, plan.control_path);
   RecordSource control = RecordSource::open_file(plan.control_path);
   plan.settings = read_run_settings(control);
   const std::vector<ListedInput> listed = read_input_list(control);

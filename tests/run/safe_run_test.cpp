@@ -163,7 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
     ControlValuesOutOfRange, SafeRun,
     testing::Values(
         refused_value("station_number_of_six_digits", "123456 -6 N 35 05 W 097 30 0366",
-                      "control value 3 (station number) is 123456; allowed: 0 to 99999"),
+                      "control value 3 (station number) is 123456; allowed: 0 to 99999 (a six-digit number is a "
+                      "USAF number: the station number is the five-digit WBAN number (obs2samson --init finds it "
+                      "in the files))"),
         refused_value("negative_station_number", "-1 -6 N 35 05 W 097 30 0366",
                       "control value 3 (station number) is -1; allowed: 0 to 99999"),
         refused_value("time_zone_99", "12345 99 N 35 05 W 097 30 0366",

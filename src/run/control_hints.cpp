@@ -1,0 +1,101 @@
+// Recognising the control file's common slips.
+#include "run/control_hints.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "records/ascii_text.h"
+#include "records/failures.h"
+#include "records/file_names.h"
+
+namespace obs {
+
+namespace {
+
+constexpr std::size_t bytes_looked_at = 64;
+constexpr int lowest_usaf_number = 100000;
+constexpr int highest_usaf_number = 999999;
+
+bool exists(const std::string& name) {
+  std::error_code error;
+  return !name.empty() && std::filesystem::is_regular_file(resolve_input_name(name), error);
+}
+
+// A byte-order mark of UTF-16, or the zero bytes of its ASCII characters.
+bool looks_like_utf16(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::array<char, bytes_looked_at> bytes{};
+  file.read(bytes.data(), bytes.size());
+  const std::size_t count = static_cast<std::size_t>(file.gcount());
+  if (count >= 2) {
+    const auto first = static_cast<unsigned char>(bytes[0]);
+    const auto second = static_cast<unsigned char>(bytes[1]);
+    if ((first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF)) return true;
+  }
+  for (std::size_t k = 0; k < count; ++k) {
+    if (bytes[k] == '\0') return true;
+  }
+  return false;
+}
+
+struct CommonName {
+  std::string_view word;  // lower case
+  std::string_view keyword;
+};
+constexpr std::array<CommonName, 6> common_names = {{
+    {"isd", "td3505 (ISD records)"},
+    {"lcd", "lcdstd or lcdmet (LCD files in standard or metric units)"},
+    {"metar", "td3505 (ISD records), lcdstd or lcdmet (LCD files) or newcsv (QCLCD files), which hold the METAR reports"},
+    {"qclcd", "newcsv (QCLCD files)"},
+    {"datsav", "abbrds or ish (abbreviated DATSAV3 records)"},
+    {"ncdc", "td3505, lcdstd, lcdmet or newcsv, by the file's layout"},
+}};
+
+}  // namespace
+
+void refuse_unreadable_control_file(const std::string& name, const std::string& path) {
+  if (!exists(path)) {
+    const std::string hidden = name + ".txt";
+    if (exists(hidden)) {
+      throw RefusedRun("there is no " + name + ", but there is " + resolve_input_name(hidden) +
+                       ": Windows hides the extension .txt, so rename the file " + name);
+    }
+    return;
+  }
+  if (looks_like_utf16(path)) {
+    throw RefusedRun(path + " is in UTF-16 (Notepad's 'Unicode'): save it as ANSI or UTF-8 text");
+  }
+}
+
+void refuse_file_as_state(std::string_view state_record, const std::string& control_name, long line) {
+  const std::string text(trim_characters(state_record, " \t"));
+  if (text.size() <= 2 || !exists(text)) return;
+  throw RefusedRun(control_name + ", line " + std::to_string(line) + ": the state line seems to be missing: '" + text +
+                   "', an input file, was read as the state; the city and the state come on the two lines after "
+                   "the control record");
+}
+
+bool holds_comment(std::string_view line) {
+  const std::size_t hash = line.find('#');
+  if (hash == std::string_view::npos) return false;
+  if (hash != 0 && line[hash - 1] != ' ' && line[hash - 1] != '\t') return false;
+  return !exists(std::string(line));
+}
+
+std::optional<std::string> closest_format_keyword(std::string_view keyword) {
+  const std::string word(trim_right(keyword));
+  for (const CommonName& name : common_names) {
+    if (same_ignoring_case(word, name.word)) return std::string(name.keyword);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> usaf_number_hint(int station_number) {
+  if (station_number < lowest_usaf_number || station_number > highest_usaf_number) return std::nullopt;
+  return "a six-digit number is a USAF number: the station number is the five-digit WBAN number "
+         "(obs2samson --init finds it in the files)";
+}
+
+}  // namespace obs
