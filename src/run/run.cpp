@@ -140,7 +140,7 @@ std::vector<std::string> control_warning_lines(const RunPlan& plan, const std::v
                                                const RunWarnings& warnings) {
   RecordSource control = RecordSource::open_file(plan.control_path);
   std::vector<std::string> lines = fractional_value_warnings(control_record_texts(control));
-  (void)surveys;
+  for (std::string& line : station_warnings(plan.settings, surveys)) lines.push_back(std::move(line));
   if (std::optional<std::string> line = time_zone_sign_warning(plan.settings.station)) lines.push_back(std::move(*line));
   // The hours written: the period's where it has an end, else the observations'.
   const std::optional<int> first_hour =

@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const good_control =
-    "out1.sam out2.sam 12345 -6 N 35 05 W 097 30 0366 abbrds subslp 50\n"
+    "out1.sam out2.sam 13967 -6 N 35 05 W 097 30 0366 abbrds subslp 50\n"
     "ANYTOWN\n"
     "ZZ\n"
     "in.txt\n";

@@ -30,7 +30,7 @@ using test::write_file;
 
 std::string control_file(const std::string& unfilled, const std::string& filled, const std::string& format,
                          const std::vector<std::string>& inputs) {
-  std::string text = unfilled + " " + filled + " 12345 -6 N 35 05 W 097 30 0366 " + format + " subslp 50\n" +
+  std::string text = unfilled + " " + filled + " 13904 -6 N 35 05 W 097 30 0366 " + format + " subslp 50\n" +
                      "ANYTOWN\nZZ\n";
   for (const std::string& input : inputs) text += input + "\n";
   return text;

@@ -37,15 +37,23 @@ std::string july_file(int first, int last) {
   return text;
 }
 
-std::string control(const std::string& format, int cutoff, const std::string& inputs) {
-  return "out1.sam out2.sam 12345 -6 N 35 05 W 097 30 0366 " + format + " subslp " + std::to_string(cutoff) +
+// The station values of the control record: number, time zone, position, elevation.
+const std::string any_station = "12345 -6 N 35 05 W 097 30 0366";
+const std::string groton_station = "14707 -5 N 41 20 W 072 03 0002";
+const std::string austin_station = "13904 -6 N 30 11 W 097 41 0151";
+const std::string atlanta_station = "13874 -5 N 33 38 W 084 26 0308";
+
+std::string control(const std::string& format, int cutoff, const std::string& inputs,
+                    const std::string& station = any_station) {
+  return "out1.sam out2.sam " + station + " " + format + " subslp " + std::to_string(cutoff) +
          "\nANYTOWN\nZZ\n" + inputs;
 }
 
 // Converts a copy of `file`, named `name`, alone under the format keyword csv.
-RunResult convert_comma_copy(const TempDir& dir, const fs::path& file, const std::string& name) {
+RunResult convert_comma_copy(const TempDir& dir, const fs::path& file, const std::string& name,
+                             const std::string& station) {
   fs::copy(file, dir / name);
-  write_file(dir / "FILELIST.INP", control("csv", 0, name + "\n"));
+  write_file(dir / "FILELIST.INP", control("csv", 0, name + "\n", station));
   return run_program(dir.path());
 }
 
@@ -85,7 +93,7 @@ TEST(RunWarnings, LinesOfAnotherMonthThanTheHeadingWarn) {
   write_file(dir / "year.txt",
              "Month/Year: 01/2011\nStation Location: AUSTIN (13904)\nLat: 30.183\nLon: -97.680\nElev: 495 ft.\n" +
                  column_names + test::read_file(austin));
-  write_file(dir / "FILELIST.INP", control("csv", 0, "year.txt\n"));
+  write_file(dir / "FILELIST.INP", control("csv", 0, "year.txt\n", austin_station));
   RunResult run = run_program(dir.path());
   EXPECT_EQ(run.status, 0);
   // Line 914 is the first line of 1 February (its line 908 in the file as it comes).
@@ -97,7 +105,7 @@ TEST(RunWarnings, LinesOfAnotherMonthThanTheHeadingWarn) {
 TEST(RunWarnings, WellFormedRealStationsWarnOfNothing) {
   OBS_REQUIRE_REAL_DATA(groton, "qclcd/NCDC-LCD.txt");
   TempDir dir;
-  RunResult run = convert_comma_copy(dir, groton, "groton.txt");
+  RunResult run = convert_comma_copy(dir, groton, "groton.txt", groton_station);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
 
@@ -112,7 +120,7 @@ TEST(RunWarnings, WellFormedRealStationsWarnOfNothing) {
 TEST(RunWarnings, AustinFileAsItComesConvertsNothing) {
   OBS_REQUIRE_REAL_DATA(austin, "qclcd/NOAA_QCLCD_2011_hourly_13904.txt");
   TempDir dir;
-  RunResult run = convert_comma_copy(dir, austin, "austin.txt");
+  RunResult run = convert_comma_copy(dir, austin, "austin.txt", austin_station);
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.err,
             "obs2samson: warning: no observation was taken from austin.txt (10338 lines, format keyword csv): it "
@@ -129,7 +137,7 @@ TEST(RunWarnings, LcdRowsAllDroppedByTheMinuteRulesSaySo) {
              "STATION,DATE,REPORT_TYPE,HourlyDryBulbTemperature\n"
              "72219013874,2020-01-01T00:52:00,FM-15,50\n"
              "72219013874,2020-01-01T01:52:00,FM-15,49\n");
-  write_file(dir / "FILELIST.INP", control("lcdstd", 0, "lcd.csv\n"));
+  write_file(dir / "FILELIST.INP", control("lcdstd", 0, "lcd.csv\n", atlanta_station));
   RunResult run = run_program(dir.path());
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.err,
