@@ -1,0 +1,258 @@
+// obs2samson --init on the real files of four stations and on small files
+// that show each refusal: FILELIST.INP as written byte for byte, what the
+// console says, and the conversion that follows it, silent and complete.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace obs {
+namespace {
+
+namespace fs = std::filesystem;
+using test::read_file;
+using test::run_program;
+using test::RunResult;
+using test::TempDir;
+using test::write_file;
+
+// The control file as --init writes it: records end with CR LF.
+std::string control_text(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// Runs --init in `dir` on a copy of `file` named `name`.
+RunResult init_on_copy(const TempDir& dir, const fs::path& file, const std::string& name, const std::string& options) {
+  fs::copy(file, dir / name);
+  return run_program(dir.path(), "", "--init " + options + (options.empty() ? "" : " ") + name);
+}
+
+// Only the inputs and FILELIST.INP: --init writes nothing else.
+void expect_only_files(const TempDir& dir, const std::vector<std::string>& names) {
+  std::vector<std::string> seen;
+  for (const auto& entry : fs::directory_iterator(dir.path())) seen.push_back(entry.path().filename().string());
+  std::sort(seen.begin(), seen.end());
+  std::vector<std::string> wanted = names;
+  std::sort(wanted.begin(), wanted.end());
+  EXPECT_EQ(seen, wanted);
+}
+
+TEST(Init, OHareIsdFileGivesItsMainPositionAndTheMinuteOfItsMetars) {
+  OBS_REQUIRE_REAL_DATA(ohare, "isd/725300-94846-2014.gz");
+  TempDir dir;
+  const RunResult init = init_on_copy(dir, ohare, "725300-94846-2014.gz", "--tz -6");
+  EXPECT_EQ(init.status, 0);
+  EXPECT_EQ(init.err, "");
+  // 41.995 is 41 degrees 59.7 minutes: 42 00; -87.934 is 87 degrees 56.04 minutes.
+  const std::string control = control_text({
+      "94846-2014-unfilled.sam 94846-2014-filled.sam 94846 -6 N 42 00 W 087 56 0205 td3505 stnprs 51",
+      "94846",
+      "XX",
+      "725300-94846-2014.gz",
+  });
+  EXPECT_EQ(read_file(dir / "FILELIST.INP"), control);
+  EXPECT_EQ(init.out,
+            "obs2samson: wrote FILELIST.INP:\n"
+            "94846-2014-unfilled.sam 94846-2014-filled.sam 94846 -6 N 42 00 W 087 56 0205 td3505 stnprs 51\n"
+            "94846\n"
+            "XX\n"
+            "725300-94846-2014.gz\n"
+            "where the values came from:\n"
+            "  station number 94846: the WBAN number of 725300-94846-2014.gz\n"
+            "  time zone -6: --tz\n"
+            "  latitude N 42 00: 41.9950, the position of 725300-94846-2014.gz, rounded to the minute\n"
+            "  longitude W 087 56: -87.9340, the position of 725300-94846-2014.gz, rounded to the minute\n"
+            "  elevation 0205: 205.0 m, the files, rounded to whole metres\n"
+            "  format keyword td3505: ISD records, from the content of 725300-94846-2014.gz\n"
+            "  pressure keyword stnprs: the station pressure, which AERMET uses\n"
+            "  minute cutoff 51: gives 8746 hours a routine report, the most of 0 and 40 to 59 (within one in a "
+            "thousand, the larger cutoff)\n"
+            "  city 94846: the station number: 725300-94846-2014.gz names no city (give --city)\n"
+            "  state XX: 725300-94846-2014.gz names no state (give --state)\n"
+            "  output files: the station number and the years of the records\n"
+            "  input files: in calendar order of their first record\n");
+  expect_only_files(dir, {"725300-94846-2014.gz", "FILELIST.INP"});
+
+  const RunResult run = run_program(dir.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  // Two header lines, then the hours from 2013-12-31 hour 24 (2014-01-01 00:00 UTC) to
+  // 2014-12-31 hour 24 (the METAR of 23:51 taken for 2015-01-01 00:00): 8761.
+  const std::string unfilled = read_file(dir / "94846-2014-unfilled.sam");
+  EXPECT_EQ(std::count(unfilled.begin(), unfilled.end(), '\n'), 8763);
+  EXPECT_EQ(unfilled.substr(0, unfilled.find('\r')), "~94846 94846                  XX  -6  N42 00  W087 56   205");
+}
+
+TEST(Init, LincolnLcdFileGivesItsTimeZoneNameAndState) {
+  OBS_REQUIRE_REAL_DATA(lincoln, "lcd/lcd-metric-USW00014939-2023-01-excerpt.csv");
+  TempDir dir;
+  const RunResult init = init_on_copy(dir, lincoln, "lincoln.csv", "");
+  EXPECT_EQ(init.status, 0);
+  EXPECT_EQ(init.err, "");
+  // METAR KLNK 010654Z in the row of 2023-01-01T00:54: -6. 40.8508 is 40 51.05, -96.7475 is 96 44.85.
+  EXPECT_EQ(read_file(dir / "FILELIST.INP"),
+            control_text({"14939-2023-unfilled.sam 14939-2023-filled.sam 14939 -6 N 40 51 W 096 45 0363 lcdmet stnprs 54",
+                          "LINCOLN AIRPORT", "NE", "lincoln.csv"}));
+  EXPECT_NE(init.out.find("  time zone -6: the METAR times in REM against DATE in lincoln.csv"), std::string::npos)
+      << init.out;
+  const RunResult run = run_program(dir.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(Init, AtlantaLcdFileAsksForItsPositionAndGivesItsTimeZone) {
+  OBS_REQUIRE_REAL_DATA(atlanta, "lcd/lcd-standard-72219013874-2020-01-02.csv");
+  TempDir dir;
+  const RunResult refused = init_on_copy(dir, atlanta, "atlanta.csv", "");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err,
+            "obs2samson: atlanta.csv holds no position (an LCD file in standard units): give --lat, --lon and "
+            "--elev (decimal degrees, negative for S and W; metres)\n");
+  expect_only_files(dir, {"atlanta.csv"});
+
+  const RunResult init = run_program(dir.path(), "", "--init --lat 33.6301 --lon -84.4418 --elev 308 atlanta.csv");
+  EXPECT_EQ(init.status, 0);
+  // METAR KATL 010552Z in the row of 2020-01-01T00:52: -5. 33.6301 is 33 37.806, -84.4418 is 84 26.508.
+  EXPECT_EQ(read_file(dir / "FILELIST.INP"),
+            control_text({"13874-2020-unfilled.sam 13874-2020-filled.sam 13874 -5 N 33 38 W 084 27 0308 lcdstd stnprs 52",
+                          "13874", "XX", "atlanta.csv"}));
+}
+
+TEST(Init, GrotonQclcdFileGivesItsHeadingsStationAndPosition) {
+  OBS_REQUIRE_REAL_DATA(groton, "qclcd/NCDC-LCD.txt");
+  TempDir dir;
+  const RunResult init = init_on_copy(dir, groton, "groton.txt", "--tz -5");
+  EXPECT_EQ(init.status, 0);
+  EXPECT_EQ(init.err, "");
+  // Lat: 41.328 is 41 19.68; Lon: -72.049 is 72 02.94; Elev: 5 ft. is 1.524 m.
+  EXPECT_EQ(read_file(dir / "FILELIST.INP"),
+            control_text({"14707-2008-unfilled.sam 14707-2008-filled.sam 14707 -5 N 41 20 W 072 03 0002 newcsv stnprs 56",
+                          "GROTON-NEW LONDON AIRP", "XX", "groton.txt"}));
+  const RunResult run = run_program(dir.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(Init, OptionsGiveTheCityStateCutoffAndPosition) {
+  TempDir dir;
+  write_file(dir / "b.txt",
+             "  USAF  WBAN YR--MODAHRMN DIR SPD\n"
+             "723530 13967 200501010200 180   8\n");
+  write_file(dir / "a.txt",
+             "  USAF  WBAN YR--MODAHRMN DIR SPD\n"
+             "723530 13967 200412312300 180   8\n");
+  const RunResult init = run_program(
+      dir.path(), "", "--init --tz=-6 --lat 35.3931 --lon -97.6008 --elev 397.5 --city \"OKLAHOMA CITY WILL ROGERS\" "
+                      "--state OK --cutoff 50 b.txt a.txt");
+  EXPECT_EQ(init.status, 0) << init.err;
+  // The files in calendar order; the city cut to 22 characters; 397.5 m rounds to 398.
+  EXPECT_EQ(read_file(dir / "FILELIST.INP"),
+            control_text({"13967-2004-2005-unfilled.sam 13967-2004-2005-filled.sam 13967 -6 N 35 24 W 097 36 0398 ish "
+                          "stnprs 50",
+                          "OKLAHOMA CITY WILL ROG", "OK", "a.txt", "b.txt"}));
+}
+
+TEST(Init, CenturyCrossingIsWrittenWithItsWarning) {
+  TempDir dir;
+  write_file(dir / "old.txt", "  USAF  WBAN YR--MODAHRMN\n029750 99999 199912312300 180\n");
+  write_file(dir / "new.txt", "  USAF  WBAN YR--MODAHRMN\n029750 99999 200001010000 180\n");
+  const RunResult init = run_program(dir.path(), "", "--init --tz 2 --lat 60.255 --lon 25.043 --elev 17 old.txt new.txt");
+  EXPECT_EQ(init.status, 0);
+  EXPECT_EQ(init.err,
+            "obs2samson: warning: the hours written cross from 1999 into 2000: SAMSON years have two digits and "
+            "readers such as AERMET stop at the change, so convert each century in a run of its own\n");
+  // No WBAN number: the last five digits of the USAF number.
+  EXPECT_EQ(read_file(dir / "FILELIST.INP"),
+            control_text({"29750-1999-2000-unfilled.sam 29750-1999-2000-filled.sam 29750 2 N 60 15 E 025 03 0017 ish "
+                          "stnprs 59",
+                          "29750", "XX", "old.txt", "new.txt"}));
+}
+
+struct Refusal {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> files;
+  std::string arguments;
+  std::string err;
+};
+
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
+class InitRefusal : public testing::TestWithParam<Refusal> {};
+
+const std::string isd_record_94846 =
+    "0193725300948462014010100496+41995-087934FM-16+0205KORD V030\n";
+const std::string isd_record_93741 =
+    "0248723086937412022010100547+37132-076494FM-15+0016KPHF V020\n";
+// What a command line that --init cannot read adds after its reason.
+const std::string usage_text =
+    "\nUsage: obs2samson [--help | --version]\n"
+    "       obs2samson --init [--tz H] [--lat D --lon D --elev M]\n"
+    "                  [--city C] [--state S] [--cutoff N] [--force] FILE...\n"
+    "Run it without arguments in the folder that holds FILELIST.INP.\n"
+    "Try 'obs2samson --help' for more information.";
+
+const std::string abbreviated_file = "  USAF  WBAN YR--MODAHRMN\n723530 13967 200501010000 180\n";
+
+TEST_P(InitRefusal, RefusesWithStatus2AndWritesNothing) {
+  const Refusal& c = GetParam();
+  TempDir dir;
+  std::vector<std::string> names;
+  for (const auto& [name, content] : c.files) {
+    write_file(dir / name, content);
+    names.push_back(name);
+  }
+  const RunResult result = run_program(dir.path(), "", c.arguments);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "obs2samson: " + c.err + "\n");
+  expect_only_files(dir, names);
+  for (const auto& [name, content] : c.files) EXPECT_EQ(read_file(dir / name), content) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InitRefusal,
+    testing::Values(
+        Refusal{"existing_control_file",
+                {{"a.txt", abbreviated_file}, {"FILELIST.INP", "old\n"}},
+                "--init --tz -6 --lat 35 --lon -97 --elev 390 a.txt",
+                "FILELIST.INP is there already: --init replaces it only with --force"},
+        Refusal{"two_stations",
+                {{"ord.txt", isd_record_94846}, {"phf.txt", isd_record_93741}},
+                "--init --tz -6 ord.txt phf.txt",
+                "ord.txt is of station 94846 (725300 94846) and phf.txt of station 93741 (723086 93741): "
+                "FILELIST.INP is for one station, so list each station's files in a folder of its own"},
+        Refusal{"isd_without_time_zone",
+                {{"ord.txt", isd_record_94846}},
+                "--init ord.txt",
+                "give --tz: ord.txt holds ISD records, in UTC and without a time zone"},
+        Refusal{"abbreviated_without_position",
+                {{"a.txt", abbreviated_file}},
+                "--init --tz -6 --elev 390 a.txt",
+                "a.txt holds no position (abbreviated DATSAV3 records): give --lat and --lon (decimal degrees, "
+                "negative for S and W; metres)"},
+        Refusal{"unknown_format",
+                {{"notes.txt", "nothing to see\n"}},
+                "--init --tz -6 notes.txt",
+                "notes.txt: not a file obs2samson reads (ISD records, LCD or QCLCD files, abbreviated DATSAV3 "
+                "records)"},
+        Refusal{"missing_file", {}, "--init --tz -6 gone.txt", "cannot open gone.txt"},
+        Refusal{"no_files", {}, "--init --tz -6",
+                "--init needs the input files" + usage_text},
+        Refusal{"cutoff_outside_its_values",
+                {{"a.txt", abbreviated_file}},
+                "--init --tz -6 --lat 35 --lon -97 --elev 390 --cutoff 30 a.txt",
+                "--cutoff 30 is not a minute cutoff (0 or 40 to 59)"},
+        Refusal{"time_zone_not_a_number",
+                {{"a.txt", abbreviated_file}},
+                "--init --tz -6.5 a.txt",
+                "--tz takes a number, not '-6.5'" + usage_text}),
+    [](const testing::TestParamInfo<Refusal>& case_info) { return std::string(case_info.param.name); });
+
+}  // namespace
+}  // namespace obs
