@@ -76,7 +76,7 @@ std::string position_text(float latitude, float longitude) {
   const DegreesMinutes lon = longitude_of(longitude);
   return std::string(1, lat.hemisphere) + " " + two_digits_text(lat.degrees, 2) + " " + two_digits_text(lat.minutes, 2) +
          " " + std::string(1, lon.hemisphere) + " " + two_digits_text(lon.degrees, 3) + " " +
-         two_digits_text(lon.minutes, 2) + " (" + decimal_text(latitude, 3) + ", " + decimal_text(longitude, 3) + ")";
+         two_digits_text(lon.minutes, 2) + " (" + decimal_text(latitude, 4) + ", " + decimal_text(longitude, 4) + ")";
 }
 
 const FileSurvey* first_with_position(const std::vector<FileSurvey>& surveys) {

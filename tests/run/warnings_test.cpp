@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "test_support.h"
 
@@ -160,6 +162,107 @@ TEST(RunWarnings, SeveralFilesWithoutObservationsEachWarn) {
             "after its heading lines is shorter than 28 characters\n"
             "obs2samson: no observation was converted: none of the 2 input files gave one (see the warnings above)\n");
 }
+
+// Two rows of the Lincoln LCD file as it comes (METAR times in REM, UTC six
+// hours ahead of DATE) and its correct station values.
+const std::string lincoln_rows =
+    "STATION,DATE,LATITUDE,LONGITUDE,ELEVATION,NAME,REPORT_TYPE,HourlyDryBulbTemperature,HourlyStationPressure,REM\n"
+    "USW00014939,2023-01-01T00:54:00,40.8508,-96.7475,362.7,\"LINCOLN AIRPORT, NE US\",FM-15,-2.2,966.3,"
+    "MET10901/01/23 00:54:02 METAR KLNK 010654Z 00000KT 10SM M02/M03 A2853\n"
+    "USW00014939,2023-01-01T01:54:00,40.8508,-96.7475,362.7,\"LINCOLN AIRPORT, NE US\",FM-15,-2.8,966.4,"
+    "MET10901/01/23 01:54:02 METAR KLNK 010754Z 00000KT 10SM M03/M03 A2854\n";
+const std::string lincoln_station = "14939 -6 N 40 51 W 096 45 0363";
+
+// Abbreviated lines of station 723530 and the given WBAN number, one a timestamp.
+std::string abbreviated_file(const std::string& wban, const std::vector<std::string>& stamps) {
+  std::string text = abbreviated_heading + "\n";
+  for (const std::string& stamp : stamps) {
+    text += "723530 " + wban + " " + stamp +
+            " 050   5 *** 118 BKN 2 4 8 12.5 02 ** ** 9   70   60 1013.6 ***** ****** ***  73 ***** ***** ***** ***** **\n";
+  }
+  return text;
+}
+
+struct ControlWarningCase {
+  const char* name;
+  std::string station;  // control values 3 to 11
+  std::string format;
+  int cutoff;
+  std::vector<std::pair<std::string, std::string>> files;  // listed in this order
+  std::string err;      // the whole standard error
+};
+
+void PrintTo(const ControlWarningCase& c, std::ostream* os) { *os << c.name; }
+
+class ControlWarning : public testing::TestWithParam<ControlWarningCase> {};
+
+TEST_P(ControlWarning, WarnsInOneLineAndConverts) {
+  const ControlWarningCase& c = GetParam();
+  TempDir dir;
+  std::string list;
+  for (const auto& [name, content] : c.files) {
+    write_file(dir / name, content);
+    list += name + "\n";
+  }
+  write_file(dir / "FILELIST.INP", control(c.format, c.cutoff, list, c.station));
+  const RunResult run = run_program(dir.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, c.err);
+  EXPECT_NE(fs::file_size(dir / "out1.sam"), 0u);
+}
+
+const std::string warning = "obs2samson: warning: ";
+const std::vector<std::string> one_hour = {"200507010100"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ControlWarning,
+    testing::Values(
+        ControlWarningCase{"correct_control_record", lincoln_station, "lcdmet", 54, {{"lincoln.csv", lincoln_rows}}, ""},
+        ControlWarningCase{"position_of_a_cut_decimal", "14939 -6 N 40 00 W 096 45 0363", "lcdmet", 54,
+                           {{"lincoln.csv", lincoln_rows}},
+                           warning + "the control record's position N 40 00 W 096 45 (40.0000, -96.7500) is more than "
+                                     "0.1 degree from that of lincoln.csv, N 40 51 W 096 45 (40.8508, -96.7475)\n"},
+        ControlWarningCase{"elevation_in_feet", "14939 -6 N 40 51 W 096 45 1190", "lcdmet", 54,
+                           {{"lincoln.csv", lincoln_rows}},
+                           warning + "the control record's elevation 1190 m is more than 50 m from that of "
+                                     "lincoln.csv, 362.7 m; the elevation is in metres\n"},
+        ControlWarningCase{"station_number_not_the_wban_number", "12345 -6 N 40 51 W 096 45 0363", "lcdmet", 54,
+                           {{"lincoln.csv", lincoln_rows}},
+                           warning + "the control record's station number 12345 is not the WBAN number of "
+                                     "lincoln.csv, 14939\n"},
+        ControlWarningCase{"time_zone_of_other_metar_times", "14939 -5 N 40 51 W 096 45 0363", "lcdmet", 54,
+                           {{"lincoln.csv", lincoln_rows}},
+                           warning + "the control record's time zone -5 is not that of lincoln.csv: the METAR times "
+                                     "in its REM column give -6 against its DATE\n"},
+        ControlWarningCase{"positive_time_zone_in_the_west", "12345 6 N 35 05 W 097 30 0366", "abbrds", 0,
+                           {{"a.txt", abbreviated_file("99999", one_hour)}},
+                           warning + "the time zone 6 is east of Greenwich, but the longitude W 097 30 is west of it: "
+                                     "time zones west of Greenwich are negative (Chicago -6), east positive\n"},
+        ControlWarningCase{"negative_time_zone_in_the_east", "12345 -2 N 60 15 E 025 03 0017", "abbrds", 0,
+                           {{"a.txt", abbreviated_file("99999", one_hour)}},
+                           warning + "the time zone -2 is west of Greenwich, but the longitude E 025 03 is east of it: "
+                                     "time zones west of Greenwich are negative (Chicago -6), east positive\n"},
+        ControlWarningCase{"negative_time_zone_near_greenwich", "12345 -1 N 51 28 E 000 00 0046", "abbrds", 0,
+                           {{"a.txt", abbreviated_file("99999", one_hour)}}, ""},
+        ControlWarningCase{"two_stations", "13967 -6 N 35 23 W 097 36 0390", "abbrds", 0,
+                           {{"a.txt", abbreviated_file("13967", one_hour)},
+                            {"b.txt", abbreviated_file("93741", {"200507010300"})}},
+                           warning + "b.txt is of station 93741 (723530 93741), not of a.txt's 13967 (723530 13967); "
+                                     "FILELIST.INP is for one station\n"},
+        ControlWarningCase{"century_crossing", "12345 -6 N 35 05 W 097 30 0366", "abbrds", 0,
+                           {{"a.txt", abbreviated_file("99999", {"199912312200"})},
+                            {"b.txt", abbreviated_file("99999", {"200001010100"})}},
+                           warning + "the hours written cross from 1999 into 2000: SAMSON years have two digits and "
+                                     "readers such as AERMET stop at the change, so convert each century in a run of "
+                                     "its own\n"},
+        ControlWarningCase{"fractions_where_whole_numbers_belong", "12345.0 -6 N 41.995 0 W 87.934 0 205.7", "abbrds",
+                           0, {{"a.txt", abbreviated_file("99999", one_hour)}},
+                           warning + "latitude degrees 41.995 was read as 41; latitude and longitude are degrees and "
+                                     "minutes: 41.995 is 41 60, that is 42 00\n" +
+                               warning + "longitude degrees 87.934 was read as 87; latitude and longitude are degrees "
+                                         "and minutes: 87.934 is 087 56\n" +
+                               warning + "elevation 205.7 was read as 205; the elevation is whole metres\n"}),
+    [](const testing::TestParamInfo<ControlWarningCase>& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace obs
