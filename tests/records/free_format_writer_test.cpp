@@ -69,6 +69,28 @@ TEST(FreeFormatOutput, LongTextGoesIn79CharacterPieces) {
   EXPECT_EQ(joined, line);
 }
 
+TEST(FreeFormatOutput, WordsBreakAtBlanksInsteadOfInsideAWord) {
+  const std::string reason = "the timestamp is not a date and time";
+  const std::string where = " In very/long/folder/name/of/the/station/files/jan05.txt, line 12: " + reason;
+  const struct {
+    std::string text;
+    std::vector<std::string> records;
+  } cases[] = {
+      {" Short message", {"  Short message"}},
+      // 79 characters still fit one record.
+      {std::string(78, 'x') + "y", {" " + std::string(78, 'x') + "y"}},
+      {where,
+       {"  In very/long/folder/name/of/the/station/files/jan05.txt, line 12: the", "  timestamp is not a date and time"}},
+      // A word longer than a record is cut where the record ends.
+      {" " + std::string(100, 'w'), {"  " + std::string(78, 'w'), "  " + std::string(22, 'w')}},
+  };
+  for (const auto& c : cases) {
+    FreeFormatWriter writer;
+    writer.words(c.text);
+    EXPECT_EQ(writer.records(), c.records) << c.text;
+  }
+}
+
 TEST(FreeFormatOutput, EightyColumnRule) {
   FreeFormatWriter hour;  // the intermediate record
   for (int k = 0; k < 6; ++k) hour.integer(k);

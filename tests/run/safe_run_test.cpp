@@ -152,6 +152,57 @@ INSTANTIATE_TEST_SUITE_P(
                 with(input_only, earlier_run))),
     [](const testing::TestParamInfo<SafeRunCase>& case_info) { return std::string(case_info.param.name); });
 
+// UTF-16 as Notepad's "Unicode" saves it: a byte-order mark, then two bytes a character.
+std::string utf16(const std::string& text) {
+  std::string bytes = "\xFF\xFE";
+  for (char c : text) {
+    bytes += c;
+    bytes += '\0';
+  }
+  return bytes;
+}
+
+const std::string station_values = "13904 -6 N 35 05 W 097 30 0366";
+
+INSTANTIATE_TEST_SUITE_P(
+    ControlFileSlips, SafeRun,
+    testing::Values(
+        SafeRunCase{"control_file_in_utf16",
+                    with(input_only, {{"FILELIST.INP", utf16(control("out1.sam", "out2.sam", list, station_values))}}),
+                    2, "obs2samson: FILELIST.INP is in UTF-16 (Notepad's 'Unicode'): save it as ANSI or UTF-8 text\n",
+                    {}},
+        SafeRunCase{"control_file_with_a_hidden_txt_extension",
+                    with(input_only, {{"FILELIST.INP.txt", control("out1.sam", "out2.sam", list, station_values)}}), 2,
+                    "obs2samson: there is no FILELIST.INP, but there is FILELIST.INP.txt: Windows hides the extension "
+                    ".txt, so rename the file FILELIST.INP\n",
+                    {}},
+        SafeRunCase{"state_line_missing",
+                    with(input_only, {{"FILELIST.INP", "out1.sam out2.sam " + station_values +
+                                                           " abbrds subslp 50\nANYTOWN\nin.txt\n"}}),
+                    2,
+                    "obs2samson: FILELIST.INP, line 3: the state line seems to be missing: 'in.txt', an input file, "
+                    "was read as the state; the city and the state come on the two lines after the control record\n",
+                    {}},
+        SafeRunCase{"comment_after_an_input_name",
+                    with(input_only, {{"FILELIST.INP", control("out1.sam", "out2.sam", "in.txt   # January\n",
+                                                               station_values)}}),
+                    2,
+                    "obs2samson: input conversion error in FILELIST.INP, line 4: the input list holds one file name "
+                    "per line and no comments: 'in.txt   # January'\n",
+                    {}}),
+    [](const testing::TestParamInfo<SafeRunCase>& case_info) { return std::string(case_info.param.name); });
+
+// A '#' in the name of a file that is there is part of its name.
+TEST(InputList, NameWithAHashThatIsAFileIsRead) {
+  TempDir dir;
+  write_file(dir / "in #2.txt", abbreviated_input);
+  write_file(dir / "FILELIST.INP", control("out1.sam", "out2.sam", "in #2.txt\n", station_values));
+  const RunResult result = run_program(dir.path());
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_NE(read_file(dir / "out1.sam"), "");
+}
+
 SafeRunCase refused_value(const char* name, const std::string& station, const std::string& err,
                           const std::string& format = "abbrds") {
   Files before = with({{"FILELIST.INP", control("out1.sam", "out2.sam", list, station, format)}},
