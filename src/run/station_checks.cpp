@@ -18,6 +18,7 @@ constexpr const char* warning_start = "obs2samson: warning: ";
 constexpr std::size_t control_values = 14;
 constexpr std::size_t text_length = 130;
 constexpr int first_two_digit_year_of_1900s = 60;
+constexpr int no_station = 99999;
 
 std::string decimal_text(float value, int decimals) {
   char text[32];
@@ -112,7 +113,10 @@ void check_elevation(const StationDescription& station, const std::vector<FileSu
 }
 
 void check_station_number(const StationDescription& station, const FileSurvey& file, std::vector<std::string>& lines) {
-  if (!file.has_wban() || station_number_of(file) == station.station_number) return;
+  // 99999 names no station, as it does in the files; AERMET users may choose it on purpose.
+  if (!file.has_wban() || station_number_of(file) == station.station_number || station.station_number == no_station) {
+    return;
+  }
   lines.push_back(std::string(warning_start) + "the control record's station number " +
                   std::to_string(station.station_number) + " is not the WBAN number of " + file.name + ", " + file.wban);
 }

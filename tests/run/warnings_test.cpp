@@ -230,6 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
                            {{"lincoln.csv", lincoln_rows}},
                            warning + "the control record's station number 12345 is not the WBAN number of "
                                      "lincoln.csv, 14939\n"},
+        ControlWarningCase{"station_number_99999_names_none", "99999 -6 N 40 51 W 096 45 0363", "lcdmet", 54,
+                           {{"lincoln.csv", lincoln_rows}}, ""},
         ControlWarningCase{"time_zone_of_other_metar_times", "14939 -5 N 40 51 W 096 45 0363", "lcdmet", 54,
                            {{"lincoln.csv", lincoln_rows}},
                            warning + "the control record's time zone -5 is not that of lincoln.csv: the METAR times "
