@@ -110,6 +110,8 @@ TEST(CommandLine, EveryOtherArgumentIsRefusedWithStatus2) {
     EXPECT_EQ(action.out, "");
     EXPECT_EQ(action.err.rfind("obs2samson: " + c.reason +
                                    "\nUsage: obs2samson [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
+                                   "       obs2samson --init [--tz H] [--lat D --lon D --elev M]\n"
+                                   "                  [--city C] [--state S] [--cutoff N] [--force] FILE...\n"
                                    "       obs2samson --help | --version\n",
                                0),
               0u)

@@ -191,10 +191,11 @@ const std::string isd_record_93741 =
     "0248723086937412022010100547+37132-076494FM-15+0016KPHF V020\n";
 // What a command line that --init cannot read adds after its reason.
 const std::string usage_text =
-    "\nUsage: obs2samson [--help | --version]\n"
+    "\nUsage: obs2samson [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
     "       obs2samson --init [--tz H] [--lat D --lon D --elev M]\n"
     "                  [--city C] [--state S] [--cutoff N] [--force] FILE...\n"
-    "Run it without arguments in the folder that holds FILELIST.INP.\n"
+    "       obs2samson --help | --version\n"
+    "Run it in the folder that holds FILELIST.INP.\n"
     "Try 'obs2samson --help' for more information.";
 
 const std::string abbreviated_file = "  USAF  WBAN YR--MODAHRMN\n723530 13967 200501010000 180\n";
