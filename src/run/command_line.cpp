@@ -111,6 +111,30 @@ struct RunOptionReader {
 
 }  // namespace
 
+// The part of --help on --init.
+std::string init_help_text() {
+  return
+      "\n"
+      "obs2samson --init [options] FILE... writes FILELIST.INP in the working\n"
+      "directory for the listed files, prints it with where each value came from,\n"
+      "and converts nothing: the format keyword from the files' content, the\n"
+      "station number (the WBAN number, else the last five digits of the USAF\n"
+      "number), the position (ISD control sections, LCD LATITUDE, LONGITUDE and\n"
+      "ELEVATION, QCLCD heading lines) rounded to the minute, the time zone of LCD\n"
+      "files from their METAR times against DATE, city and state from the LCD\n"
+      "NAME or the QCLCD Station Location, stnprs, the minute cutoff that gives\n"
+      "the most hours a routine report, output names from the station and the\n"
+      "years, the files in calendar order. Files of two stations are refused.\n"
+      "  --tz H             time zone, whole hours (ISD, QCLCD and abbreviated files\n"
+      "                     need it: they hold no time zone)\n"
+      "  --lat D --lon D    position in decimal degrees, negative for S and W, and\n"
+      "  --elev M           elevation in metres, for files that hold none\n"
+      "  --city C --state S instead of the files' name (else the station number, XX)\n"
+      "  --cutoff N         minute cutoff, 0 or 40 to 59\n"
+      "  --force            replace an existing FILELIST.INP\n"
+      "Exit status 0: written; 2: refused, with one line naming what is missing.\n";
+}
+
 std::string help_text() {
   std::string text;
   text += usage_line;
@@ -181,28 +205,9 @@ std::string help_text() {
       "                     alone. A period no observation reaches ends with exit\n"
       "                     status 3.\n"
       "  --help             show this text and end\n"
-      "  --version          show the program's version and end\n"
-      "\n"
-      "obs2samson --init [options] FILE... writes FILELIST.INP in the working\n"
-      "directory for the listed files, prints it with where each value came from,\n"
-      "and converts nothing: the format keyword from the files' content, the\n"
-      "station number (the WBAN number, else the last five digits of the USAF\n"
-      "number), the position (ISD control sections, LCD LATITUDE, LONGITUDE and\n"
-      "ELEVATION, QCLCD heading lines) rounded to the minute, the time zone of LCD\n"
-      "files from their METAR times against DATE, city and state from the LCD\n"
-      "NAME or the QCLCD Station Location, stnprs, the minute cutoff that gives\n"
-      "the most hours a routine report, output names from the station and the\n"
-      "years, the files in calendar order. Files of two stations are refused.\n"
-      "  --tz H             time zone, whole hours (ISD, QCLCD and abbreviated files\n"
-      "                     need it: they hold no time zone)\n"
-      "  --lat D --lon D    position in decimal degrees, negative for S and W, and\n"
-      "  --elev M           elevation in metres, for files that hold none\n"
-      "  --city C --state S instead of the files' name (else the station number, XX)\n"
-      "  --cutoff N         minute cutoff, 0 or 40 to 59\n"
-      "  --force            replace an existing FILELIST.INP\n"
-      "Exit status 0: written; 2: refused, with one line naming what is missing.\n"
-      "\n"
-      "The manual page obs2samson(1) and docs/user-guide.md describe every file.\n";
+      "  --version          show the program's version and end\n";
+  text += init_help_text();
+  text += "\nThe manual page obs2samson(1) and docs/user-guide.md describe every file.\n";
   return text;
 }
 

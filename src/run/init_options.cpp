@@ -83,7 +83,8 @@ InitParse parse_init_arguments(const std::vector<std::string>& arguments) {
       return parse;
     }
     if (!option->second(parse.options, value)) {
-      parse.error = name + " takes a number, not '" + value + "'";
+      parse.error = name;
+      parse.error.append(" takes a number, not '").append(value).append("'");
       return parse;
     }
   }

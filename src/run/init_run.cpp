@@ -256,6 +256,7 @@ std::vector<std::string> source_lines(const Draft& d) {
       {"state", &d.state},
   };
   std::vector<std::string> lines;
+  lines.reserve(values.size() + 2);
   for (const auto& [meaning, sourced] : values) lines.push_back("  " + meaning + " " + sourced->value + ": " + sourced->source);
   lines.push_back("  output files: the station number and the years of the records");
   lines.push_back("  input files: in calendar order of their first record");

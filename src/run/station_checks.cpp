@@ -146,10 +146,12 @@ void check_one_station(const std::vector<FileSurvey>& surveys, std::vector<std::
 std::vector<std::string> control_record_texts(RecordSource& control) {
   std::array<std::string, control_values> texts;
   std::vector<ListItem> items;
+  items.reserve(texts.size());
   for (std::string& text : texts) items.push_back(ListItem::text(text, static_cast<int>(text_length)));
   ListReader reader(control);
   reader.read(items.data(), items.size());
   std::vector<std::string> values;
+  values.reserve(texts.size());
   for (const std::string& text : texts) values.emplace_back(trim_blanks(text));
   return values;
 }
@@ -163,8 +165,10 @@ std::vector<std::string> fractional_value_warnings(const std::vector<std::string
     const std::string& text = texts[whole.index];
     const bool degrees = whole.index == 5 || whole.index == 8;
     const std::string why = degrees ? degrees_explanation(text, *value, whole.index == 5 ? 2 : 3) : explanation(whole.index);
-    lines.push_back(std::string(warning_start) + whole.name + " " + text + " was read as " +
-                    std::to_string(static_cast<long>(std::trunc(*value))) + "; " + why);
+    std::string line = warning_start;
+    line.append(whole.name).append(" ").append(text).append(" was read as ");
+    line.append(std::to_string(static_cast<long>(std::trunc(*value)))).append("; ").append(why);
+    lines.push_back(std::move(line));
   }
   return lines;
 }

@@ -196,59 +196,77 @@ std::optional<int> metar_offset(std::string_view timestamp, std::string_view rem
   return std::nullopt;
 }
 
-void survey_lcd(Reading& reading, std::string_view header) {
-  FileSurvey& survey = reading.survey;
-  const std::vector<std::string_view> names = split_all(header, commas_in(header) + 1);
-  std::array<std::optional<std::size_t>, lcd_survey_names.size()> at{};
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    for (std::size_t c = 0; c < lcd_survey_names.size(); ++c) {
-      if (!at[c] && trim_blanks(names[k]) == lcd_survey_names[c]) at[c] = k;
+// Where the surveyed columns are in an LCD file's column-name line.
+class LcdSurveyColumns {
+ public:
+  explicit LcdSurveyColumns(std::string_view header) {
+    const std::vector<std::string_view> names = split_all(header, commas_in(header) + 1);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      for (std::size_t c = 0; c < lcd_survey_names.size(); ++c) {
+        if (!at_[c] && trim_blanks(names[k]) == lcd_survey_names[c]) at_[c] = k;
+      }
+    }
+    for (const auto& position : at_) {
+      if (position) wanted_ = std::max(wanted_, *position + 1);
     }
   }
-  std::size_t wanted = 0;
-  for (const auto& position : at) {
-    if (position) wanted = std::max(wanted, *position + 1);
-  }
-  const auto field = [&](const std::vector<std::string_view>& fields, LcdSurveyColumn column) -> std::string_view {
-    const auto& position = at[static_cast<std::size_t>(column)];
+  std::size_t wanted() const { return wanted_; }
+  std::string_view field(const std::vector<std::string_view>& fields, LcdSurveyColumn column) const {
+    const auto& position = at_[static_cast<std::size_t>(column)];
     return position && *position < fields.size() ? trim_blanks(fields[*position]) : std::string_view{};
-  };
+  }
+
+ private:
+  std::array<std::optional<std::size_t>, lcd_survey_names.size()> at_{};
+  std::size_t wanted_ = 0;
+};
+
+// What the rows of an LCD file give, counted over the rows.
+struct LcdCounts {
   PositionCount positions;
   OffsetCount offsets;
   std::optional<bool> metric;
-  std::string_view row;
-  std::string timestamp;
-  while (reading.next(row)) {
-    const std::vector<std::string_view> fields = split_all(row, wanted);
-    if (survey.station_id.empty()) {
-      survey.station_id = std::string(field(fields, LcdSurveyColumn::station));
-      survey.station_name = std::string(field(fields, LcdSurveyColumn::name));
-    }
-    const std::string_view lat = field(fields, LcdSurveyColumn::latitude);
-    const std::string_view lon = field(fields, LcdSurveyColumn::longitude);
-    if (!lat.empty() && !lon.empty()) {
-      positions.add(std::string(lat) + "," + std::string(lon) + "," + std::string(field(fields, LcdSurveyColumn::elevation)));
-    }
-    if (!metric) {
-      if (const std::optional<float> pressure = number_of(field(fields, LcdSurveyColumn::station_pressure))) {
-        metric = *pressure > lcd_pressure_unit_boundary;
-      }
-    }
-    if (!lcd_timestamp(field(fields, LcdSurveyColumn::date), timestamp)) continue;
-    const std::string_view type = field(fields, LcdSurveyColumn::report_type);
-    if (type == "SOD" || type == "SOM") continue;
-    reading.timed(timestamp, type == "FM-15");
-    if (const std::optional<int> offset = metar_offset(timestamp, field(fields, LcdSurveyColumn::rem))) {
-      offsets.add(*offset);
+};
+
+void survey_lcd_row(Reading& reading, const LcdSurveyColumns& columns, std::string_view row, LcdCounts& counts) {
+  FileSurvey& survey = reading.survey;
+  const std::vector<std::string_view> fields = split_all(row, columns.wanted());
+  const auto field = [&](LcdSurveyColumn column) { return columns.field(fields, column); };
+  if (survey.station_id.empty()) {
+    survey.station_id = std::string(field(LcdSurveyColumn::station));
+    survey.station_name = std::string(field(LcdSurveyColumn::name));
+  }
+  const std::string_view lat = field(LcdSurveyColumn::latitude);
+  const std::string_view lon = field(LcdSurveyColumn::longitude);
+  if (!lat.empty() && !lon.empty()) {
+    counts.positions.add(std::string(lat) + "," + std::string(lon) + "," + std::string(field(LcdSurveyColumn::elevation)));
+  }
+  if (!counts.metric) {
+    if (const std::optional<float> pressure = number_of(field(LcdSurveyColumn::station_pressure))) {
+      counts.metric = *pressure > lcd_pressure_unit_boundary;
     }
   }
-  survey.format = metric.value_or(false) ? SurveyedFormat::lcd_metric : SurveyedFormat::lcd_standard;
+  std::string timestamp;
+  if (!lcd_timestamp(field(LcdSurveyColumn::date), timestamp)) return;
+  const std::string_view type = field(LcdSurveyColumn::report_type);
+  if (type == "SOD" || type == "SOM") return;  // daily and monthly summaries
+  reading.timed(timestamp, type == "FM-15");
+  if (const std::optional<int> offset = metar_offset(timestamp, field(LcdSurveyColumn::rem))) counts.offsets.add(*offset);
+}
+
+void survey_lcd(Reading& reading, std::string_view header) {
+  FileSurvey& survey = reading.survey;
+  const LcdSurveyColumns columns(header);
+  LcdCounts counts;
+  std::string_view row;
+  while (reading.next(row)) survey_lcd_row(reading, columns, row, counts);
+  survey.format = counts.metric.value_or(false) ? SurveyedFormat::lcd_metric : SurveyedFormat::lcd_standard;
   const std::string& id = survey.station_id;
   if (id.size() >= 5 && all_digits(std::string_view(id).substr(id.size() - 5))) survey.wban = id.substr(id.size() - 5);
   if (id.size() == 11 && all_digits(id)) survey.usaf = id.substr(0, 6);
-  survey.metar_offset = offsets.most_given();
-  survey.metar_rows = offsets.total();
-  if (const std::optional<std::string> key = positions.most_given()) {
+  survey.metar_offset = counts.offsets.most_given();
+  survey.metar_rows = counts.offsets.total();
+  if (const std::optional<std::string> key = counts.positions.most_given()) {
     const std::string_view text = *key;
     const std::size_t first = text.find(',');
     const std::size_t second = text.find(',', first + 1);
