@@ -189,6 +189,22 @@ TEST(Aermet, ReadsTheDemoStationWhole) {
   for (const std::string& name : output_names(dir.path())) expect_read_whole(dir / name, "demo " + name);
 }
 
+// The O'Hare ISD file of 2014 converted as --init set it up: every hour read.
+TEST(Aermet, ReadsTheOHareStationThatInitWroteWhole) {
+  OBS_REQUIRE_AERMET();
+  OBS_REQUIRE_REAL_DATA(ohare, "isd/725300-94846-2014.gz");
+  TempDir dir;
+  fs::copy(ohare, dir / "725300-94846-2014.gz");
+  const test::RunResult init = test::run_program(dir.path(), "", "--init --tz -6 725300-94846-2014.gz");
+  ASSERT_EQ(init.status, 0) << init.err;
+  const test::RunResult run = test::run_program(dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  for (const char* name : {"94846-2014-unfilled.sam", "94846-2014-filled.sam"}) {
+    expect_read_whole(dir / name, std::string("O'Hare ") + name);
+  }
+}
+
 // The report of an abbreviated file at `timestamp` given an impossible
 // observation: a dew point of 88 F (31.1 C) under a temperature of 15 F
 // (-9.4 C), whose relative humidity does not fit its field. The values stand
