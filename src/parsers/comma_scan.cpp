@@ -132,47 +132,103 @@ std::size_t find_commas(std::string_view text, std::size_t wanted, std::uint16_t
   return std::min(found, wanted);
 }
 
-CommaCount count_commas(std::string_view text) {
-  const char* const data = text.data();
-  const std::size_t size = text.size();
+namespace {
+
+// The commas of text from pos on (size at least 16), sixteen characters at a
+// time, four blocks a round; quoted is set when any of them is a double quote.
+std::size_t count_block_commas(const char* data, std::size_t size, std::size_t pos, bool& quoted) {
   const __m128i comma = _mm_set1_epi8(',');
   const __m128i quote = _mm_set1_epi8('"');
-  constexpr std::size_t most_blocks_per_sum = 255;  // byte counters that cannot overflow
+  constexpr std::size_t most_rounds_per_sum = 63;  // four a round: byte counters that cannot overflow
+  const auto load = [data](std::size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at)); };
   std::size_t commas = 0;
   __m128i quotes = _mm_setzero_si128();
-  const char* at_block = data;
-  for (std::size_t blocks = size / 16; blocks > 0;) {
-    const std::size_t run = std::min(blocks, most_blocks_per_sum);
-    blocks -= run;
-    // Each compare gives -1 in the bytes that hold a comma: subtracted, they count.
-    __m128i counters = _mm_setzero_si128();
-    for (const char* const stop = at_block + run * 16; at_block != stop; at_block += 16) {
-      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at_block));
-      counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(block, comma));
-      quotes = _mm_or_si128(quotes, _mm_cmpeq_epi8(block, quote));
-    }
+  // Each compare gives -1 in the bytes that hold a comma: subtracted, they count.
+  const auto sum = [](__m128i counters) {
     const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());  // two 64-bit sums of eight bytes
-    commas += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
-              static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+    return static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+           static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+  };
+  while (size - pos >= 64) {
+    __m128i counters = _mm_setzero_si128();
+    for (std::size_t rounds = std::min((size - pos) / 64, most_rounds_per_sum); rounds > 0; --rounds, pos += 64) {
+      const __m128i a = load(pos), b = load(pos + 16), c = load(pos + 32), d = load(pos + 48);
+      const __m128i hits = _mm_add_epi8(_mm_add_epi8(_mm_cmpeq_epi8(a, comma), _mm_cmpeq_epi8(b, comma)),
+                                        _mm_add_epi8(_mm_cmpeq_epi8(c, comma), _mm_cmpeq_epi8(d, comma)));
+      counters = _mm_sub_epi8(counters, hits);
+      quotes = _mm_or_si128(quotes, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(a, quote), _mm_cmpeq_epi8(b, quote)),
+                                                 _mm_or_si128(_mm_cmpeq_epi8(c, quote), _mm_cmpeq_epi8(d, quote))));
+    }
+    commas += sum(counters);
   }
-  const std::size_t pos = static_cast<std::size_t>(at_block - data);
-  if (pos == size || size < 16) {
-    CommaCount count = count_commas_portable(text.substr(pos));
-    count.commas += commas;
-    count.quoted = count.quoted || _mm_movemask_epi8(quotes) != 0;
-    return count;
+  __m128i counters = _mm_setzero_si128();
+  for (; size - pos >= 16; pos += 16) {
+    const __m128i block = load(pos);
+    counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(block, comma));
+    quotes = _mm_or_si128(quotes, _mm_cmpeq_epi8(block, quote));
   }
+  commas += sum(counters);
+  if (_mm_movemask_epi8(quotes) != 0) quoted = true;
+  if (pos == size) return commas;
   // The last block ends at the text's end and overlaps the one before; the
   // characters already counted are shifted out.
   const std::size_t at = size - 16;
-  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
   const unsigned shift = static_cast<unsigned>(pos - at);
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
   for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, comma))) >> shift; mask != 0;
        mask &= mask - 1) {
     ++commas;
   }
-  const unsigned last_quotes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, quote))) >> shift;
-  return {commas, last_quotes != 0 || _mm_movemask_epi8(quotes) != 0};
+  if ((static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, quote))) >> shift) != 0) quoted = true;
+  return commas;
+}
+
+}  // namespace
+
+CommaCount count_commas(std::string_view text) {
+  if (text.size() < 16) return count_commas_portable(text);
+  CommaCount count;
+  count.commas = count_block_commas(text.data(), text.size(), 0, count.quoted);
+  return count;
+}
+
+LineCommas find_and_count_commas(std::string_view text, std::size_t wanted, std::uint16_t* offsets) {
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  if (size < 16) {
+    const CommaCount all = count_commas_portable(text);
+    return {find_commas_portable(text, wanted, offsets), all.commas, all.quoted};
+  }
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i eight = _mm_set1_epi16(8);
+  const __m128i sixteen = _mm_set1_epi16(16);
+  __m128i base = _mm_setzero_si128();  // pos in each lane
+  __m128i quotes = _mm_setzero_si128();
+  std::size_t found = 0;  // every comma before pos
+  std::size_t pos = 0;
+  for (; found < wanted && size - pos >= 16; pos += 16) {
+    const unsigned mask = block_commas(data + pos);
+    quotes = _mm_or_si128(quotes, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos)), quote));
+    found = record_half_block(mask & 0xFFu, base, found, offsets);
+    found = record_half_block(mask >> 8, _mm_add_epi16(base, eight), found, offsets);
+    base = _mm_add_epi16(base, sixteen);
+  }
+  bool quoted = _mm_movemask_epi8(quotes) != 0;
+  if (found >= wanted) {
+    const std::size_t rest = count_block_commas(data, size, pos, quoted);
+    return {wanted, found + rest, quoted};
+  }
+  if (pos < size) {
+    // As in find_commas: the last block overlaps the one before.
+    const std::size_t at = size - 16;
+    const unsigned shift = static_cast<unsigned>(pos - at);
+    const unsigned mask = block_commas(data + at) >> shift;
+    found = record_half_block(mask & 0xFFu, base, found, offsets);
+    found = record_half_block(mask >> 8, _mm_add_epi16(base, eight), found, offsets);
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+    if ((static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, quote))) >> shift) != 0) quoted = true;
+  }
+  return {std::min(found, wanted), found, quoted};
 }
 
 #else
@@ -182,6 +238,11 @@ std::size_t find_commas(std::string_view text, std::size_t wanted, std::uint16_t
 }
 
 CommaCount count_commas(std::string_view text) { return count_commas_portable(text); }
+
+LineCommas find_and_count_commas(std::string_view text, std::size_t wanted, std::uint16_t* offsets) {
+  const CommaCount all = count_commas_portable(text);
+  return {find_commas_portable(text, wanted, offsets), all.commas, all.quoted};
+}
 
 #endif
 

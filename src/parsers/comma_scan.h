@@ -35,4 +35,14 @@ CommaCount count_commas(std::string_view text);
 // The same by single characters.
 CommaCount count_commas_portable(std::string_view text);
 
+// find_commas, and in the same pass the commas of the whole text and whether
+// it holds a double quote: `found` offsets recorded (at most wanted), `commas`
+// in all.
+struct LineCommas {
+  std::size_t found = 0;
+  std::size_t commas = 0;
+  bool quoted = false;
+};
+LineCommas find_and_count_commas(std::string_view text, std::size_t wanted, std::uint16_t* offsets);
+
 }  // namespace obs

@@ -108,6 +108,10 @@ TEST(LcdSplit, FieldsOfTheWholeLine) {
     const CommaCount single = count_commas_portable(line);
     EXPECT_EQ(block.commas, single.commas) << length;
     EXPECT_EQ(block.quoted, single.quoted) << length;
+    std::uint16_t offsets[40 + comma_scan_slack];
+    const LineCommas scan = find_and_count_commas(line, 40, offsets);
+    EXPECT_EQ(scan.commas, single.commas) << length;
+    EXPECT_EQ(scan.quoted, single.quoted) << length;
   }
 }
 

@@ -1,5 +1,5 @@
-// Fields of an LCD line. A line without quotes before its last wanted field
-// is cut at the commas that one block scan finds; any other goes field by field.
+// Fields of an LCD line. A line without quotes is cut at the commas that one
+// block scan finds, which also counts the rest; any other goes field by field.
 #include "parsers/lcd/lcd_split.h"
 
 #include <cstdint>
@@ -36,11 +36,8 @@ std::size_t next_comma(std::string_view line, std::size_t from) {
   return comma == nullptr ? line.size() : static_cast<std::size_t>(static_cast<const char*>(comma) - line.data());
 }
 
-}  // namespace
-
-std::size_t count_lcd_fields(std::string_view line) {
-  const CommaCount plain = count_commas(line);
-  if (!plain.quoted) return plain.commas + 1;
+// Fields of a line that holds a quote, field by field.
+std::size_t count_quoted_lcd_fields(std::string_view line) {
   std::size_t count = 1;
   std::size_t pos = 0;
   for (;;) {
@@ -50,6 +47,13 @@ std::size_t count_lcd_fields(std::string_view line) {
     ++count;
     pos = comma + 1;
   }
+}
+
+}  // namespace
+
+std::size_t count_lcd_fields(std::string_view line) {
+  const CommaCount plain = count_commas(line);
+  return plain.quoted ? count_quoted_lcd_fields(line) : plain.commas + 1;
 }
 
 std::size_t split_lcd_fields_general(std::string_view line, std::size_t wanted, std::string_view* fields) {
@@ -77,26 +81,22 @@ std::size_t split_and_count_lcd_fields(std::string_view line, std::size_t wanted
     return split_lcd_fields_general(line, wanted, fields);
   }
   std::uint16_t commas[most_scanned_fields + comma_scan_slack];
-  const std::size_t found = find_commas(line, wanted, commas);
-  const std::size_t end = found == wanted ? commas[wanted - 1] : line.size();
-  if (end > 0 && std::memchr(line.data(), '"', end) != nullptr) {
-    count = count_lcd_fields(line);
+  const LineCommas scan = find_and_count_commas(line, wanted, commas);
+  if (scan.quoted) {
+    count = count_quoted_lcd_fields(line);
     return split_lcd_fields_general(line, wanted, fields);
   }
+  count = scan.commas + 1;
   // The commas lie inside the line, so each field is taken without the
   // bounds check of substr.
   std::size_t start = 0;
-  for (std::size_t k = 0; k < found; ++k) {
+  for (std::size_t k = 0; k < scan.found; ++k) {
     fields[k] = std::string_view(line.data() + start, commas[k] - start);
     start = commas[k] + std::size_t{1};
   }
-  if (found == wanted) {
-    count = wanted + count_lcd_fields(line.substr(end + 1));  // the fields after the last comma split at
-    return wanted;
-  }
-  count = found + 1;  // no comma and no quote after the last one found
-  fields[found] = std::string_view(line.data() + start, line.size() - start);
-  return found + 1;
+  if (scan.found == wanted) return wanted;
+  fields[scan.found] = std::string_view(line.data() + start, line.size() - start);
+  return scan.found + 1;
 }
 
 std::size_t split_lcd_fields(std::string_view line, std::size_t wanted, std::string_view* fields) {

@@ -14,15 +14,15 @@ namespace obs {
 // and anything after the closing quote up to the comma is dropped.
 std::size_t split_lcd_fields(std::string_view line, std::size_t wanted, std::string_view* fields);
 
-// The same, and how many fields the whole line has in `count` (as
-// count_lcd_fields gives it, from where the split ended).
+// The same by a character scan only, without the comma scan of blocks.
+std::size_t split_lcd_fields_general(std::string_view line, std::size_t wanted, std::string_view* fields);
+
+// split_lcd_fields, and how many fields the whole line has in `count`, as
+// count_lcd_fields gives it, from the same scan of the line.
 std::size_t split_and_count_lcd_fields(std::string_view line, std::size_t wanted, std::string_view* fields,
                                        std::size_t& count);
 
 // How many fields the line has: its commas outside quoted fields, plus one.
 std::size_t count_lcd_fields(std::string_view line);
-
-// The same by a character scan only, without the comma scan of blocks.
-std::size_t split_lcd_fields_general(std::string_view line, std::size_t wanted, std::string_view* fields);
 
 }  // namespace obs
