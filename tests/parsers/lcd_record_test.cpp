@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "derived/missing_values.h"
 #include "parsers/comma_scan.h"
 #include "parsers/lcd/lcd_split.h"
 #include "parsers/lcd/lcd_units.h"
@@ -217,6 +218,76 @@ Row with(void (*change)(Row&)) {
   Row row;
   change(row);
   return row;
+}
+
+// Numbers outside their element's range, or not finite, are missing and
+// counted, the large and the small alike; the bounds themselves are kept.
+TEST(LcdElements, ValuesOutOfRangeAreMissingAndCounted) {
+  enum Element { dry, humidity, direction, speed, pressure };
+  const struct {
+    const char* value;
+    Element element;
+    LcdUnits units;
+    bool sea_level;
+    bool kept;
+  } cases[] = {
+      {"-130", dry, LcdUnits::standard, false, true},  // -90 C
+      {"140", dry, LcdUnits::standard, false, true},   // +60 C
+      {"-131", dry, LcdUnits::standard, false, false},
+      {"141", dry, LcdUnits::standard, false, false},
+      {"-1e38", dry, LcdUnits::standard, false, false},
+      {"1e38", dry, LcdUnits::standard, false, false},
+      {"-90", dry, LcdUnits::metric, false, true},
+      {"60.1", dry, LcdUnits::metric, false, false},
+      {"-1.9e38", dry, LcdUnits::metric, false, false},
+      {"0", humidity, LcdUnits::standard, false, true},
+      {"100", humidity, LcdUnits::standard, false, true},
+      {"-5", humidity, LcdUnits::standard, false, false},
+      {"150", humidity, LcdUnits::standard, false, false},
+      {"1e30", humidity, LcdUnits::standard, false, false},
+      {"0", direction, LcdUnits::standard, false, true},
+      {"360", direction, LcdUnits::standard, false, true},
+      {"990", direction, LcdUnits::standard, false, true},
+      {"-10", direction, LcdUnits::standard, false, false},
+      {"361", direction, LcdUnits::standard, false, false},
+      {"400", direction, LcdUnits::standard, false, false},
+      {"0", speed, LcdUnits::standard, false, true},
+      {"-5", speed, LcdUnits::standard, false, false},
+      {"-3e38", speed, LcdUnits::metric, false, false},
+      {"3e38", speed, LcdUnits::metric, false, false},  // beyond the reals in knots
+      {"0", pressure, LcdUnits::standard, false, false},
+      {"-3", pressure, LcdUnits::standard, false, false},
+      {"13.3", pressure, LcdUnits::standard, false, true},   // 450 hPa
+      {"13.2", pressure, LcdUnits::standard, false, false},
+      {"450", pressure, LcdUnits::metric, false, true},
+      {"600", pressure, LcdUnits::metric, false, true},
+      {"449", pressure, LcdUnits::metric, false, false},
+      {"1090", pressure, LcdUnits::metric, false, true},
+      {"1091", pressure, LcdUnits::metric, false, false},
+      {"860", pressure, LcdUnits::metric, true, true},
+      {"859", pressure, LcdUnits::metric, true, false},
+      {"32.2", pressure, LcdUnits::standard, true, false},  // above 1090 hPa
+  };
+  for (const auto& c : cases) {
+    Row row;
+    if (c.units == LcdUnits::metric) {
+      row.dry = "4";
+      row.station = "1000";
+      row.sea_level = "1010";
+    }
+    std::string* field[] = {&row.dry, &row.humidity, &row.direction, &row.speed,
+                            c.sea_level ? &row.sea_level : &row.station};
+    *field[c.element] = c.value;
+    const Read r = read_row(row, c.units, c.sea_level);
+    ASSERT_EQ(r.status, LcdStatus::ok) << c.value;
+    EXPECT_EQ(r.findings.implausible_values, c.kept ? 0 : 1) << c.value;
+    const bool missing[] = {r.obs.dry_bulb == observed_temperature_missing,
+                            r.obs.relative_humidity == humidity_missing,
+                            r.obs.wind_direction == wind_direction_missing,
+                            r.obs.wind_speed == observed_wind_speed_missing,
+                            r.obs.pressure == observed_pressure_missing};
+    EXPECT_EQ(missing[c.element], !c.kept) << c.value;
+  }
 }
 
 TEST(LcdElements, MarkersSuffixesTraceAndVariableWind) {

@@ -171,6 +171,38 @@ TEST(DamagedLcd, ARowOfAnotherFieldCountIsAFailedReadNamingBothCounts) {
   }
 }
 
+// A dry bulb of -1e38 (once -inf in HOURMILL.TMP, which pass 2 could not
+// read) is out of range: missing, one warning for the file, the run completes.
+TEST(DamagedLcd, AHugeTemperatureIsMissingWithOneWarningForTheFile) {
+  const fs::path fixture = test::fixture_dir() / "lcd_standard_atlanta_day" / "input";
+  RecordSource source = RecordSource::open_file((fixture / "atlanta.csv").string());
+  std::vector<std::string> rows;
+  std::string_view record;
+  while (source.next(record)) rows.emplace_back(record);
+  const auto replace_field = [](std::string& row, std::size_t column, const std::string& value) {
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < column; ++k) start = row.find(',', start) + 1;
+    row.replace(start, row.find(',', start) - start, value);
+  };
+  const std::string before_dry_bulb = rows[0].substr(0, rows[0].find(",HourlyDryBulbTemperature,"));
+  const auto dry_bulb = static_cast<std::size_t>(std::count(before_dry_bulb.begin(), before_dry_bulb.end(), ',') + 1);
+  replace_field(rows[4], dry_bulb, "-1e38");
+  replace_field(rows[9], dry_bulb, "1e38");
+  TempDir dir;
+  write_file(dir / "FILELIST.INP", read_file(fixture / "FILELIST.INP"));
+  write_file(dir / "atlanta.csv", lines_of(rows, rows.size()));
+  const RunResult result = test::run_program(dir.path());
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.err.find("obs2samson: warning: 2 values out of range taken as missing in atlanta.csv, the first "
+                            "in line 5\n"),
+            std::string::npos)
+      << result.err;
+  const std::string hours = read_file(dir / "HOURMILL.TMP");
+  EXPECT_EQ(hours.find("Inf"), std::string::npos);
+  EXPECT_EQ(hours.find("inf"), std::string::npos);
+  EXPECT_NE(read_file(dir / "atl2.sam").find("\r\n 20  1  3  2 "), std::string::npos);  // pass 2 wrote the last hour
+}
+
 // gzip input through a FIFO: the run reads it once, from the one open file.
 TEST(FifoInput, GzipThroughAFifoConvertsAsAFile) {
   const std::string packed = test::gzip_bytes(lines_of(ohare_records(), ohare_records().size()));

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "derived/derived.h"
 #include "derived/missing_values.h"
 #include "derived/unit_conversions.h"
+#include "parsers/lcd/lcd_ranges.h"
 #include "parsers/lcd/lcd_split.h"
 #include "parsers/lcd/lcd_units.h"
 #include "parsers/parser_text.h"
@@ -19,7 +21,6 @@
 namespace obs {
 namespace {
 
-constexpr float largest_integer_value = 1.0e6f;   // integers beyond it are not values of these elements
 constexpr float pressure_unit_boundary = 100.0f;  // station pressures: inches of mercury below, hectopascals above
 constexpr float highest_ceiling = 999.0f;         // hundreds of feet: three digits
 struct ColumnName {
@@ -88,40 +89,80 @@ class ElementReader {
     return missing_value;
   }
 
-  // A whole number: the field's number rounded, halves away from zero.
-  int integer(std::string_view field, int missing_value) {
-    const float value = real(field, largest_integer_value);
-    if (!(std::fabs(value) < largest_integer_value)) return missing_value;
+  // A number outside low to high, or not finite, is missing and counted.
+  float within(float value, float missing_value, float low, float high) {
+    if (value == missing_value || (value >= low && value <= high)) return value;
+    return implausible(missing_value);
+  }
+
+  // A whole number from low to high: the field's number rounded, halves away
+  // from zero; one outside them is missing and counted.
+  int integer(std::string_view field, int missing_value, int low, int high) {
+    const float value = real(field, absent);
+    if (std::isnan(value)) return missing_value;  // empty, a marker, suspect or not a number
+    if (!(value > static_cast<float>(low) - 0.5f && value < static_cast<float>(high) + 0.5f)) {
+      return implausible(missing_value);
+    }
     return round_half_away(value, missing_value);
+  }
+
+  template <typename Value>
+  Value implausible(Value missing_value) {
+    ++findings_.implausible_values;
+    return missing_value;
   }
 
   bool failed() const { return failed_; }
 
  private:
+  static constexpr float absent = std::numeric_limits<float>::quiet_NaN();
   LcdFindings& findings_;
   bool failed_ = false;
 };
 
+// The range of a temperature in the file's units.
 float temperature(ElementReader& reader, std::string_view field, LcdUnits units) {
-  const float value = reader.real(field, observed_temperature_missing);
-  if (units == LcdUnits::standard || value == observed_temperature_missing) return value;
-  return fahrenheit_from_celsius(value);
+  float value = reader.real(field, observed_temperature_missing);
+  if (units == LcdUnits::standard) {
+    return reader.within(value, observed_temperature_missing, fahrenheit_from_celsius(lcd_range::lowest_temperature_celsius),
+                         fahrenheit_from_celsius(lcd_range::highest_temperature_celsius));
+  }
+  value = reader.within(value, observed_temperature_missing, lcd_range::lowest_temperature_celsius,
+                        lcd_range::highest_temperature_celsius);
+  return value == observed_temperature_missing ? value : fahrenheit_from_celsius(value);
 }
 
 int wind_direction(ElementReader& reader, std::string_view field) {
   if (field == "VRB") return wind_direction_variable;
-  return reader.integer(field, wind_direction_missing);
+  const int direction =
+      reader.integer(field, wind_direction_missing, lcd_range::lowest_direction, lcd_range::variable_direction);
+  if (direction > lcd_range::highest_direction && direction != lcd_range::variable_direction &&
+      direction != wind_direction_missing) {
+    return reader.implausible(wind_direction_missing);
+  }
+  return direction;
 }
 
+// At least 0, and finite once in knots.
 float wind_speed(ElementReader& reader, std::string_view field, LcdUnits units) {
-  const float value = reader.real(field, observed_wind_speed_missing);
+  const float value = reader.within(reader.real(field, observed_wind_speed_missing), observed_wind_speed_missing,
+                                    lcd_range::lowest_speed, std::numeric_limits<float>::max());
   if (value == observed_wind_speed_missing) return value;
-  return units == LcdUnits::standard ? knots_from_mph(value) : knots_from_metres_per_second(value);
+  const float knots = units == LcdUnits::standard ? knots_from_mph(value) : knots_from_metres_per_second(value);
+  return reader.within(knots, observed_wind_speed_missing, 0.0f, std::numeric_limits<float>::max());
 }
 
-float pressure(ElementReader& reader, std::string_view field, LcdUnits units) {
+// The range of the station or the sea-level pressure in the file's units.
+float pressure(ElementReader& reader, std::string_view field, LcdUnits units, bool sea_level) {
+  const float low = sea_level ? lcd_range::lowest_sea_level_pressure_hpa : lcd_range::lowest_station_pressure_hpa;
+  const float high = sea_level ? lcd_range::highest_sea_level_pressure_hpa : lcd_range::highest_station_pressure_hpa;
   const float value = reader.real(field, observed_pressure_missing);
-  if (units == LcdUnits::standard || value == observed_pressure_missing) return value;
+  if (units == LcdUnits::standard) {
+    return reader.within(value, observed_pressure_missing, inches_from_hectopascals(low), inches_from_hectopascals(high));
+  }
+  if (reader.within(value, observed_pressure_missing, low, high) == observed_pressure_missing) {
+    return observed_pressure_missing;
+  }
   return inches_from_hectopascals(value);
 }
 
@@ -289,7 +330,8 @@ LcdStatus read_lcd_elements(const LcdFields& fields, LcdUnits units, bool sea_le
   ElementReader reader(found);
   const float dry_bulb = temperature(reader, fields[LcdColumn::dry_bulb], units);
   const float dew_point = temperature(reader, fields[LcdColumn::dew_point], units);
-  const int humidity = reader.integer(fields[LcdColumn::relative_humidity], humidity_missing);
+  const int humidity = reader.integer(fields[LcdColumn::relative_humidity], humidity_missing,
+                                      lcd_range::lowest_humidity, lcd_range::highest_humidity);
   int direction = wind_direction(reader, fields[LcdColumn::wind_direction]);
   const float speed = wind_speed(reader, fields[LcdColumn::wind_speed], units);
   // NCEI leaves the direction of a variable wind empty in metric files.
@@ -303,7 +345,8 @@ LcdStatus read_lcd_elements(const LcdFields& fields, LcdUnits units, bool sea_le
     found.station_pressure = station;
   }
   const float pressure_value =
-      pressure(reader, fields[sea_level ? LcdColumn::sea_level_pressure : LcdColumn::station_pressure], units);
+      pressure(reader, fields[sea_level ? LcdColumn::sea_level_pressure : LcdColumn::station_pressure], units,
+               sea_level);
   const float precipitation_value = precipitation(reader, fields[LcdColumn::precipitation], units);
   const SkyCondition sky = sky_condition(reader, fields[LcdColumn::sky_conditions], units);
   if (reader.failed()) return LcdStatus::not_a_number;
@@ -311,6 +354,7 @@ LcdStatus read_lcd_elements(const LcdFields& fields, LcdUnits units, bool sea_le
   set_elements(obs, {sky.sky_cover, sky.ceiling(), dry_bulb, dew_point, humidity, direction, speed, pressure_value,
                      precipitation_value});
   findings.suspect_values += found.suspect_values;
+  findings.implausible_values += found.implausible_values;
   findings.station_pressure_read = found.station_pressure_read;
   findings.station_pressure = found.station_pressure;
   return LcdStatus::ok;

@@ -74,6 +74,7 @@ bool lcd_timestamp(std::string_view date, std::string& timestamp);
 // What a row showed besides its values.
 struct LcdFindings {
   int suspect_values = 0;              // values with a one-letter suffix, taken as missing
+  int implausible_values = 0;          // numbers outside their element's range (or not finite), taken as missing
   bool station_pressure_read = false;  // the station pressure held a number
   float station_pressure = 0.0f;       // that number, in the file's unit
 };
@@ -86,7 +87,8 @@ enum class LcdStatus { ok, not_a_number };
 // inches, sky cover and ceiling text (a VV layer's height is the ceiling). In
 // metric files an empty direction with a speed above 0 is variable when the
 // row's METAR text gives a VRB wind. Empty, "M" and "*" are missing; a
-// number with a one-letter suffix is missing and counted in findings; any
+// number with a one-letter suffix is missing and counted in findings, and so
+// is a number outside its element's range (lcd_ranges.h) or not finite; any
 // other text where a number belongs gives not_a_number and leaves obs as it was.
 LcdStatus read_lcd_elements(const LcdFields& fields, LcdUnits units, bool sea_level, Observation& obs,
                             LcdFindings& findings);

@@ -20,6 +20,12 @@ struct LcdScanFindings {
     float station_pressure = 0.0f;  // as read
   };
   std::vector<UnitContradiction> contradictions;  // the first row of each file that shows one
+  struct ImplausibleValues {
+    std::string file;
+    long count = 0;       // numbers outside their element's range, taken as missing
+    long first_line = 0;  // the row of the first of them
+  };
+  std::vector<ImplausibleValues> implausible;  // one entry for each file that holds any
 };
 
 // No lines when nothing was found.
