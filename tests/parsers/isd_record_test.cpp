@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "derived/missing_values.h"
 #include "parsers/isd/isd_sections.h"
 #include "parsers/isd/isd_units.h"
 
@@ -309,6 +310,51 @@ TEST(IsdRecord, FailedReads) {
     if (c.control != IsdStatus::ok) continue;
     Observation o;
     EXPECT_EQ(read_isd_record(c.record, control.timestamp, true, o), c.elements) << c.what;
+  }
+}
+
+// Values outside the format document's MIN and MAX are missing and counted;
+// the bounds themselves are kept.
+TEST(IsdRecord, ValuesOutsideTheFormatsBoundsAreMissingAndCounted) {
+  const std::string record = record_of(ohare_mandatory, ohare_additional);
+  const auto direction = [](const Observation& o) { return o.wind_direction == wind_direction_missing; };
+  const auto speed = [](const Observation& o) { return o.wind_speed == observed_wind_speed_missing; };
+  const auto ceiling = [](const Observation& o) { return o.ceiling_text == "   "; };
+  const auto dry = [](const Observation& o) { return o.dry_bulb == observed_temperature_missing; };
+  const auto dew = [](const Observation& o) { return o.dew_point == observed_temperature_missing; };
+  const auto pressure = [](const Observation& o) { return o.pressure == observed_pressure_missing; };
+  const struct {
+    const char* what;
+    std::string record;
+    bool sea_level;
+    bool (*missing)(const Observation&);
+    int implausible;
+  } cases[] = {
+      {"direction 360", edited(record, 61, "360"), false, direction, 0},
+      {"direction 000", edited(record, 61, "000"), false, direction, 1},
+      {"direction 361", edited(record, 61, "361"), false, direction, 1},
+      {"speed 0900", edited(record, 66, "0900"), false, speed, 0},
+      {"speed 0901", edited(record, 66, "0901"), false, speed, 1},
+      {"ceiling 22001", edited(record, 71, "22001"), false, ceiling, 1},
+      {"dry bulb +0618", edited(record, 88, "+0618"), false, dry, 0},
+      {"dry bulb +0619", edited(record, 88, "+0619"), false, dry, 1},
+      {"dry bulb -0933", edited(record, 88, "-0933"), false, dry, 1},
+      {"dew point +0369", edited(record, 94, "+0369"), false, dew, 1},
+      {"dew point -0983", edited(record, 94, "-0983"), false, dew, 1},
+      {"sea level 08600", edited(record, 100, "08600"), true, pressure, 0},
+      {"sea level 08599", edited(record, 100, "08599"), true, pressure, 1},
+      {"sea level 10901", edited(record, 100, "10901"), true, pressure, 1},
+      {"station 04500", record_of(ohare_mandatory, "ADDMA1102575045001"), false, pressure, 0},
+      {"station 04499", record_of(ohare_mandatory, "ADDMA1102575044991"), false, pressure, 1},
+  };
+  for (const auto& c : cases) {
+    IsdControl control;
+    ASSERT_EQ(read_isd_control(c.record, control), IsdStatus::ok) << c.what;
+    Observation o;
+    int implausible = 0;
+    ASSERT_EQ(read_isd_record(c.record, control.timestamp, c.sea_level, o, implausible), IsdStatus::ok) << c.what;
+    EXPECT_EQ(implausible, c.implausible) << c.what;
+    EXPECT_EQ(c.missing(o), c.implausible > 0) << c.what;
   }
 }
 

@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "parsers/input_formats.h"
 #include "parsers/isd/isd_record.h"
 #include "parsers/month_message.h"
+#include "parsers/out_of_range.h"
 #include "records/ascii_text.h"
 
 namespace obs {
@@ -59,6 +61,7 @@ class IsdReader final : public InputReader {
     other_format_ = other_format_of(input.peek_line(), InputFormat::isd);
     context.notes.other_format = other_format_;
     if (!other_format_) input.set_longest_line(isd_longest_record);
+    out_of_range_.start_file();
     return std::nullopt;
   }
 
@@ -80,13 +83,16 @@ class IsdReader final : public InputReader {
     }
     if (!context.time_rules.admits(timestamp_, record)) return RecordVerdict::skip(SkipReason::minute_rules);
 
-    const IsdStatus status = read_isd_record(record, timestamp_, options_.sea_level, observation_);
+    int out_of_range = 0;
+    const IsdStatus status = read_isd_record(record, timestamp_, options_.sea_level, observation_, out_of_range);
     if (status != IsdStatus::ok) return fail(status);
+    out_of_range_.note(out_of_range, context.input);
     if (station_control_.empty()) station_control_.assign(record.substr(0, control_length));
     return RecordVerdict::keep(control.kind);
   }
 
   Observation& observation() override { return observation_; }
+  std::vector<std::string> findings() const override { return out_of_range_.warning_lines(); }
 
   // The control section of the file's first record kept.
   StationReport station() const override {
@@ -113,6 +119,7 @@ class IsdReader final : public InputReader {
   std::string announced_month_;  // YYYYMM of the last day-01-hour-00 message
   std::string station_control_;  // of the file's first record kept
   std::optional<InputFormat> other_format_;  // the first line's, when it shows another format
+  OutOfRangeValues out_of_range_;  // values outside the format's MIN and MAX, taken as missing
 };
 
 }  // namespace

@@ -62,13 +62,30 @@ class NumberReader {
     if (!signed_number(text, value)) ok = false;
     return value;
   }
+  // A value outside the format's MIN to MAX is taken as its missing value and counted.
+  int bounded(int value, int missing_value, int low, int high) {
+    if (value == missing_value || (value >= low && value <= high)) return value;
+    ++implausible;
+    return missing_value;
+  }
   bool ok = true;
+  int implausible = 0;
 };
 
+// The bounds of the format document (MIN and MAX), in the record's units.
+constexpr int lowest_direction = 1, highest_direction = 360;
+constexpr int highest_speed = 900;                 // m/s x 10
+constexpr int highest_ceiling = 22000;             // metres
+constexpr int lowest_dry_bulb = -932, highest_dry_bulb = 618;    // C x 10
+constexpr int lowest_dew_point = -982, highest_dew_point = 368;  // C x 10
+constexpr int lowest_sea_level = 8600, highest_sea_level = 10900;  // hPa x 10
+constexpr int lowest_station = 4500, highest_station = 10900;      // hPa x 10
+
 void read_wind(std::string_view record, NumberReader& numbers, Observation& observation) {
-  const int direction = numbers.unsigned_at(field(record, 61, 3));
-  const int speed = numbers.unsigned_at(field(record, 66, 4));
   const char type = record[64];
+  int direction = numbers.unsigned_at(field(record, 61, 3));
+  if (type != 'C') direction = numbers.bounded(direction, record_missing_direction, lowest_direction, highest_direction);
+  const int speed = numbers.bounded(numbers.unsigned_at(field(record, 66, 4)), record_missing_speed, 0, highest_speed);
   observation.wind_direction =
       direction == record_missing_direction || erroneous(record[63]) ? wind_direction_missing : direction;
   observation.wind_speed =
@@ -84,7 +101,7 @@ void read_wind(std::string_view record, NumberReader& numbers, Observation& obse
 
 // The ceiling text: hundreds of feet, three digits; "---" no ceiling, blanks missing.
 void read_ceiling(std::string_view record, NumberReader& numbers, Observation& observation) {
-  const int metres = numbers.unsigned_at(field(record, 71, 5));
+  const int metres = numbers.bounded(numbers.unsigned_at(field(record, 71, 5)), record_missing_ceiling, 0, highest_ceiling);
   if (metres == record_missing_ceiling || erroneous(record[75])) {
     observation.ceiling_text = "   ";
     return;
@@ -99,8 +116,8 @@ void read_ceiling(std::string_view record, NumberReader& numbers, Observation& o
   observation.ceiling_text.assign(text.data(), text.size());
 }
 
-float read_temperature(std::string_view record, std::size_t column, NumberReader& numbers) {
-  const int tenths = numbers.signed_at(field(record, column, 5));
+float read_temperature(std::string_view record, std::size_t column, NumberReader& numbers, int low, int high) {
+  const int tenths = numbers.bounded(numbers.signed_at(field(record, column, 5)), record_missing_temperature, low, high);
   if (tenths == record_missing_temperature || erroneous(record[column + 4])) return observed_temperature_missing;
   return fahrenheit_from_tenths_celsius(tenths);
 }
@@ -113,7 +130,9 @@ float pressure_of(int tenths, char quality) {
 // MA1: altimeter setting, its quality, station pressure, its quality.
 float read_station_pressure(std::string_view group, NumberReader& numbers) {
   if (group.empty()) return observed_pressure_missing;
-  return pressure_of(numbers.unsigned_at(group.substr(6, 5)), group[11]);
+  return pressure_of(numbers.bounded(numbers.unsigned_at(group.substr(6, 5)), record_missing_pressure, lowest_station,
+                                     highest_station),
+                     group[11]);
 }
 
 // GF1 total coverage in tenths; sky_cover_missing when it gives none, and
@@ -218,14 +237,22 @@ bool looks_like_isd_record(std::string_view line) {
 
 IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, bool sea_level_switch,
                           Observation& observation) {
+  int implausible = 0;
+  return read_isd_record(record, timestamp, sea_level_switch, observation, implausible);
+}
+
+IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, bool sea_level_switch,
+                          Observation& observation, int& implausible) {
   set_timestamp_time(timestamp, observation);
 
   NumberReader numbers;
   read_wind(record, numbers, observation);
   read_ceiling(record, numbers, observation);
-  observation.dry_bulb = read_temperature(record, 88, numbers);
-  observation.dew_point = read_temperature(record, 94, numbers);
-  const float sea_level = pressure_of(numbers.unsigned_at(field(record, 100, 5)), record[104]);
+  observation.dry_bulb = read_temperature(record, 88, numbers, lowest_dry_bulb, highest_dry_bulb);
+  observation.dew_point = read_temperature(record, 94, numbers, lowest_dew_point, highest_dew_point);
+  const float sea_level = pressure_of(numbers.bounded(numbers.unsigned_at(field(record, 100, 5)),
+                                                      record_missing_pressure, lowest_sea_level, highest_sea_level),
+                                      record[104]);
 
   const int variable_digits =
       (record[0] - '0') * 1000 + (record[1] - '0') * 100 + (record[2] - '0') * 10 + (record[3] - '0');
@@ -237,6 +264,7 @@ IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, b
   observation.opaque_sky_cover = read_opaque_cover(groups, numbers);
   observation.precipitation = read_precipitation(groups, numbers);
   observation.relative_humidity = humidity_missing;
+  implausible += numbers.implausible;
   return numbers.ok ? IsdStatus::ok : IsdStatus::not_a_number;
 }
 

@@ -55,5 +55,10 @@ bool looks_like_isd_record(std::string_view line);
 // On not_a_number the observation may be partly filled.
 IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, bool sea_level_switch,
                           Observation& observation);
+// The same; values outside the format document's MIN and MAX (wind direction
+// and speed, ceiling, temperatures, sea-level and MA1 station pressure) are
+// missing and added to `implausible`.
+IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, bool sea_level_switch,
+                          Observation& observation, int& implausible);
 
 }  // namespace obs

@@ -53,7 +53,7 @@ class LcdReader final : public InputReader {
   std::optional<ReadFault> read_heading(RecordSource& input, ReadContext&) override {
     columns_ = LcdColumns();
     contradiction_seen_ = false;
-    implausible_seen_ = false;
+    findings_.out_of_range.start_file();
     station_columns_.fill(-1);
     station_ = StationReport();
     station_read_ = false;
@@ -124,22 +124,13 @@ class LcdReader final : public InputReader {
     station_.elevation = decimal(field(elevation));
   }
 
-  // The values of this file out of their element's range: counted, the
-  // first row kept, one entry of the findings for the file.
-  void note_implausible(int count, const RecordSource& input) {
-    if (count == 0) return;
-    if (!implausible_seen_) findings_.implausible.push_back({input.name(), 0, input.line_number()});
-    implausible_seen_ = true;
-    findings_.implausible.back().count += count;
-  }
-
   void note_findings(const LcdFindings& found, const RecordSource& input) {
     if (found.suspect_values > 0 && findings_.suspect_values == 0) {
       findings_.first_suspect_file = input.name();
       findings_.first_suspect_line = input.line_number();
     }
     findings_.suspect_values += found.suspect_values;
-    note_implausible(found.implausible_values, input);
+    findings_.out_of_range.note(found.implausible_values, input);
     if (contradiction_seen_ || !found.station_pressure_read ||
         !contradicts_units(found.station_pressure, options_.lcd_units)) {
       return;
@@ -154,7 +145,6 @@ class LcdReader final : public InputReader {
   std::vector<std::string_view> split_;  // the fields of a row
   std::string timestamp_ = std::string(12, ' ');
   bool contradiction_seen_ = false;      // this file has shown a unit contradiction
-  bool implausible_seen_ = false;        // this file has shown a value out of range
   LcdScanFindings findings_;
   std::array<int, station_columns> station_columns_{};  // -1 where the file has no such column
   bool station_read_ = false;            // from this file's first row kept

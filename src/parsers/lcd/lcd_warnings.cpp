@@ -24,14 +24,7 @@ std::vector<std::string> lcd_warning_lines(const LcdScanFindings& findings, LcdU
     line += " units is read with " + other;
     lines.push_back(std::move(line));
   }
-  for (const LcdScanFindings::ImplausibleValues& values : findings.implausible) {
-    std::string line = "obs2samson: warning: " + std::to_string(values.count);
-    line += values.count == 1 ? " value" : " values";
-    line += " out of range taken as missing in ";
-    line += values.file;
-    line += ", the first in line " + std::to_string(values.first_line);
-    lines.push_back(std::move(line));
-  }
+  for (std::string& line : findings.out_of_range.warning_lines()) lines.push_back(std::move(line));
   if (findings.suspect_values > 0) {
     lines.push_back("obs2samson: warning: " + std::to_string(findings.suspect_values) +
                     (findings.suspect_values == 1 ? " value" : " values") +

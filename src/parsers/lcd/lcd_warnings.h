@@ -1,12 +1,13 @@
 // What the LCD reader found over a run, and its warning lines for standard
 // error: suspect values taken as missing, and files whose station pressure
-// belongs to the other units than the format keyword says.
+// belongs to the other units than the format keyword says, values out of range.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "parsers/lcd/lcd_record.h"
+#include "parsers/out_of_range.h"
 
 namespace obs {
 
@@ -20,12 +21,7 @@ struct LcdScanFindings {
     float station_pressure = 0.0f;  // as read
   };
   std::vector<UnitContradiction> contradictions;  // the first row of each file that shows one
-  struct ImplausibleValues {
-    std::string file;
-    long count = 0;       // numbers outside their element's range, taken as missing
-    long first_line = 0;  // the row of the first of them
-  };
-  std::vector<ImplausibleValues> implausible;  // one entry for each file that holds any
+  OutOfRangeValues out_of_range;  // numbers outside their element's range, taken as missing
 };
 
 // No lines when nothing was found.

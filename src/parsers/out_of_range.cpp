@@ -1,0 +1,26 @@
+// The count of values out of range, and its warning lines.
+#include "parsers/out_of_range.h"
+
+namespace obs {
+
+void OutOfRangeValues::note(int count, const RecordSource& input) {
+  if (count == 0) return;
+  if (!file_seen_) files_.push_back({input.name(), 0, input.line_number()});
+  file_seen_ = true;
+  files_.back().count += count;
+}
+
+std::vector<std::string> OutOfRangeValues::warning_lines() const {
+  std::vector<std::string> lines;
+  for (const File& file : files_) {
+    std::string line = "obs2samson: warning: " + std::to_string(file.count);
+    line += file.count == 1 ? " value" : " values";
+    line += " out of range taken as missing in ";
+    line += file.name;
+    line += ", the first in line " + std::to_string(file.first_line);
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace obs
