@@ -203,6 +203,27 @@ TEST(DamagedLcd, AHugeTemperatureIsMissingWithOneWarningForTheFile) {
   EXPECT_NE(read_file(dir / "atl2.sam").find("\r\n 20  1  3  2 "), std::string::npos);  // pass 2 wrote the last hour
 }
 
+// ISD dry bulbs beyond the format's MAX (+0618) are missing, with one warning
+// for the file that counts them and names the first record.
+TEST(DamagedIsdValues, DryBulbsBeyondTheFormatsBoundsAreMissingWithOneWarning) {
+  std::vector<std::string> records = ohare_records();
+  std::vector<std::size_t> edited;
+  for (std::size_t k = 0; k < records.size() && edited.size() < 2; ++k) {
+    if (records[k].compare(41, 5, "FM-15") == 0) {
+      records[k].replace(87, 5, "+0700");  // the dry bulb, columns 88-92
+      edited.push_back(k);
+    }
+  }
+  ASSERT_EQ(edited.size(), 2u);
+  RunResult result;
+  run_over(test::gzip_bytes(lines_of(records, records.size())), result);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.err.find("obs2samson: warning: 2 values out of range taken as missing in in.gz, the first in line " +
+                            std::to_string(edited[0] + 1) + "\n"),
+            std::string::npos)
+      << result.err;
+}
+
 // gzip input through a FIFO: the run reads it once, from the one open file.
 TEST(FifoInput, GzipThroughAFifoConvertsAsAFile) {
   const std::string packed = test::gzip_bytes(lines_of(ohare_records(), ohare_records().size()));
