@@ -3,8 +3,7 @@
 
 namespace obs {
 
-void OutOfRangeValues::note(int count, const RecordSource& input) {
-  if (count == 0) return;
+void OutOfRangeValues::add(int count, const RecordSource& input) {
   if (!file_seen_) files_.push_back({input.name(), 0, input.line_number()});
   file_seen_ = true;
   files_.back().count += count;

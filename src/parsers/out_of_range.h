@@ -14,12 +14,15 @@ class OutOfRangeValues {
   // Starts the count of the file just opened.
   void start_file() { file_seen_ = false; }
   // count values of the current line of input were out of range.
-  void note(int count, const RecordSource& input);
+  void note(int count, const RecordSource& input) {
+    if (count != 0) add(count, input);
+  }
   // "obs2samson: warning: N values out of range taken as missing in NAME, the
   // first in line L", one for each file that held any.
   std::vector<std::string> warning_lines() const;
 
  private:
+  void add(int count, const RecordSource& input);
   struct File {
     std::string name;
     long count = 0;

@@ -56,7 +56,8 @@ bool read_number(std::string_view text, float& value) {
 }
 
 ValueKind classify(std::string_view field, float& value) {
-  if (field.empty() || field == "M" || field == "*") return ValueKind::missing;
+  // One character compared as one: the row's hottest test stays inline.
+  if (field.empty() || (field.size() == 1 && (field[0] == 'M' || field[0] == '*'))) return ValueKind::missing;
   if (read_number(field, value)) return ValueKind::number;
   float ignored = 0.0f;
   if (field.size() > 1 && is_letter(field.back()) && read_number(field.substr(0, field.size() - 1), ignored)) {
@@ -121,7 +122,7 @@ class ElementReader {
 };
 
 // The range of a temperature in the file's units.
-float temperature(ElementReader& reader, std::string_view field, LcdUnits units) {
+[[gnu::always_inline]] inline float temperature(ElementReader& reader, std::string_view field, LcdUnits units) {
   float value = reader.real(field, observed_temperature_missing);
   if (units == LcdUnits::standard) {
     return reader.within(value, observed_temperature_missing, fahrenheit_from_celsius(lcd_range::lowest_temperature_celsius),
@@ -169,7 +170,7 @@ float pressure(ElementReader& reader, std::string_view field, LcdUnits units, bo
 // A missing amount is missing here; an hour that no report gives one for is
 // written with none, as in comma-delimited files.
 float precipitation(ElementReader& reader, std::string_view field, LcdUnits units) {
-  if (field == "T") return 0.0f;  // trace
+  if (field.size() == 1 && field[0] == 'T') return 0.0f;  // trace
   float value = reader.real(field, observed_precipitation_missing);
   if (value == observed_precipitation_missing) return value;
   if (units == LcdUnits::metric) value = inches_from_millimetres(value);
