@@ -236,11 +236,15 @@ void write_keyword_hint(std::optional<InputFormat> shown, const MessageSinks& me
   for (RecordSink* sink : {&messages.error_file, &messages.console}) FreeFormatWriter().words(line).write(*sink);
 }
 
-std::string_view lcd_keyword(LcdUnits units) {
-  for (const FormatKeyword& keyword : format_entry(InputFormat::lcd).keywords) {
-    if (keyword.choice.lcd_units == units) return keyword.spelling;
+std::string_view keyword_for(const KeywordChoice& choice) {
+  for (const FormatKeyword& keyword : format_entry(choice.format).keywords) {
+    if (keyword.choice == choice) return keyword.spelling;
   }
-  return {};  // every unit has its keyword
+  return {};  // every choice of the table has its keyword
+}
+
+std::string_view lcd_keyword(LcdUnits units) {
+  return keyword_for({InputFormat::lcd, false, NameSet::newer, units});
 }
 
 }  // namespace obs

@@ -24,6 +24,7 @@ struct KeywordChoice {
   bool ish_shift = false;              // UTC hours shifted by the time zone
   NameSet name_set = NameSet::newer;   // comma-delimited: which column names
   LcdUnits lcd_units = LcdUnits::standard;
+  bool operator==(const KeywordChoice&) const = default;
 };
 
 // A keyword matches when its first characters equal `spelling` in lower case
@@ -77,6 +78,10 @@ std::string keyword_hint_line(std::optional<InputFormat> shown);
 
 // The hint line, when a format is shown, to the error file and the console.
 void write_keyword_hint(std::optional<InputFormat> shown, const MessageSinks& messages);
+
+// The keyword that makes `choice` (the ISD keyword for ISD records, ...), as the control file
+// is best written with it.
+std::string_view keyword_for(const KeywordChoice& choice);
 
 // The keyword of LCD files in the given units, for the warning of a file in the other ones.
 std::string_view lcd_keyword(LcdUnits units);

@@ -14,7 +14,7 @@ namespace obs {
 
 enum class SurveyedFormat { unknown, isd, lcd_standard, lcd_metric, qclcd_newer, qclcd_older, abbreviated };
 
-// The format keyword of a format: "td3505", "lcdstd", "newcsv", "ish"...; empty for unknown.
+// The format keyword of a format, from the registry of formats; empty for unknown.
 std::string_view keyword_of(SurveyedFormat format);
 // "an ISD file", "a QCLCD file", ... for messages.
 std::string_view description_of(SurveyedFormat format);
