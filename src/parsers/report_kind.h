@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "records/ascii_text.h"
+
 namespace obs {
 
 enum class ReportKind {
@@ -15,7 +17,8 @@ enum class ReportKind {
 // trailing blanks ignored.
 constexpr ReportKind report_kind_of(std::string_view report_type) {
   while (!report_type.empty() && report_type.back() == ' ') report_type.remove_suffix(1);
-  return report_type == "FM-16" || report_type == "SAOSP" ? ReportKind::special : ReportKind::routine;
+  return same_characters(report_type, "FM-16") || same_characters(report_type, "SAOSP") ? ReportKind::special
+                                                                                        : ReportKind::routine;
 }
 
 }  // namespace obs

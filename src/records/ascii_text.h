@@ -10,6 +10,17 @@
 
 namespace obs {
 
+// Equal texts, compared character by character: for the short codes that the
+// readers compare in every record, where the library call of a memcmp would
+// cost more than the comparison itself.
+constexpr bool same_characters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (a[k] != b[k]) return false;
+  }
+  return true;
+}
+
 // The text without its leading blanks (left-adjust).
 inline std::string_view trim_left(std::string_view text) {
   const auto first = text.find_first_not_of(' ');

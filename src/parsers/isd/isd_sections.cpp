@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "records/ascii_text.h"
+
 namespace obs {
 
 namespace {
@@ -68,9 +70,9 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // Keeps a group that the reader uses; GD and AA groups beyond the room for
 // them are passed over.
 void keep_group(std::string_view identifier, std::string_view group, IsdGroups& groups) {
-  if (identifier == "MA1") {
+  if (same_characters(identifier, "MA1")) {
     groups.station_pressure = group;
-  } else if (identifier == "GF1") {
+  } else if (same_characters(identifier, "GF1")) {
     groups.sky_condition = group;
   } else if (identifier[0] == 'G' && identifier[1] == 'D') {
     if (groups.sky_layer_count < groups.sky_layers.size()) groups.sky_layers[groups.sky_layer_count++] = group;
@@ -93,7 +95,7 @@ std::size_t isd_group_length(std::string_view identifier) {
 IsdGroups find_isd_groups(std::string_view additional) {
   IsdGroups groups;
   constexpr std::size_t identifier_length = 3;
-  if (additional.substr(0, identifier_length) != "ADD") return groups;
+  if (!same_characters(additional.substr(0, identifier_length), "ADD")) return groups;
   std::size_t at = identifier_length;
   while (at + identifier_length <= additional.size()) {
     const std::string_view identifier = additional.substr(at, identifier_length);
