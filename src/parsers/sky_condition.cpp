@@ -42,18 +42,19 @@ void decode_layers(std::string_view text, SkyCondition& sky) {
 }  // namespace
 
 bool CloudLayers::take(std::string_view cover, std::string_view height) {
-  if (cover == "FEW" || cover == "SCT") {
-    sky_.sky_cover = cover == "FEW" ? 1 : 3;
+  const bool few = same_characters(cover, "FEW");
+  if (few || same_characters(cover, "SCT")) {
+    sky_.sky_cover = few ? 1 : 3;
     set_ceiling(sky_, "---");
     return true;
   }
-  if (cover == "BKN") {
+  if (same_characters(cover, "BKN")) {
     sky_.sky_cover = 7;
     if (!ceiling_from_broken_) set_ceiling(sky_, height);
     ceiling_from_broken_ = true;
     return true;
   }
-  if (cover == "OVC") {
+  if (same_characters(cover, "OVC")) {
     sky_.sky_cover = 10;
     if (!ceiling_from_broken_) set_ceiling(sky_, height);
   }
@@ -72,9 +73,9 @@ void set_obscured_sky(SkyCondition& sky) {
 
 SkyCondition decode_sky_condition(std::string_view field) {
   SkyCondition sky;
-  if (field.starts_with("CLR")) {
+  if (same_characters(field.substr(0, 3), "CLR")) {
     set_clear_sky(sky);
-  } else if (field.starts_with("VV")) {
+  } else if (same_characters(field.substr(0, 2), "VV")) {
     set_obscured_sky(sky);
   } else {
     decode_layers(field, sky);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "derived/missing_values.h"
+#include "records/ascii_text.h"
 
 namespace obs {
 
@@ -60,7 +61,7 @@ void HourReports::take(const Observation& report, int hour_index, const ReportRa
   if (gives(pressure, report.pressure < observed_pressure_missing_from, preference)) {
     merged_.pressure = report.pressure;
   }
-  if (gives(ceiling, report.ceiling_text != observed_ceiling_missing, preference)) {
+  if (gives(ceiling, !same_characters(report.ceiling_text, observed_ceiling_missing), preference)) {
     ceiling_text_.fill(' ');
     std::copy_n(report.ceiling_text.begin(), std::min(report.ceiling_text.size(), ceiling_text_.size()),
                 ceiling_text_.begin());

@@ -5,6 +5,7 @@
 
 #include "derived/derived.h"
 #include "derived/missing_values.h"
+#include "records/ascii_text.h"
 
 namespace obs {
 
@@ -16,12 +17,12 @@ constexpr std::string_view unlimited_ceiling_text = "---";
 }  // namespace
 
 FieldStatus ceiling_from_text(std::string_view text, int& code, int& height) {
-  if (text == unlimited_ceiling_text) {
+  if (same_characters(text, unlimited_ceiling_text)) {
     code = ceiling_code_unlimited;
     height = ceiling_height_unlimited;
     return FieldStatus::ok;
   }
-  if (text == observed_ceiling_missing) {
+  if (same_characters(text, observed_ceiling_missing)) {
     code = ceiling_code_missing;
     height = ceiling_height_missing;
     return FieldStatus::ok;

@@ -56,8 +56,7 @@ bool read_number(std::string_view text, float& value) {
 }
 
 ValueKind classify(std::string_view field, float& value) {
-  // One character compared as one: the row's hottest test stays inline.
-  if (field.empty() || (field.size() == 1 && (field[0] == 'M' || field[0] == '*'))) return ValueKind::missing;
+  if (field.empty() || same_characters(field, "M") || same_characters(field, "*")) return ValueKind::missing;
   if (read_number(field, value)) return ValueKind::number;
   float ignored = 0.0f;
   if (field.size() > 1 && is_letter(field.back()) && read_number(field.substr(0, field.size() - 1), ignored)) {
@@ -134,7 +133,7 @@ class ElementReader {
 }
 
 int wind_direction(ElementReader& reader, std::string_view field) {
-  if (field == "VRB") return wind_direction_variable;
+  if (same_characters(field, "VRB")) return wind_direction_variable;
   const int direction =
       reader.integer(field, wind_direction_missing, lcd_range::lowest_direction, lcd_range::variable_direction);
   if (direction > lcd_range::highest_direction && direction != lcd_range::variable_direction &&
@@ -170,7 +169,7 @@ float pressure(ElementReader& reader, std::string_view field, LcdUnits units, bo
 // A missing amount is missing here; an hour that no report gives one for is
 // written with none, as in comma-delimited files.
 float precipitation(ElementReader& reader, std::string_view field, LcdUnits units) {
-  if (field.size() == 1 && field[0] == 'T') return 0.0f;  // trace
+  if (same_characters(field, "T")) return 0.0f;  // trace
   float value = reader.real(field, observed_precipitation_missing);
   if (value == observed_precipitation_missing) return value;
   if (units == LcdUnits::metric) value = inches_from_millimetres(value);
@@ -200,11 +199,11 @@ std::string_view next_word(std::string_view text, std::size_t& pos) {
 // missing one.
 SkyCondition sky_condition(ElementReader& reader, std::string_view field, LcdUnits units) {
   SkyCondition sky;
-  if (field.starts_with("CLR")) {
+  if (same_characters(field.substr(0, 3), "CLR")) {
     set_clear_sky(sky);
     return sky;
   }
-  const bool obscured = field.starts_with("VV");
+  const bool obscured = same_characters(field.substr(0, 2), "VV");
   CloudLayers layers(sky);
   std::size_t pos = 0;
   std::string_view word = next_word(field, pos);
@@ -279,7 +278,7 @@ LcdFields split_lcd_row(std::string_view line, const LcdColumns& columns, std::v
 
 bool is_summary_row(const LcdFields& fields) {
   const std::string_view type = fields[LcdColumn::report_type];
-  return type == "SOD" || type == "SOM";
+  return same_characters(type, "SOD") || same_characters(type, "SOM");
 }
 
 ReportKind lcd_report_kind(const LcdFields& fields) { return report_kind_of(fields[LcdColumn::report_type]); }
