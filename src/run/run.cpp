@@ -27,8 +27,10 @@ namespace obs {
 
 namespace {
 
-// Records of each input file that the checks of the control record read.
-constexpr long records_surveyed_for_checks = 2000;
+// Records of each input file that the checks of the control record read: a
+// few days of reports, enough for the position most records give and the
+// METAR offset most LCD rows give, at a small part of the run's cost.
+constexpr long records_surveyed_for_checks = 200;
 
 // Shows the pause prompt and waits for an empty line or the end of input.
 void pause_for_operator(RecordSink& console, std::FILE* operator_input) {

@@ -339,6 +339,8 @@ void survey_qclcd(Reading& reading, std::string_view first) {
       survey.station_id = survey.wban;
     }
     data_seen = true;
+    // The station is that of the first observation; only --init wants the times of the rest.
+    if (!reading.depth.keep_report_times && !survey.first_time.empty()) break;
     const std::size_t date_at = date.value_or(1);
     const std::size_t time_at = time.value_or(2);
     if (std::max(date_at, time_at) >= fields.size()) continue;
