@@ -171,6 +171,52 @@ TEST(DamagedLcd, ARowOfAnotherFieldCountIsAFailedReadNamingBothCounts) {
   }
 }
 
+// QCLCD rows of another field count than their column-name line (44): a
+// comma added or lost, a NUL in place of a comma, two rows joined, the last
+// row cut short. Each would be read from the wrong columns; each is a failed
+// read naming the line and both counts, the hours before it written.
+TEST(DamagedComma, ARowOfAnotherFieldCountIsAFailedReadNamingBothCounts) {
+  const fs::path fixture = test::fixture_dir() / "comma_station_pressure_stnprs" / "input";
+  RecordSource source = RecordSource::open_file((fixture / "oct08.txt").string());
+  std::vector<std::string> lines;
+  std::string_view record;
+  while (source.next(record)) lines.emplace_back(record);
+  ASSERT_EQ(lines.size(), 16u);
+  auto edited = [&lines](std::size_t line, auto edit) {
+    std::vector<std::string> copy = lines;
+    edit(copy[line - 1]);
+    return copy;
+  };
+  auto joined = lines;
+  joined[9] += joined[10];
+  joined.erase(joined.begin() + 10);
+  const struct {
+    const char* what;
+    std::vector<std::string> lines;
+    std::string err;
+  } cases[] = {
+      {"a comma added", edited(8, [](std::string& row) { row.insert(row.find(",63,"), ","); }),
+       "obs2samson: input conversion error in oct08.txt, line 8: the row has 45 fields, the column-name line 44\n"},
+      {"a comma lost", edited(9, [](std::string& row) { row.erase(row.find(",63,"), 1); }),
+       "obs2samson: input conversion error in oct08.txt, line 9: the row has 43 fields, the column-name line 44\n"},
+      {"a NUL for a comma", edited(12, [](std::string& row) { row[row.find(',')] = '\0'; }),
+       "obs2samson: input conversion error in oct08.txt, line 12: the row has 43 fields, the column-name line 44\n"},
+      {"two rows joined", joined,
+       "obs2samson: input conversion error in oct08.txt, line 10: the row has 87 fields, the column-name line 44\n"},
+      {"the last row cut short", edited(16, [](std::string& row) { row.resize(100); }),
+       "obs2samson: input conversion error in oct08.txt, line 16: the row has 27 fields, the column-name line 44\n"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    write_file(dir / "FILELIST.INP", read_file(fixture / "FILELIST.INP"));
+    write_file(dir / "oct08.txt", lines_of(c.lines, c.lines.size()));
+    const RunResult result = test::run_program(dir.path());
+    EXPECT_EQ(result.status, 2) << c.what;
+    EXPECT_EQ(result.err, c.err) << c.what;
+    EXPECT_EQ(read_file(dir / "ERRORFIL.ERR"), "") << c.what;  // pass 1 never ended
+  }
+}
+
 // A dry bulb of -1e38 (once -inf in HOURMILL.TMP, which pass 2 could not
 // read) is out of range: missing, one warning for the file, the run completes.
 TEST(DamagedLcd, AHugeTemperatureIsMissingWithOneWarningForTheFile) {

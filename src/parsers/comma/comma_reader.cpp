@@ -10,6 +10,7 @@
 
 #include "parsers/comma/column_locator.h"
 #include "parsers/comma/comma_fields.h"
+#include "parsers/comma_scan.h"
 #include "parsers/input_formats.h"
 #include "records/ascii_text.h"
 #include "records/fixed_width.h"
@@ -95,6 +96,15 @@ class CommaReader final : public InputReader {
       padded_.resize(line_length, ' ');
       columns_ = locate_columns(padded_, name_set_);
       return RecordVerdict::skip(SkipReason::column_names);
+    }
+    if (columns_.count > 0) {
+      // Read from the wrong columns otherwise: a failed read naming both counts.
+      const auto fields = static_cast<int>(count_commas(record).commas + 1);
+      if (fields != columns_.count) {
+        return RecordVerdict::fail(ReadErrorKind::conversion_error,
+                                   "the row has " + std::to_string(fields) + " fields, the column-name line " +
+                                       std::to_string(columns_.count));
+      }
     }
     std::string_view date;
     if (parse_comma_line(record, columns_, name_set_, options_.sea_level, observation_, report_type_, date,
