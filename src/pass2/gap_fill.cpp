@@ -21,6 +21,7 @@ struct FilledFiles {
   RecordSink& insertion_log;
   SamsonLineWriter lines;
   UnfitValues& unfit;
+  long values_filled = 0;  // insertion lines written
 };
 
 // The records of the intermediate file, one at a time.
@@ -57,7 +58,9 @@ void write_completed_hour(const HourRecord& out, FilledFiles& files) {
 void fill_and_write_target(const Window& window, int target, FilledFiles& files) {
   const FilledTarget result = apply_fill_rules(window, target);
   for (int e = 0; e < fill_element_count; ++e) {
-    if (result.filled[e]) files.insertion_log.write_record(insertion_line(static_cast<FillElement>(e), result.values));
+    if (!result.filled[e]) continue;
+    files.insertion_log.write_record(insertion_line(static_cast<FillElement>(e), result.values));
+    ++files.values_filled;
   }
   write_completed_hour(result.values, files);
 }
@@ -69,7 +72,7 @@ void shift_in(Window& window, const HourRecord& next) {
 
 }  // namespace
 
-void fill_and_write_hours(RecordSource& intermediate, RecordSink& filled, RecordSink& insertion_log,
+long fill_and_write_hours(RecordSource& intermediate, RecordSink& filled, RecordSink& insertion_log,
                           UnfitValues& unfit) {
   IntermediateInput in{intermediate, ListReader(intermediate), IntermediateReader()};
   FilledFiles files{filled, insertion_log, SamsonLineWriter(), unfit};
@@ -80,7 +83,7 @@ void fill_and_write_hours(RecordSource& intermediate, RecordSink& filled, Record
   while (count < 5 && read_hour(in, window[count])) ++count;
   if (count < 5) {
     for (int i = 0; i < count; ++i) write_completed_hour(window[i], files);
-    return;
+    return 0;
   }
 
   // Head, steady and tail.
@@ -92,6 +95,7 @@ void fill_and_write_hours(RecordSource& intermediate, RecordSink& filled, Record
   }
   fill_and_write_target(window, 4, files);
   fill_and_write_target(window, 5, files);
+  return files.values_filled;
 }
 
 }  // namespace obs

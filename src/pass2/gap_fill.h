@@ -11,8 +11,9 @@ namespace obs {
 // Reads every record of `intermediate`, writes insertion lines to `insertion_log`
 // and one data line per record to `filled`. Fewer than five records are written
 // with the completion calls only. Values written missing because they did not
-// fit their fields are counted in unfit. Throws ReadFailure on a malformed record.
-void fill_and_write_hours(RecordSource& intermediate, RecordSink& filled, RecordSink& insertion_log,
+// fit their fields are counted in unfit. Returns the count of values filled,
+// one insertion line each. Throws ReadFailure on a malformed record.
+long fill_and_write_hours(RecordSource& intermediate, RecordSink& filled, RecordSink& insertion_log,
                           UnfitValues& unfit);
 
 }  // namespace obs

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "run/closing_line.h"
 #include "run/run_warnings.h"
 #include "pass1/hour_sequencer.h"
 #include "pass1/input_scan.h"
@@ -66,6 +67,7 @@ struct RunOutputs {
 // What pass 1 leaves for the rest of the run: the values of each SAMSON file
 // that did not fit, the scan's state (its reader) and the run's warnings.
 struct RunState {
+  RunTotals totals;
   UnfitValues unfilled_unfit;
   UnfitValues filled_unfit;
   ScanState scan;
@@ -88,15 +90,17 @@ void run_pass1(const RunPlan& plan, const Period& period, OpenedInputs& inputs, 
   files.unfilled.close();
   files.intermediate.close();
   run.warnings.hours_written = sequencer.records_written();
+  run.totals.hours_written = sequencer.records_written();
+  run.totals.hours_without_report = sequencer.filler_records();
   run.warnings.hours_without_report = sequencer.filler_records() - sequencer.unreached_records();
   run.warnings.period = period;
   run.warnings.first_observed_hour = sequencer.first_observed_hour();
   run.warnings.last_observed_hour = sequencer.last_observed_hour();
 }
 
-void run_pass2(RunOutputs& files, UnfitValues& unfit) {
+void run_pass2(RunOutputs& files, RunState& run) {
   RecordSource intermediate = RecordSource::open_file(intermediate_file_name);
-  fill_and_write_hours(intermediate, files.filled, files.insertion_log, unfit);
+  run.totals.values_filled = fill_and_write_hours(intermediate, files.filled, files.insertion_log, run.filled_unfit);
   files.insertion_log.close();
 }
 
@@ -171,10 +175,13 @@ int run_all(const Period& period, RecordSink& console, std::vector<std::string>&
   const MessageSinks messages{console, files.run_report, error_file};
   RunState run;
   run_pass1(plan, period, inputs, files, error_file, messages, run);
-  run_pass2(files, run.filled_unfit);
+  run_pass2(files, run);
   files.filled.close();
   files.run_report.close();
   error_file.close();
+  if (run.totals.hours_written > 0) {
+    console.write_record(closing_line(run.totals, plan.settings.filled_name, plan.insertion_log_name));
+  }
   warning_texts = warning_lines(run.warnings, plan.settings);
   for (const auto& [unfit, name] : {std::pair{&run.unfilled_unfit, &plan.settings.unfilled_name},
                                     std::pair{&run.filled_unfit, &plan.settings.filled_name}}) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,7 +88,9 @@ PassOutput run_pass(const std::string& text) {
   StringSink filled("filled.sam");
   StringSink log("filled.msg");
   UnfitValues unfit;
-  fill_and_write_hours(source, filled, log, unfit);
+  const long values_filled = fill_and_write_hours(source, filled, log, unfit);
+  // The count the run's closing line gives: one a line of the log.
+  EXPECT_EQ(values_filled, std::count(log.text().begin(), log.text().end(), '\n'));
   return {filled.text(), log.text()};
 }
 

@@ -249,6 +249,7 @@ TEST_F(ConvertStations, WarnedRunIsItsOwnOutcomeAndEachFolderKeepsItsLog) {
                             fs::canonical(dir / "b").string() + " on ";
   EXPECT_EQ(log.substr(0, named.size()), named) << log;
   const std::string body = " 723530   1396  200501\r\n"
+                           "obs2samson: 7 hours to out2.sam (2 without a report; 8 values filled, listed in out1.msg)\r\n"
                            "convert-stations.sh: standard error:\n" +
                            warning + "\n"
                            "convert-stations.sh: finished with exit status 0; inputs ";

@@ -68,8 +68,11 @@ TEST_P(RealIsd, ConvertsEveryHourAndAgreesWithTheMetars) {
   const test::RunResult result = test::run_program(dir.path());
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
-  // One progress line a month, however many records there are at 00 UTC on the 1st.
-  EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), s.months) << result.out;
+  // One progress line a month, however many records there are at 00 UTC on the 1st,
+  // then the closing line with the hours written.
+  EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), s.months + 1) << result.out;
+  const std::string hours = std::to_string(s.hours / 1000) + "," + std::to_string(s.hours % 1000 + 1000).substr(1);
+  EXPECT_NE(result.out.find("\r\nobs2samson: " + hours + " hours to out2.sam ("), std::string::npos) << result.out;
 
   const std::vector<std::string> unfilled = data_lines(test::read_file(dir / "out1.sam"));
   EXPECT_EQ(unfilled.size(), s.hours);
