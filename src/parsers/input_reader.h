@@ -2,7 +2,7 @@
 // heading of a file, then one record at a time turned into a verdict (keep,
 // skip, fail or stop), what it found by the end of the run, and the station
 // as the files state it. Each format's reader lives in its folder under
-// parsers/ and is made by its row of the registry (parsers/input_formats.h).
+// parsers/ and is made by its row of the registry (formats/input_formats.h).
 #pragma once
 
 #include <memory>
@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "parsers/comma/column_table.h"
 #include "parsers/file_notes.h"
-#include "parsers/lcd/lcd_record.h"
+#include "parsers/format_choices.h"
+#include "parsers/input_format.h"
 #include "parsers/observation.h"
 #include "parsers/report_kind.h"
 #include "records/failures.h"
@@ -64,9 +64,25 @@ struct ReaderMessages {
   bool empty() const { return console.records.empty() && run_report.records.empty() && error_file.records.empty(); }
 };
 
+// The other formats' look at a line, for the hint at the format keyword of a
+// file that cannot be read (the registry's, formats/input_formats.h).
+class FormatHints {
+ public:
+  virtual ~FormatHints() = default;
+  // The format `line` shows when it is not `reading`; none when it shows no other.
+  virtual std::optional<InputFormat> other_format_of(std::string_view line, InputFormat reading) const = 0;
+  // The hint of the format shown ("its first line looks like an ISD record:
+  // use the format keyword ..."); empty for none.
+  virtual std::string keyword_hint(std::optional<InputFormat> shown) const = 0;
+  // The hint as a line of an error stop's messages (" Its first line looks
+  // like ..."), to the error file and the console; nothing for none.
+  virtual void write_keyword_hint(std::optional<InputFormat> shown, const MessageSinks& messages) const = 0;
+};
+
 // What the scan lends a reader while it reads one file.
 struct ReadContext {
   TimeRules& time_rules;
+  const FormatHints& hints;
   ReaderMessages& messages;
   InputFileNotes& notes;       // the reader counts what is its own format's
   const RecordSource& input;   // its name and line, for findings that name them

@@ -9,7 +9,7 @@
 #include "pass1/late_minute_message.h"
 #include "pass1/minute_rules.h"
 #include "pass1/time_checks.h"
-#include "parsers/input_formats.h"
+#include "formats/input_formats.h"
 #include "records/failures.h"
 #include "records/free_format.h"
 
@@ -222,7 +222,7 @@ InputFileNotes scan_input_file(RecordSource& input, const RunSettings& settings,
   notes.previous_last_hour = sequencer.last_hour_index();
   ReaderMessages held;
   ScanTimeRules rules(settings, state, notes, input, held, messages);
-  ReadContext context{rules, held, notes, input};
+  ReadContext context{rules, format_hints(), held, notes, input};
 
   const std::optional<ReadFault> heading_fault = reader.read_heading(input, context);
   pass_on(held, messages);

@@ -5,9 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "parsers/comma/column_table.h"
+#include "parsers/format_choices.h"
 #include "parsers/input_format.h"
-#include "parsers/lcd/lcd_record.h"
 #include "samson/station.h"
 
 namespace obs {
@@ -21,7 +20,7 @@ struct RunSettings {
   int minute_cutoff = 0;          // after normalisation: 0 or 40 to 59
   int values_given = 14;          // values of the control record before a slash ended it, if one did
 
-  // What the format keyword chooses (parsers/input_formats.h); no format for
+  // What the format keyword chooses (formats/input_formats.h); no format for
   // a keyword of none, which stops the run before any input is read.
   std::optional<InputFormat> input_format;
   bool ish_shift = false;                   // UTC hours shifted by the time zone

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "parsers/input_formats.h"
+#include "formats/input_formats.h"
 #include "run/control_checks.h"
 #include "run/control_file.h"
 #include "run/period_option.h"

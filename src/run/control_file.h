@@ -7,7 +7,7 @@
 
 #include "pass1/run_settings.h"
 #include "records/record_io.h"
-#include "parsers/input_formats.h"
+#include "formats/input_formats.h"
 
 namespace obs {
 

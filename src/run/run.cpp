@@ -16,7 +16,7 @@
 #include "records/failures.h"
 #include "records/free_format.h"
 #include "records/messages.h"
-#include "parsers/input_formats.h"
+#include "formats/input_formats.h"
 #include "run/control_hints.h"
 #include "run/opened_inputs.h"
 #include "run/run_plan.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "calendar/calendar.h"
-#include "parsers/input_formats.h"
+#include "formats/input_formats.h"
 #include "pass1/hour_count.h"
 #include "records/ascii_text.h"
 

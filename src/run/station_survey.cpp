@@ -7,7 +7,7 @@
 #include <map>
 
 #include "calendar/calendar.h"
-#include "parsers/input_formats.h"
+#include "formats/input_formats.h"
 #include "parsers/isd/isd_record.h"
 #include "parsers/lcd/lcd_record.h"
 #include "parsers/lcd/lcd_split.h"
@@ -415,8 +415,8 @@ bool is_qclcd_line(std::string_view line) {
 std::string_view keyword_of(SurveyedFormat format) {
   switch (format) {
     case SurveyedFormat::isd: return keyword_for({InputFormat::isd, true});
-    case SurveyedFormat::lcd_standard: return lcd_keyword(LcdUnits::standard);
-    case SurveyedFormat::lcd_metric: return lcd_keyword(LcdUnits::metric);
+    case SurveyedFormat::lcd_standard: return keyword_for({InputFormat::lcd, false, NameSet::newer, LcdUnits::standard});
+    case SurveyedFormat::lcd_metric: return keyword_for({InputFormat::lcd, false, NameSet::newer, LcdUnits::metric});
     case SurveyedFormat::qclcd_newer: return keyword_for({InputFormat::comma});
     case SurveyedFormat::qclcd_older: return keyword_for({InputFormat::comma, false, NameSet::older});
     case SurveyedFormat::abbreviated: return keyword_for({InputFormat::abbreviated, true});

@@ -9,7 +9,6 @@
 
 #include "parsers/abbreviated/abbreviated_record.h"
 #include "parsers/abbreviated/leading_tokens.h"
-#include "parsers/input_formats.h"
 #include "parsers/month_message.h"
 #include "records/ascii_text.h"
 
@@ -65,7 +64,8 @@ class AbbreviatedReader final : public InputReader {
     timestamp_.assign(12, ' ');
     std::string_view first;
     if (!input.next(first)) return ReadFault{ReadErrorKind::end_of_file, ""};
-    other_format_ = other_format_of(first, InputFormat::abbreviated);
+    other_format_ = context.hints.other_format_of(first, InputFormat::abbreviated);
+    hint_ = context.hints.keyword_hint(other_format_);
     context.notes.other_format = other_format_;
     keep_abbreviated_heading(first, state_);
     return std::nullopt;
@@ -92,7 +92,7 @@ class AbbreviatedReader final : public InputReader {
         break;
       case DecodeStatus::no_layout:
       case DecodeStatus::invalid_sky_cover:
-        write_keyword_hint(other_format_, context.messages.sinks);
+        context.hints.write_keyword_hint(other_format_, context.messages.sinks);
         return RecordVerdict::stop();
       case DecodeStatus::conversion_error:
         return fail(ReadErrorKind::conversion_error);
@@ -106,7 +106,7 @@ class AbbreviatedReader final : public InputReader {
   Observation& observation() override { return observation_; }
 
  private:
-  RecordVerdict fail(ReadErrorKind kind) const { return RecordVerdict::fail(kind, keyword_hint(other_format_)); }
+  RecordVerdict fail(ReadErrorKind kind) const { return RecordVerdict::fail(kind, hint_); }
 
   // The line as the decoder reads it: station token, second token and the new
   // timestamp, then the line as it was from its character 24 on. The texts are
@@ -129,6 +129,7 @@ class AbbreviatedReader final : public InputReader {
   std::string second_ = std::string(4, ' ');
   std::string timestamp_ = std::string(12, ' ');
   std::optional<InputFormat> other_format_;  // the first line's, when it shows another format
+  std::string hint_;                         // its keyword hint, empty for none
 };
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "parsers/comma/column_locator.h"
 #include "parsers/comma/comma_fields.h"
 #include "parsers/comma_scan.h"
-#include "parsers/input_formats.h"
 #include "records/ascii_text.h"
 #include "records/fixed_width.h"
 #include "records/free_format.h"
@@ -131,15 +130,15 @@ class CommaReader final : public InputReader {
     const std::string first = fixed_length(first_record, 20);
     int month = 0;
     int year = 0;
+    const auto hint = [&] {
+      return context.hints.keyword_hint(context.hints.other_format_of(first_record, InputFormat::comma));
+    };
     if (!obs::read_heading_date(first, 9, 14, month, year) && !obs::read_heading_date(first, 13, 18, month, year)) {
-      return ReadFault{ReadErrorKind::conversion_error,
-                       keyword_hint(other_format_of(first_record, InputFormat::comma))};
+      return ReadFault{ReadErrorKind::conversion_error, hint()};
     }
     if (month < 1 || month > 12) {
       std::string detail = context.time_rules.impossible_time(year, month, 1, 0, 0);
-      if (const std::string hint = keyword_hint(other_format_of(first_record, InputFormat::comma)); !hint.empty()) {
-        detail += "; " + hint;
-      }
+      if (const std::string shown = hint(); !shown.empty()) detail += "; " + shown;
       return ReadFault{ReadErrorKind::conversion_error, detail};
     }
     heading_month_ = month;

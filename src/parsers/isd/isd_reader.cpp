@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "parsers/input_formats.h"
 #include "parsers/isd/isd_record.h"
 #include "parsers/month_message.h"
 #include "parsers/out_of_range.h"
@@ -58,7 +57,8 @@ class IsdReader final : public InputReader {
   std::optional<ReadFault> read_heading(RecordSource& input, ReadContext& context) override {
     announced_month_.clear();
     station_control_.clear();
-    other_format_ = other_format_of(input.peek_line(), InputFormat::isd);
+    other_format_ = context.hints.other_format_of(input.peek_line(), InputFormat::isd);
+    hint_ = context.hints.keyword_hint(other_format_);
     context.notes.other_format = other_format_;
     if (!other_format_) input.set_longest_line(isd_longest_record);
     out_of_range_.start_file();
@@ -110,7 +110,7 @@ class IsdReader final : public InputReader {
   RecordVerdict fail(IsdStatus status) const {
     return RecordVerdict::fail(
         status == IsdStatus::too_short ? ReadErrorKind::end_of_file : ReadErrorKind::conversion_error,
-        keyword_hint(other_format_));
+        hint_);
   }
 
   ReaderOptions options_;
@@ -119,6 +119,7 @@ class IsdReader final : public InputReader {
   std::string announced_month_;  // YYYYMM of the last day-01-hour-00 message
   std::string station_control_;  // of the file's first record kept
   std::optional<InputFormat> other_format_;  // the first line's, when it shows another format
+  std::string hint_;                         // its keyword hint, empty for none
   OutOfRangeValues out_of_range_;  // values outside the format's MIN and MAX, taken as missing
 };
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "parsers/input_formats.h"
 #include "records/ascii_text.h"
 #include "parsers/lcd/lcd_record.h"
 #include "parsers/lcd/lcd_split.h"
@@ -50,7 +49,7 @@ class LcdReader final : public InputReader {
   // A file without a DATE column cannot be read. An empty file has no rows
   // either. A column-name line that holds a CR is a file whose lines end in CR
   // alone: every row would be part of it.
-  std::optional<ReadFault> read_heading(RecordSource& input, ReadContext&) override {
+  std::optional<ReadFault> read_heading(RecordSource& input, ReadContext& context) override {
     columns_ = LcdColumns();
     contradiction_seen_ = false;
     findings_.out_of_range.start_file();
@@ -61,7 +60,7 @@ class LcdReader final : public InputReader {
     if (!input.next(record)) return std::nullopt;
     if (holds_carriage_return(record)) return ReadFault{ReadErrorKind::conversion_error, std::string(carriage_return_hint)};
     if (locate_lcd_columns(record, columns_) != LcdHeaderStatus::ok) {
-      return ReadFault{ReadErrorKind::conversion_error, keyword_hint(other_format_of(record, InputFormat::lcd))};
+      return ReadFault{ReadErrorKind::conversion_error, context.hints.keyword_hint(context.hints.other_format_of(record, InputFormat::lcd))};
     }
     locate_station_columns(record);
     return std::nullopt;

@@ -9,12 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "parsers/format_choices.h"
 #include "parsers/observation.h"
 #include "parsers/report_kind.h"
 
 namespace obs {
-
-enum class LcdUnits { standard, metric };
 
 // The columns that a row is read from.
 enum class LcdColumn : std::size_t {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "parsers/input_formats.h"
+#include "parsers/lcd/lcd_keywords.h"
 
 namespace obs {
 

@@ -3,7 +3,7 @@
 // precision) does not give back the record's value at the digits that are
 // written, the neighbouring floats are tried, nearest first. The tests run
 // every value a record can hold through this and through pass 1.
-#include "parsers/isd/isd_units.h"
+#include "parsers/isd_groups/isd_units.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 
 #include "derived/derived.h"
 #include "derived/missing_values.h"
-#include "parsers/isd/isd_units.h"
+#include "parsers/isd_groups/isd_units.h"
 #include "pass1/pass1_record.h"
 #include "samson/samson_writer.h"
 

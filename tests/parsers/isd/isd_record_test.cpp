@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "derived/missing_values.h"
-#include "parsers/isd/isd_sections.h"
-#include "parsers/isd/isd_units.h"
+#include "parsers/isd_groups/isd_additional_groups.h"
+#include "parsers/isd_groups/isd_units.h"
 
 namespace obs {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "parsers/input_formats.h"
+#include "formats/input_formats.h"
 
 namespace obs {
 namespace {

@@ -1,12 +1,14 @@
 // The registry of input formats. Every format keyword is spelled here and
 // nowhere else.
-#include "parsers/input_formats.h"
+#include "formats/input_formats.h"
 
 #include "parsers/abbreviated/abbreviated_reader.h"
 #include "parsers/comma/comma_reader.h"
 #include "parsers/isd/isd_reader.h"
 #include "parsers/isd/isd_record.h"
+#include "parsers/lcd/lcd_keywords.h"
 #include "parsers/lcd/lcd_reader.h"
+#include "parsers/lcd/lcd_record.h"
 
 #include "records/ascii_text.h"
 #include "records/free_format.h"
@@ -140,8 +142,8 @@ const std::vector<FormatEntry>& input_formats() {
        make_abbreviated_reader,
        false},
       {InputFormat::lcd,
-       {{"lcdstd", true, {InputFormat::lcd, false, NameSet::newer, LcdUnits::standard}},
-        {"lcdmet", true, {InputFormat::lcd, false, NameSet::newer, LcdUnits::metric}}},
+       {{lcd_standard_keyword, true, {InputFormat::lcd, false, NameSet::newer, LcdUnits::standard}},
+        {lcd_metric_keyword, true, {InputFormat::lcd, false, NameSet::newer, LcdUnits::metric}}},
        "LCD files in standard or metric units",
        1,
        shows_lcd,
@@ -236,15 +238,31 @@ void write_keyword_hint(std::optional<InputFormat> shown, const MessageSinks& me
   for (RecordSink* sink : {&messages.error_file, &messages.console}) FreeFormatWriter().words(line).write(*sink);
 }
 
+namespace {
+
+class RegistryHints final : public FormatHints {
+ public:
+  std::optional<InputFormat> other_format_of(std::string_view line, InputFormat reading) const override {
+    return obs::other_format_of(line, reading);
+  }
+  std::string keyword_hint(std::optional<InputFormat> shown) const override { return obs::keyword_hint(shown); }
+  void write_keyword_hint(std::optional<InputFormat> shown, const MessageSinks& messages) const override {
+    obs::write_keyword_hint(shown, messages);
+  }
+};
+
+}  // namespace
+
+const FormatHints& format_hints() {
+  static const RegistryHints hints;
+  return hints;
+}
+
 std::string_view keyword_for(const KeywordChoice& choice) {
   for (const FormatKeyword& keyword : format_entry(choice.format).keywords) {
     if (keyword.choice == choice) return keyword.spelling;
   }
   return {};  // every choice of the table has its keyword
-}
-
-std::string_view lcd_keyword(LcdUnits units) {
-  return keyword_for({InputFormat::lcd, false, NameSet::newer, units});
 }
 
 }  // namespace obs

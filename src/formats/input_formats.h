@@ -79,11 +79,11 @@ std::string keyword_hint_line(std::optional<InputFormat> shown);
 // The hint line, when a format is shown, to the error file and the console.
 void write_keyword_hint(std::optional<InputFormat> shown, const MessageSinks& messages);
 
+// The hints above, as the readers ask them.
+const FormatHints& format_hints();
+
 // The keyword that makes `choice` (the ISD keyword for ISD records, ...), as the control file
 // is best written with it.
 std::string_view keyword_for(const KeywordChoice& choice);
-
-// The keyword of LCD files in the given units, for the warning of a file in the other ones.
-std::string_view lcd_keyword(LcdUnits units);
 
 }  // namespace obs

@@ -1,6 +1,6 @@
 // The lengths of the additional data groups of ISD records, by identifier:
 // two letters and a digit, several digits sharing one layout ("AA1" to "AA4").
-#include "parsers/isd/isd_sections.h"
+#include "parsers/isd_groups/isd_additional_groups.h"
 
 #include <cstdint>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "parsers/input_formats.h"
+#include "formats/input_formats.h"
 #include "parsers/input_reader.h"
 
 namespace obs {
@@ -50,7 +50,7 @@ struct ReaderRun {
   RecordSource input;
   ReaderMessages messages;
   InputFileNotes notes;
-  ReadContext context{rules, messages, notes, input};
+  ReadContext context{rules, format_hints(), messages, notes, input};
   std::optional<ReadFault> heading_fault;
 };
 

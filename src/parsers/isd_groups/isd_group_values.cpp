@@ -1,0 +1,164 @@
+// The elements of ISD groups, by the format document's codes and bounds.
+#include "parsers/isd_groups/isd_group_values.h"
+
+#include <array>
+#include <cstddef>
+
+#include "derived/missing_values.h"
+#include "parsers/isd_groups/isd_units.h"
+#include "parsers/parser_text.h"
+
+namespace obs {
+
+namespace {
+
+// Missing values of the records, the format's own codes (the observation's are
+// those of derived/missing_values.h).
+constexpr int record_missing_direction = 999;
+constexpr int record_missing_speed = 9999;
+constexpr int record_missing_ceiling = 99999;
+constexpr int record_unlimited_ceiling = 22000;  // metres
+constexpr int record_missing_temperature = 9999;
+constexpr int record_missing_pressure = 99999;
+constexpr int record_missing_coverage = 99;
+constexpr int record_missing_depth = 9999;
+constexpr int one_hour = 1;
+constexpr int unlimited_hundreds = 722;  // hundreds of feet that stand for no ceiling
+
+// The bounds of the format document (MIN and MAX), in the records' units.
+constexpr int lowest_direction = 1, highest_direction = 360;
+constexpr int highest_speed = 900;                 // m/s x 10
+constexpr int highest_ceiling = 22000;             // metres
+constexpr int lowest_dry_bulb = -932, highest_dry_bulb = 618;    // C x 10
+constexpr int lowest_dew_point = -982, highest_dew_point = 368;  // C x 10
+constexpr int lowest_sea_level = 8600, highest_sea_level = 10900;  // hPa x 10
+constexpr int lowest_station = 4500, highest_station = 10900;      // hPa x 10
+
+float read_temperature(std::string_view group, IsdNumbers& numbers, int low, int high) {
+  const int tenths = numbers.bounded(numbers.signed_at(group.substr(0, 5)), record_missing_temperature, low, high);
+  if (tenths == record_missing_temperature || isd_erroneous(group[5])) return observed_temperature_missing;
+  return fahrenheit_from_tenths_celsius(tenths);
+}
+
+float pressure_of(int tenths, char quality) {
+  if (tenths == record_missing_pressure || isd_erroneous(quality)) return observed_pressure_missing;
+  return inches_from_tenths_hectopascals(tenths);
+}
+
+// GF1 total coverage in tenths; sky_cover_missing when it gives none, and
+// has_value false when the layers are to be asked instead (absent, 99, erroneous).
+int coverage_from_code(int code, bool& has_value) {
+  static constexpr std::array<int, 10> oktas_to_tenths = {0, 1, 3, 4, 5, 6, 8, 9, 10, 10};  // 09 obscured
+  has_value = true;
+  if (code >= 0 && code <= 9) return oktas_to_tenths[static_cast<std::size_t>(code)];
+  if (code >= 11 && code <= 13) return 3;   // scattered
+  if (code >= 14 && code <= 16) return 7;   // broken
+  if (code >= 17 && code <= 19) return 10;  // overcast
+  if (code == record_missing_coverage) has_value = false;
+  return sky_cover_missing;  // 10 partial obscuration, and codes outside the table
+}
+
+// GD layers: the highest cover of those that give one.
+int cover_of_layers(const IsdGroups& groups, IsdNumbers& numbers) {
+  static constexpr std::array<int, 6> layer_tenths = {0, 1, 3, 7, 10, 10};  // clear, FEW, SCT, BKN, OVC, obscured
+  int highest = sky_cover_missing;
+  for (std::size_t k = 0; k < groups.sky_layer_count; ++k) {
+    const std::string_view layer = groups.sky_layers[k];
+    const int code = numbers.unsigned_at(layer.substr(0, 1));
+    if (code >= static_cast<int>(layer_tenths.size()) || isd_erroneous(layer[3])) continue;  // 6 partly obscured, 9 missing
+    const int tenths = layer_tenths[static_cast<std::size_t>(code)];
+    if (highest == sky_cover_missing || tenths > highest) highest = tenths;
+  }
+  return highest;
+}
+
+}  // namespace
+
+void read_wind_group(std::string_view wind, IsdNumbers& numbers, Observation& observation) {
+  const char type = wind[4];
+  int direction = numbers.unsigned_at(wind.substr(0, 3));
+  if (type != 'C') direction = numbers.bounded(direction, record_missing_direction, lowest_direction, highest_direction);
+  const int speed = numbers.bounded(numbers.unsigned_at(wind.substr(5, 4)), record_missing_speed, 0, highest_speed);
+  observation.wind_direction =
+      direction == record_missing_direction || isd_erroneous(wind[3]) ? wind_direction_missing : direction;
+  observation.wind_speed =
+      speed == record_missing_speed || isd_erroneous(wind[9]) ? observed_wind_speed_missing
+                                                              : knots_from_tenths_metres_per_second(speed);
+  if (type == 'C') {
+    observation.wind_direction = calm_direction;
+    observation.wind_speed = 0.0f;
+  } else if (type == 'V' && direction == record_missing_direction) {
+    observation.wind_direction = wind_direction_variable;  // a direction given with V is the mean one: kept
+  }
+}
+
+void read_ceiling_group(std::string_view ceiling, IsdNumbers& numbers, Observation& observation) {
+  const int metres = numbers.bounded(numbers.unsigned_at(ceiling.substr(0, 5)), record_missing_ceiling, 0, highest_ceiling);
+  if (metres == record_missing_ceiling || isd_erroneous(ceiling[5])) {
+    observation.ceiling_text = "   ";
+    return;
+  }
+  constexpr int centimetres_per_hundred_feet = 3048;
+  const int hundreds = (200 * metres + centimetres_per_hundred_feet) / (2 * centimetres_per_hundred_feet);  // halves up
+  if (metres >= record_unlimited_ceiling || hundreds == unlimited_hundreds) {
+    observation.ceiling_text = "---";
+    return;
+  }
+  const std::array<char, 3> text = three_digits(hundreds);
+  observation.ceiling_text.assign(text.data(), text.size());
+}
+
+float read_dry_bulb_group(std::string_view temperature, IsdNumbers& numbers) {
+  return read_temperature(temperature, numbers, lowest_dry_bulb, highest_dry_bulb);
+}
+
+float read_dew_point_group(std::string_view temperature, IsdNumbers& numbers) {
+  return read_temperature(temperature, numbers, lowest_dew_point, highest_dew_point);
+}
+
+float read_sea_level_group(std::string_view pressure, IsdNumbers& numbers) {
+  return pressure_of(numbers.bounded(numbers.unsigned_at(pressure.substr(0, 5)), record_missing_pressure,
+                                     lowest_sea_level, highest_sea_level),
+                     pressure[5]);
+}
+
+// MA1: altimeter setting, its quality, station pressure, its quality.
+float read_station_pressure(const IsdGroups& groups, IsdNumbers& numbers) {
+  const std::string_view group = groups.station_pressure;
+  if (group.empty()) return observed_pressure_missing;
+  return pressure_of(numbers.bounded(numbers.unsigned_at(group.substr(6, 5)), record_missing_pressure, lowest_station,
+                                     highest_station),
+                     group[11]);
+}
+
+int read_sky_cover(const IsdGroups& groups, IsdNumbers& numbers) {
+  if (!groups.sky_condition.empty()) {
+    const int code = numbers.unsigned_at(groups.sky_condition.substr(0, 2));
+    bool has_value = false;
+    const int tenths = coverage_from_code(code, has_value);
+    if (has_value && !isd_erroneous(groups.sky_condition[4])) return tenths;
+  }
+  return cover_of_layers(groups, numbers);
+}
+
+// GF1 opaque coverage by the same table; sky_cover_missing when it gives none.
+int read_opaque_cover(const IsdGroups& groups, IsdNumbers& numbers) {
+  if (groups.sky_condition.empty() || isd_erroneous(groups.sky_condition[4])) return sky_cover_missing;
+  bool has_value = false;
+  return coverage_from_code(numbers.unsigned_at(groups.sky_condition.substr(2, 2)), has_value);
+}
+
+// AA1-AA4: the first one-hour amount, inches; a trace is 0.
+float read_precipitation(const IsdGroups& groups, IsdNumbers& numbers) {
+  for (std::size_t k = 0; k < groups.precipitation_count; ++k) {
+    const std::string_view group = groups.precipitation[k];
+    if (numbers.unsigned_at(group.substr(0, 2)) != one_hour) continue;
+    const int depth = numbers.unsigned_at(group.substr(2, 4));
+    if (depth == record_missing_depth || isd_erroneous(group[7])) return observed_precipitation_missing;
+    if (group[6] == '2') return 0.0f;  // trace
+    return inches_from_tenths_millimetres(depth);
+  }
+  return observed_precipitation_missing;
+}
+
+}  // namespace obs
