@@ -36,38 +36,64 @@ bool exists(const std::string& name) {
   return fs::exists(fs::path(name), error);
 }
 
+// What the comparison of two names needs of each, worked out once a name: a
+// name not there yet finds, when read, a file of its name in another letter
+// case, and compared as that file the answer does not change once the run has
+// created the name.
+struct FileIdentity {
+  std::string name;
+  std::string found;     // the file the name opens when read
+  bool exists = false;   // of `found`
+  std::string creation;  // of a name whose file is not there: the name it would be created under
+};
+
+FileIdentity identity_of(const std::string& name) {
+  FileIdentity identity{name, {}, false, {}};
+  if (name.empty()) return identity;
+  identity.found = resolve_input_name(name);
+  identity.exists = exists(identity.found);
+  if (!identity.exists) identity.creation = creation_name(name);
+  return identity;
+}
+
+bool same_file(const FileIdentity& a, const FileIdentity& b) {
+  if (a.name.empty() || b.name.empty()) return a.name == b.name;
+  if (a.exists != b.exists) return false;
+  if (a.exists) {
+    std::error_code error;
+    const bool same = fs::equivalent(a.found, b.found, error);
+    return !error && same;
+  }
+  return a.creation == b.creation;
+}
+
+std::vector<FileIdentity> identities_of(const std::vector<RunFile>& files) {
+  std::vector<FileIdentity> identities;
+  identities.reserve(files.size());
+  for (const RunFile& file : files) identities.push_back(identity_of(file.path));
+  return identities;
+}
+
 [[noreturn]] void refuse(const RunFile& output, const RunFile& other) {
   throw RefusedRun(output.described + " is the same file as " + other.described);
 }
 
 }  // namespace
 
-bool same_file(const std::string& a, const std::string& b) {
-  if (a.empty() || b.empty()) return a == b;
-  // A name not there yet finds, when read, a file of its name in another
-  // letter case: compared as that file, the answer does not change once the
-  // run has created the name.
-  const std::string a_found = resolve_input_name(a);
-  const std::string b_found = resolve_input_name(b);
-  const bool a_exists = exists(a_found);
-  if (a_exists != exists(b_found)) return false;
-  if (a_exists) {
-    std::error_code error;
-    const bool same = fs::equivalent(a_found, b_found, error);
-    return !error && same;
-  }
-  return creation_name(a) == creation_name(b);
-}
-
 void check_outputs(const RunFile& control, const std::vector<RunFile>& inputs, const std::vector<RunFile>& outputs) {
+  // Each name resolved and looked up once: the outputs are a few, the inputs
+  // as many as the list holds.
+  const FileIdentity control_identity = identity_of(control.path);
+  const std::vector<FileIdentity> input_identities = identities_of(inputs);
+  const std::vector<FileIdentity> output_identities = identities_of(outputs);
   for (std::size_t k = 0; k < outputs.size(); ++k) {
-    const RunFile& output = outputs[k];
-    if (same_file(output.path, control.path)) refuse(output, control);
-    for (const RunFile& input : inputs) {
-      if (same_file(output.path, input.path)) refuse(output, input);
+    const FileIdentity& output = output_identities[k];
+    if (same_file(output, control_identity)) refuse(outputs[k], control);
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      if (same_file(output, input_identities[i])) refuse(outputs[k], inputs[i]);
     }
     for (std::size_t earlier = 0; earlier < k; ++earlier) {
-      if (same_file(output.path, outputs[earlier].path)) refuse(output, outputs[earlier]);
+      if (same_file(output, output_identities[earlier])) refuse(outputs[k], outputs[earlier]);
     }
   }
 }

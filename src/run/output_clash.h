@@ -14,14 +14,13 @@ struct RunFile {
   std::string path;
 };
 
-// Whether two names open the same file: the same device and inode where both
-// exist; otherwise the same absolute name once symbolic links are followed. A
+// Throws RefusedRun for the first output that is the same file as the
+// control file, one of the inputs or an output before it. Two names are the
+// same file when both exist and have the same device and inode; otherwise
+// when they have the same absolute name once symbolic links are followed. A
 // name that does not exist stands for the file it finds in another letter
 // case (as an input name resolves), so that a first run and its rerun agree.
-bool same_file(const std::string& a, const std::string& b);
-
-// Throws RefusedRun for the first output that is the same file as the
-// control file, one of the inputs or an output before it.
+// Each name is resolved and looked up once, however many it is compared with.
 void check_outputs(const RunFile& control, const std::vector<RunFile>& inputs, const std::vector<RunFile>& outputs);
 
 }  // namespace obs
