@@ -14,6 +14,7 @@
 #include "run/control_file.h"
 #include "run/cutoff_choice.h"
 #include "run/degrees_minutes.h"
+#include "run/run_lock.h"
 #include "run/run_plan.h"
 #include "run/station_checks.h"
 #include "run/station_survey.h"
@@ -279,6 +280,7 @@ void write_control_file(const std::vector<std::string>& lines) {
 
 int run_init(const InitOptions& options, const ConsoleStreams& streams) {
   try {
+    const FolderLock lock = lock_working_folder();
     refuse_existing_control_file(options);
     const std::vector<FileSurvey> surveys = surveyed_files(options);
     check_one_station(surveys);

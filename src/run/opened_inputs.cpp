@@ -1,11 +1,10 @@
 // The inputs opened before the outputs: each one's open and its kind checked.
 #include "run/opened_inputs.h"
 
-#include <sys/stat.h>
-
 #include <utility>
 
 #include "records/failures.h"
+#include "records/file_system.h"
 
 namespace obs {
 
@@ -15,16 +14,16 @@ namespace {
 std::FILE* open_input(const std::string& path, bool& regular) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) throw ReadFailure(ReadErrorKind::cannot_open, path);
-  struct stat status {};
-  if (fstat(fileno(file), &status) != 0) {
+  const FileKind kind = kind_of_open_file(file);
+  if (kind == FileKind::unreachable) {
     std::fclose(file);
     throw ReadFailure(ReadErrorKind::cannot_open, path);
   }
-  if (S_ISDIR(status.st_mode)) {
+  if (kind == FileKind::folder) {
     std::fclose(file);
     throw ReadFailure(ReadErrorKind::cannot_open, path, 0, "it is a folder");
   }
-  regular = S_ISREG(status.st_mode);
+  regular = kind == FileKind::regular;
   return file;
 }
 

@@ -16,21 +16,6 @@ namespace fs = std::filesystem;
 
 constexpr int link_limit = 40;  // symbolic links followed before a name is taken as it stands
 
-// The name a file that does not exist yet would be created under: absolute,
-// symbolic links of the name itself and of its folders followed.
-std::string creation_name(const std::string& name) {
-  std::error_code error;
-  fs::path path = fs::absolute(name, error);
-  if (error) return name;
-  for (int k = 0; k < link_limit && fs::is_symlink(fs::symlink_status(path, error)); ++k) {
-    const fs::path target = fs::read_symlink(path, error);
-    if (error) break;
-    path = target.is_absolute() ? target : path.parent_path() / target;
-  }
-  const fs::path resolved = fs::weakly_canonical(path, error);
-  return error ? path.lexically_normal().string() : resolved.string();
-}
-
 bool exists(const std::string& name) {
   std::error_code error;
   return fs::exists(fs::path(name), error);
@@ -79,6 +64,19 @@ std::vector<FileIdentity> identities_of(const std::vector<RunFile>& files) {
 }
 
 }  // namespace
+
+std::string creation_name(const std::string& name) {
+  std::error_code error;
+  fs::path path = fs::absolute(name, error);
+  if (error) return name;
+  for (int k = 0; k < link_limit && fs::is_symlink(fs::symlink_status(path, error)); ++k) {
+    const fs::path target = fs::read_symlink(path, error);
+    if (error) break;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  const fs::path resolved = fs::weakly_canonical(path, error);
+  return error ? path.lexically_normal().string() : resolved.string();
+}
 
 void check_outputs(const RunFile& control, const std::vector<RunFile>& inputs, const std::vector<RunFile>& outputs) {
   // Each name resolved and looked up once: the outputs are a few, the inputs

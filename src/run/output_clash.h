@@ -14,6 +14,11 @@ struct RunFile {
   std::string path;
 };
 
+// The name a file is written under: absolute, with the symbolic links of the
+// name itself and of its folders followed (for a file not there yet, the name
+// it would be created under).
+std::string creation_name(const std::string& name);
+
 // Throws RefusedRun for the first output that is the same file as the
 // control file, one of the inputs or an output before it. Two names are the
 // same file when both exist and have the same device and inode; otherwise

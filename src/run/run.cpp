@@ -19,6 +19,7 @@
 #include "formats/input_formats.h"
 #include "run/control_hints.h"
 #include "run/opened_inputs.h"
+#include "run/run_lock.h"
 #include "run/run_plan.h"
 #include "run/station_checks.h"
 #include "run/station_survey.h"
@@ -211,6 +212,7 @@ int run_conversion(const ConsoleStreams& streams, const Period& period) {
     return exit_failed_io;
   };
   try {
+    const FolderLock lock = lock_working_folder();
     try {
       std::vector<std::string> warning_texts;
       int status = run_all(period, console, warning_texts);

@@ -7,6 +7,7 @@
 #include "run/control_hints.h"
 #include "run/control_file.h"
 #include "run/input_list.h"
+#include "run/output_checks.h"
 #include "run/output_clash.h"
 
 namespace obs {
@@ -22,6 +23,7 @@ std::vector<RunFile> outputs_of(const RunPlan& plan) {
       {std::string("the intermediate hourly file ") + intermediate_file_name, intermediate_file_name},
       {std::string("the run report ") + run_report_name, run_report_name},
       {std::string("the error file ") + error_file_name, error_file_name},
+      {std::string("the lock file ") + lock_file_name, lock_file_name},
   };
 }
 
@@ -44,7 +46,9 @@ RunPlan plan_run() {
                           std::to_string(input.line) + ")",
                       plan.inputs.back().path});
   }
-  check_outputs({"the control file " + plan.control_path, plan.control_path}, inputs, outputs_of(plan));
+  const std::vector<RunFile> outputs = outputs_of(plan);
+  check_outputs({"the control file " + plan.control_path, plan.control_path}, inputs, outputs);
+  check_output_places(outputs);
   return plan;
 }
 

@@ -299,69 +299,51 @@ TEST(Garbage, RandomControlFileIsAFailedRead) {
 
 // --- Output that cannot be written -----------------------------------------
 
-struct FullDiskCase {
+// An output that is a device (the full device here, named or through a
+// link) is refused before any file is written: an output is a file.
+struct DeviceOutputCase {
   const char* name;
-  std::string format;      // abbrds or newcsv
   std::string unfilled;    // names in the control file
   std::string filled;
-  std::string full_file;   // a file of the run made a link to the full device, or ""
+  std::string device_link; // a file of the run made a link to the full device, or ""
   std::string diagnostic;  // the whole standard error
-  std::vector<std::string> complete;  // files that hold all of the clean run's content
 };
 
-void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DeviceOutputCase& c, std::ostream* os) { *os << c.name; }
 
-class FullDisk : public testing::TestWithParam<FullDiskCase> {};
+class DeviceOutput : public testing::TestWithParam<DeviceOutputCase> {};
 
-TEST_P(FullDisk, FailsWithTheFileNamedAndKeepsTheRest) {
-  const FullDiskCase& c = GetParam();
+TEST_P(DeviceOutput, IsRefusedBeforeAnyFileIsWritten) {
+  const DeviceOutputCase& c = GetParam();
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no full device";
-  const std::string input = c.format == "newcsv" ? comma_input : joined(abbreviated_lines());
-  const auto reference = reference_files(control_file("out1.sam", "out2.sam", c.format, {"in.txt"}), input);
-  if (c.format == "abbrds") {
-    ASSERT_FALSE(reference.at("out1.msg").empty()) << "pass 2 must have a value to fill";
-  }
-
   TempDir dir;
-  write_file(dir / "FILELIST.INP", control_file(c.unfilled, c.filled, c.format, {"in.txt"}));
-  write_file(dir / "in.txt", input);
-  if (!c.full_file.empty()) fs::create_symlink("/dev/full", dir / c.full_file);
+  write_file(dir / "FILELIST.INP", control_file(c.unfilled, c.filled, "abbrds", {"in.txt"}));
+  write_file(dir / "in.txt", joined(abbreviated_lines()));
+  if (!c.device_link.empty()) fs::create_symlink("/dev/full", dir / c.device_link);
   const RunResult result = run_program(dir.path());
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.err, c.diagnostic);
-
-  // Every other file holds the start of what the clean run wrote to it.
-  for (const auto& [name, content] : files_of(dir.path())) {
-    ASSERT_TRUE(reference.count(name)) << name;
-    EXPECT_TRUE(starts_with(reference.at(name), content)) << name;
-  }
-  for (const std::string& name : c.complete) EXPECT_EQ(read_file(dir / name), reference.at(name)) << name;
+  EXPECT_TRUE(files_of(dir.path()).empty());
 }
 
-const std::string no_space = ": No space left on device\n";
+const std::string a_device = " is a device; an output must be a file\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    DevFull, FullDisk,
+    DevFull, DeviceOutput,
     testing::Values(
-        FullDiskCase{"unfilled_by_name", "abbrds", "'/dev/full'", "out2.sam", "",
-                     "obs2samson: cannot write /dev/full" + no_space, {"HOURMILL.TMP"}},
-        FullDiskCase{"filled_by_name", "abbrds", "out1.sam", "'/dev/full'", "",
-                     "obs2samson: cannot write /dev/full" + no_space, {"out1.sam", "HOURMILL.TMP", "out1.msg"}},
-        FullDiskCase{"unfilled_link", "abbrds", "out1.sam", "out2.sam", "out1.sam",
-                     "obs2samson: cannot write out1.sam" + no_space, {"HOURMILL.TMP"}},
-        FullDiskCase{"filled_link", "abbrds", "out1.sam", "out2.sam", "out2.sam",
-                     "obs2samson: cannot write out2.sam" + no_space, {"out1.sam", "HOURMILL.TMP", "out1.msg"}},
-        FullDiskCase{"insertion_log_link", "abbrds", "out1.sam", "out2.sam", "out1.msg",
-                     "obs2samson: cannot write out1.msg" + no_space, {"out1.sam", "HOURMILL.TMP"}},
-        FullDiskCase{"intermediate_link", "abbrds", "out1.sam", "out2.sam", "HOURMILL.TMP",
-                     "obs2samson: cannot write HOURMILL.TMP" + no_space, {"out1.sam"}},
-        FullDiskCase{"error_file_link", "abbrds", "out1.sam", "out2.sam", "ERRORFIL.ERR",
-                     "obs2samson: cannot write ERRORFIL.ERR" + no_space,
-                     {"out1.sam", "out2.sam", "HOURMILL.TMP", "out1.msg"}},
-        FullDiskCase{"run_report_link", "newcsv", "out1.sam", "out2.sam", "HOURMILL.RPT",
-                     "obs2samson: cannot write HOURMILL.RPT" + no_space,
-                     {"out1.sam", "out2.sam", "HOURMILL.TMP", "out1.msg"}}),
-    [](const testing::TestParamInfo<FullDiskCase>& case_info) { return std::string(case_info.param.name); });
+        DeviceOutputCase{"unfilled_by_name", "'/dev/full'", "out2.sam", "",
+                         "obs2samson: the unfilled output file /dev/full" + a_device},
+        DeviceOutputCase{"filled_by_name", "out1.sam", "'/dev/full'", "",
+                         "obs2samson: the filled output file /dev/full" + a_device},
+        DeviceOutputCase{"insertion_log_link", "out1.sam", "out2.sam", "out1.msg",
+                         "obs2samson: the insertion log out1.msg" + a_device},
+        DeviceOutputCase{"intermediate_link", "out1.sam", "out2.sam", "HOURMILL.TMP",
+                         "obs2samson: the intermediate hourly file HOURMILL.TMP" + a_device},
+        DeviceOutputCase{"error_file_link", "out1.sam", "out2.sam", "ERRORFIL.ERR",
+                         "obs2samson: the error file ERRORFIL.ERR" + a_device},
+        DeviceOutputCase{"run_report_link", "out1.sam", "out2.sam", "HOURMILL.RPT",
+                         "obs2samson: the run report HOURMILL.RPT" + a_device}),
+    [](const testing::TestParamInfo<DeviceOutputCase>& case_info) { return std::string(case_info.param.name); });
 
 // Runs the program in `dir` with its console (standard output) on the full
 // device; standard error is returned.

@@ -6,7 +6,11 @@
 // unchanged unless the case names them, and exactly which outputs exist.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <set>
@@ -147,6 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                 with(input_only, earlier_run)),
         refused("unfilled_ends_in_msg", "run1.msg", "out2.sam", list,
                 "the insertion log run1.msg is the same file as the unfilled output file run1.msg", input_only),
+        refused("unfilled_is_the_lock_file", "obs2samson.lock", "out2.sam", list,
+                "the lock file obs2samson.lock is the same file as the unfilled output file obs2samson.lock",
+                input_only),
         refused("filled_is_the_insertion_log", "o1.sam", "o1.msg", list,
                 "the insertion log o1.msg is the same file as the filled output file o1.msg",
                 with(input_only, earlier_run))),
@@ -426,6 +433,101 @@ TEST(OutputsThatClash, SymbolicLinkToAnInputIsRefused) {
   EXPECT_EQ(dangling.err, "obs2samson: the filled output file link.sam is the same file as the unfilled output file "
                           "out1.sam\n");
   EXPECT_FALSE(fs::exists(dir / "out1.sam"));
+}
+
+// --- Outputs that cannot be written as files --------------------------------
+
+struct OutputPlaceCase {
+  const char* name;
+  std::string unfilled, filled;           // names in the control file
+  std::function<void(const fs::path&)> set_up;  // what stands in an output's place
+  std::string err;
+};
+
+void PrintTo(const OutputPlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class OutputPlace : public testing::TestWithParam<OutputPlaceCase> {};
+
+// Refused with one line before any file is touched: the earlier run's files
+// stay as they were and no file is added.
+TEST_P(OutputPlace, IsRefusedBeforeAnyFileIsTouched) {
+  const OutputPlaceCase& c = GetParam();
+  TempDir dir;
+  const Files before = with(with(input_only, earlier_run), {{"FILELIST.INP", control(c.unfilled, c.filled, list)}});
+  for (const auto& [name, content] : before) write_file(dir / name, content);
+  if (c.set_up) c.set_up(dir.path());
+  std::set<std::string> names_before;
+  for (const auto& entry : fs::directory_iterator(dir.path())) names_before.insert(entry.path().filename().string());
+  const RunResult result = run_program(dir.path());
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, "obs2samson: " + c.err + "\n");
+  std::set<std::string> names_after;
+  for (const auto& entry : fs::directory_iterator(dir.path())) names_after.insert(entry.path().filename().string());
+  EXPECT_EQ(names_after, names_before);
+  for (const auto& [name, content] : before) {
+    if (fs::is_regular_file(fs::symlink_status(dir / name))) {
+      EXPECT_EQ(read_file(dir / name), content) << name;
+    }
+  }
+}
+
+void make_folder(const fs::path& path) {
+  fs::remove(path);
+  fs::create_directory(path);
+  write_file(path / "keep", "x");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutputsThatAreNoFiles, OutputPlace,
+    testing::Values(
+        OutputPlaceCase{"filled_is_a_folder", "out1.sam", "out2.sam",
+                        [](const fs::path& dir) { make_folder(dir / "out2.sam"); },
+                        "the filled output file out2.sam is a folder"},
+        OutputPlaceCase{"error_file_is_a_folder", "out1.sam", "out2.sam",
+                        [](const fs::path& dir) { make_folder(dir / "ERRORFIL.ERR"); },
+                        "the error file ERRORFIL.ERR is a folder"},
+        OutputPlaceCase{"unfilled_is_a_fifo", "out1.sam", "out2.sam",
+                        [](const fs::path& dir) {
+                          fs::remove(dir / "out1.sam");
+                          ASSERT_EQ(mkfifo((dir / "out1.sam").c_str(), 0600), 0);
+                        },
+                        "the unfilled output file out1.sam is a FIFO (a named pipe); an output must be a file"},
+        OutputPlaceCase{"insertion_log_is_a_loop_of_links", "out1.sam", "out2.sam",
+                        [](const fs::path& dir) {
+                          fs::remove(dir / "out1.msg");
+                          fs::create_symlink("out1.msg", dir / "out1.msg");
+                        },
+                        "the insertion log out1.msg is a loop of symbolic links"},
+        OutputPlaceCase{"filled_with_an_empty_name", "out1.sam", "''", nullptr,
+                        "the filled output file has an empty name"},
+        OutputPlaceCase{"filled_in_a_folder_not_there", "out1.sam", "'nowhere/out2.sam'", nullptr,
+                        "the filled output file nowhere/out2.sam cannot be created: the folder nowhere does not exist"},
+        OutputPlaceCase{"unfilled_in_a_folder_that_is_a_file", "'in.txt/out1.sam'", "out2.sam", nullptr,
+                        "the unfilled output file in.txt/out1.sam cannot be created: the folder in.txt is not a "
+                        "folder"}),
+    [](const testing::TestParamInfo<OutputPlaceCase>& case_info) { return std::string(case_info.param.name); });
+
+// What the system does not let the run write. The superuser may write
+// anything, so the case cannot be made for it.
+TEST(OutputPlaceReadOnly, FileOrFolderThatCannotBeWrittenIsRefused) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser may write read-only files and folders";
+  TempDir dir;
+  for (const auto& [name, content] : with(plain, earlier_run)) write_file(dir / name, content);
+  fs::permissions(dir / "out2.sam", fs::perms::owner_write, fs::perm_options::remove);
+  const RunResult file = run_program(dir.path());
+  EXPECT_EQ(file.status, 2);
+  EXPECT_EQ(file.err, "obs2samson: the filled output file out2.sam is read-only\n");
+  EXPECT_EQ(read_file(dir / "out1.sam"), earlier_run.at("out1.sam"));
+
+  fs::create_directory(dir / "sealed");
+  write_file(dir / "FILELIST.INP", control("out1.sam", "'sealed/out2.sam'", list));
+  fs::permissions(dir / "sealed", fs::perms::owner_write, fs::perm_options::remove);
+  const RunResult folder = run_program(dir.path());
+  EXPECT_EQ(folder.status, 2);
+  EXPECT_EQ(folder.err,
+            "obs2samson: the filled output file sealed/out2.sam cannot be written: the folder sealed is read-only\n");
+  EXPECT_EQ(read_file(dir / "out1.sam"), earlier_run.at("out1.sam"));
+  fs::permissions(dir / "sealed", fs::perms::owner_write, fs::perm_options::add);
 }
 
 }  // namespace
