@@ -206,8 +206,8 @@ TEST(Aermet, ReadsTheOHareStationThatInitWroteWhole) {
 }
 
 // The report of an abbreviated file at `timestamp` given an impossible
-// observation: a dew point of 88 F (31.1 C) under a temperature of 15 F
-// (-9.4 C), whose relative humidity does not fit its field. The values stand
+// observation: a dew point of 88 F (31.1 C) over a temperature of 15 F
+// (-9.4 C), which the reader takes as missing. The values stand
 // right-aligned under the heading's labels TEMP and DEWP.
 void make_report_impossible(const fs::path& file, const std::string& timestamp) {
   std::vector<std::string> lines = lines_of(read_file(file));
@@ -240,9 +240,8 @@ TEST(Aermet, ReadsAThirtyYearStationWhole) {
   const test::RunResult run = test::run_program(station);
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> names = output_names(station);
-  // The unfilled file writes the humidity missing; pass 2 fills it from its neighbours.
-  EXPECT_EQ(run.err, "obs2samson: warning: " + names.at(0) +
-                         ": 1 value written missing because it did not fit its field, at 1962-01-01 hour 1\n");
+  // The unfilled file writes the dew point and humidity missing; pass 2 fills the humidity from its neighbours.
+  EXPECT_EQ(run.err, "obs2samson: warning: 1 value out of range taken as missing in abbr1962.txt, the first in line 4\n");
   for (const std::string& name : names) {
     const std::string samson = read_file(station / name);
     const std::size_t hour = samson.find("\n 62  1  1  1 ");

@@ -10,6 +10,7 @@
 #include "parsers/abbreviated/abbreviated_record.h"
 #include "parsers/abbreviated/leading_tokens.h"
 #include "parsers/month_message.h"
+#include "parsers/out_of_range.h"
 #include "records/ascii_text.h"
 
 namespace obs {
@@ -59,6 +60,7 @@ class AbbreviatedReader final : public InputReader {
 
   std::optional<ReadFault> read_heading(RecordSource& input, ReadContext& context) override {
     line_ = PaddedLine();
+    out_of_range_.start_file();
     station_.assign(6, ' ');
     second_.assign(4, ' ');
     timestamp_.assign(12, ' ');
@@ -87,7 +89,9 @@ class AbbreviatedReader final : public InputReader {
     if (!context.time_rules.admits(timestamp_, line_.text())) return RecordVerdict::skip(SkipReason::minute_rules);
     if (options_.minute_cutoff != 0) rebuild_line();
 
-    switch (decode_abbreviated(line_.text(), options_.sea_level, state_, observation_, context.messages.sinks)) {
+    int out_of_range = 0;
+    switch (decode_abbreviated(line_.text(), options_.sea_level, state_, observation_, context.messages.sinks,
+                               out_of_range)) {
       case DecodeStatus::ok:
         break;
       case DecodeStatus::no_layout:
@@ -100,10 +104,12 @@ class AbbreviatedReader final : public InputReader {
         return fail(ReadErrorKind::end_of_file);
     }
     if (!readable_ceiling_text(observation_.ceiling_text)) return RecordVerdict::fail(ReadErrorKind::conversion_error);
+    out_of_range_.note(out_of_range, context.input);
     return RecordVerdict::keep();
   }
 
   Observation& observation() override { return observation_; }
+  std::vector<std::string> findings() const override { return out_of_range_.warning_lines(); }
 
  private:
   RecordVerdict fail(ReadErrorKind kind) const { return RecordVerdict::fail(kind, hint_); }
@@ -130,6 +136,7 @@ class AbbreviatedReader final : public InputReader {
   std::string timestamp_ = std::string(12, ' ');
   std::optional<InputFormat> other_format_;  // the first line's, when it shows another format
   std::string hint_;                         // its keyword hint, empty for none
+  OutOfRangeValues out_of_range_;  // values outside their element's range, taken as missing
 };
 
 }  // namespace

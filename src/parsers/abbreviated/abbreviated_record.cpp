@@ -9,6 +9,7 @@
 
 #include "derived/missing_values.h"
 #include "derived/unit_conversions.h"
+#include "parsers/element_ranges.h"
 #include "parsers/parser_text.h"
 #include "records/fixed_width.h"
 #include "records/decimal_text.h"
@@ -195,12 +196,23 @@ bool decode_time(std::string_view stamp, Observation& obs) {
          two_digits(9, obs.hour) && two_digits(11, obs.minute);
 }
 
-bool decode_wind(const TokenTexts& tokens, Observation& obs) {
+// A number read outside low to high is its element's missing value, counted.
+template <class T>
+T within(T value, T low, T high, T missing_value, int& out_of_range) {
+  if (value >= low && value <= high) return value;
+  ++out_of_range;
+  return missing_value;
+}
+
+bool decode_wind(const TokenTexts& tokens, Observation& obs, int& out_of_range) {
   const std::string_view direction = token(tokens, wind_direction_token);
   if (is_marker(direction, 3)) {
     obs.wind_direction = wind_direction_missing;
   } else if (!read_number(direction, obs.wind_direction)) {
     return false;
+  } else if (obs.wind_direction != element_range::variable_direction) {
+    obs.wind_direction = within(obs.wind_direction, element_range::lowest_direction, element_range::highest_direction,
+                                wind_direction_missing, out_of_range);
   }
   const std::string_view speed = token(tokens, wind_speed_token);
   if (all_asterisks(speed)) {
@@ -209,20 +221,33 @@ bool decode_wind(const TokenTexts& tokens, Observation& obs) {
   }
   float value = 0.0f;
   if (!read_number(speed, value)) return false;
-  obs.wind_speed = value * knots_in_a_mile_per_hour;
+  value = within(value, element_range::lowest_speed, element_range::highest_speed_miles_per_hour,
+                 observed_wind_speed_missing, out_of_range);
+  obs.wind_speed = value == observed_wind_speed_missing ? value : value * knots_in_a_mile_per_hour;
   return true;
 }
 
-bool decode_layout_values(const LayoutTexts& texts, Observation& obs) {
-  if (is_marker(texts.temperature, 4)) {
-    obs.dry_bulb = observed_temperature_missing;
-  } else if (!read_number(texts.temperature, obs.dry_bulb)) {
+// A temperature or dew point in degrees Fahrenheit.
+bool decode_temperature(std::string_view text, float& fahrenheit, int& out_of_range) {
+  if (is_marker(text, 4)) {
+    fahrenheit = observed_temperature_missing;
+    return true;
+  }
+  if (!read_number(text, fahrenheit)) return false;
+  fahrenheit = within(fahrenheit, element_range::lowest_temperature_fahrenheit,
+                      element_range::highest_temperature_fahrenheit, observed_temperature_missing, out_of_range);
+  return true;
+}
+
+bool decode_layout_values(const LayoutTexts& texts, bool sea_level_switch, Observation& obs, int& out_of_range) {
+  if (!decode_temperature(texts.temperature, obs.dry_bulb, out_of_range) ||
+      !decode_temperature(texts.dew_point, obs.dew_point, out_of_range)) {
     return false;
   }
-  if (is_marker(texts.dew_point, 4)) {
-    obs.dew_point = observed_temperature_missing;
-  } else if (!read_number(texts.dew_point, obs.dew_point)) {
-    return false;
+  if (obs.dew_point != observed_temperature_missing && obs.dry_bulb != observed_temperature_missing &&
+      obs.dew_point > obs.dry_bulb + element_range::highest_dew_point_excess_fahrenheit) {
+    obs.dew_point = observed_temperature_missing;  // a dew point well above the dry bulb cannot be
+    ++out_of_range;
   }
   if (is_marker(texts.pressure, 6)) {
     obs.pressure = observed_pressure_missing;
@@ -230,7 +255,13 @@ bool decode_layout_values(const LayoutTexts& texts, Observation& obs) {
   }
   float millibars = 0.0f;
   if (!read_number(texts.pressure, millibars)) return false;
-  obs.pressure = millibars * millibars_to_inches;
+  millibars = sea_level_switch ? within(millibars, element_range::lowest_sea_level_pressure_hpa,
+                                        element_range::highest_sea_level_pressure_hpa, observed_pressure_missing,
+                                        out_of_range)
+                               : within(millibars, element_range::lowest_station_pressure_hpa,
+                                        element_range::highest_station_pressure_hpa, observed_pressure_missing,
+                                        out_of_range);
+  obs.pressure = millibars == observed_pressure_missing ? millibars : millibars * millibars_to_inches;
   return true;
 }
 
@@ -264,10 +295,11 @@ AbbreviatedLayout choose_layout(std::string_view layout_marker, AbbreviatedLayou
 
 // Date, time, wind, ceiling, sky cover and the layout's elements, into obs
 // only when the whole record decodes.
-DecodeStatus decode_elements(const TokenTexts& tokens, const LayoutTexts& texts, Observation& obs,
-                             const MessageSinks& messages) {
+DecodeStatus decode_elements(const TokenTexts& tokens, const LayoutTexts& texts, bool sea_level_switch,
+                             Observation& obs, const MessageSinks& messages, int& out_of_range) {
   Observation decoded = obs;
-  if (!decode_time(token(tokens, timestamp_token), decoded) || !decode_wind(tokens, decoded)) {
+  int outside = 0;
+  if (!decode_time(token(tokens, timestamp_token), decoded) || !decode_wind(tokens, decoded, outside)) {
     return DecodeStatus::conversion_error;
   }
   const std::array<char, 3> ceiling = padded_ceiling(token(tokens, ceiling_token));
@@ -279,10 +311,11 @@ DecodeStatus decode_elements(const TokenTexts& tokens, const LayoutTexts& texts,
     return DecodeStatus::invalid_sky_cover;
   }
   decoded.sky_cover = sky_cover;
-  if (!decode_layout_values(texts, decoded)) return DecodeStatus::conversion_error;
+  if (!decode_layout_values(texts, sea_level_switch, decoded, outside)) return DecodeStatus::conversion_error;
   decoded.precipitation = observed_precipitation_missing;  // the record carries neither precipitation
   decoded.relative_humidity = humidity_missing;            // nor relative humidity
   obs = decoded;
+  out_of_range = outside;
   return DecodeStatus::ok;
 }
 
@@ -298,18 +331,19 @@ void view_tokens(const Tokens& tokens, TokenTexts& texts) {
 
 // A layout A or B record from its 22 token texts.
 DecodeStatus decode_layout_record(const TokenTexts& texts, bool sea_level_switch, AbbreviatedState& state,
-                                  Observation& obs, const MessageSinks& messages) {
+                                  Observation& obs, const MessageSinks& messages, int& out_of_range) {
   state.layout = choose_layout(token(texts, layout_marker_token), state.layout);
   if (state.layout == AbbreviatedLayout::unset) {
     write_format_messages(messages);
     return DecodeStatus::no_layout;
   }
-  return decode_elements(texts, layout_texts(texts, state.layout, sea_level_switch), obs, messages);
+  return decode_elements(texts, layout_texts(texts, state.layout, sea_level_switch), sea_level_switch, obs, messages,
+                         out_of_range);
 }
 
 // A layout A or B record read by the free-format rules into tokens.
 DecodeStatus decode_general_layout(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
-                                   Observation& obs, const MessageSinks& messages) {
+                                   Observation& obs, const MessageSinks& messages, int& out_of_range) {
   Tokens tokens;
   blank_tokens(tokens);
   ListReader reader(line);
@@ -317,12 +351,12 @@ DecodeStatus decode_general_layout(std::string_view line, bool sea_level_switch,
   if (read != DecodeStatus::ok) return read;
   TokenTexts texts;
   view_tokens(tokens, texts);
-  return decode_layout_record(texts, sea_level_switch, state, obs, messages);
+  return decode_layout_record(texts, sea_level_switch, state, obs, messages, out_of_range);
 }
 
 // A current-layout record: the fixed tokens and the element columns its heading names.
 DecodeStatus decode_current_layout(std::string_view line, bool sea_level_switch, const AbbreviatedState& state,
-                                   Observation& obs, const MessageSinks& messages) {
+                                   Observation& obs, const MessageSinks& messages, int& out_of_range) {
   Tokens tokens;
   blank_tokens(tokens);
   ElementTokens elements(state.columns);
@@ -332,7 +366,8 @@ DecodeStatus decode_current_layout(std::string_view line, bool sea_level_switch,
   if (read != DecodeStatus::ok) return read;
   TokenTexts texts;
   view_tokens(tokens, texts);
-  return decode_elements(texts, current_layout_texts(elements, sea_level_switch), obs, messages);
+  return decode_elements(texts, current_layout_texts(elements, sea_level_switch), sea_level_switch, obs, messages,
+                         out_of_range);
 }
 
 }  // namespace
@@ -349,15 +384,24 @@ void keep_abbreviated_heading(std::string_view heading, AbbreviatedState& state)
 // blanks, and the ceiling is padded where it is kept. Any other line is read
 // by the free-format rules into tokens.
 DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
-                                Observation& obs, const MessageSinks& messages) {
-  if (state.columns.current_layout) return decode_current_layout(line, sea_level_switch, state, obs, messages);
+                                Observation& obs, const MessageSinks& messages, int& out_of_range) {
+  out_of_range = 0;
+  if (state.columns.current_layout) {
+    return decode_current_layout(line, sea_level_switch, state, obs, messages, out_of_range);
+  }
   TokenTexts texts;
   std::size_t count = 0;
   if (!split_plain_values(line, texts.data(), token_count, count)) {
-    return decode_general_layout(line, sea_level_switch, state, obs, messages);
+    return decode_general_layout(line, sea_level_switch, state, obs, messages, out_of_range);
   }
   if (count < token_count) return DecodeStatus::too_few_values;  // the line ends first
-  return decode_layout_record(texts, sea_level_switch, state, obs, messages);
+  return decode_layout_record(texts, sea_level_switch, state, obs, messages, out_of_range);
+}
+
+DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
+                                Observation& obs, const MessageSinks& messages) {
+  int out_of_range = 0;
+  return decode_abbreviated(line, sea_level_switch, state, obs, messages, out_of_range);
 }
 
 }  // namespace obs

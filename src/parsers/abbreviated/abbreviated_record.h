@@ -36,7 +36,11 @@ enum class DecodeStatus {
 // Keeps the heading line of a new file, replacing the previous file's.
 void keep_abbreviated_heading(std::string_view heading, AbbreviatedState& state);
 
-// Decodes one line (the line buffer as the input scan holds it).
+// Decodes one line (the line buffer as the input scan holds it). A number
+// outside its element's range (parsers/element_ranges.h), or a dew point above
+// the dry bulb, is missing and counted in out_of_range.
+DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
+                                Observation& obs, const MessageSinks& messages, int& out_of_range);
 DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
                                 Observation& obs, const MessageSinks& messages);
 

@@ -8,6 +8,7 @@
 #include "derived/missing_values.h"
 #include "derived/unit_conversions.h"
 #include "parsers/comma/comma_split.h"
+#include "parsers/element_ranges.h"
 #include "parsers/sky_condition.h"
 #include "records/decimal_text.h"
 #include "records/fixed_width.h"
@@ -52,36 +53,84 @@ class FieldReader {
     return value;
   }
 
+  // A number read outside low to high is its missing value, counted.
+  float real_within(std::string_view field, int width, int decimals, float missing_value, float low, float high) {
+    const float value = real(field, width, decimals, missing_value);
+    return field.empty() || within(value, low, high) ? value : missing_value;
+  }
+  int integer_within(std::string_view field, int width, int missing_value, int low, int high) {
+    const int value = integer(field, 1, width, BlankMode::ignored, missing_value);
+    return field.empty() || within(value, low, high) ? value : missing_value;
+  }
+  // A value counted out of range, taken as missing.
+  void count_out_of_range() { ++out_of_range_; }
+
   bool failed() const { return failed_; }
+  int out_of_range() const { return out_of_range_; }
 
  private:
+  template <class T>
+  bool within(T value, T low, T high) {
+    if (failed_ || (value >= low && value <= high)) return true;
+    ++out_of_range_;
+    return false;
+  }
+
   bool failed_ = false;
+  int out_of_range_ = 0;
 };
 
 float temperature(FieldReader& reader, std::string_view fahrenheit, std::string_view celsius) {
-  const float value = reader.real(fahrenheit, 5, 0, observed_temperature_missing);
+  const float value = reader.real_within(fahrenheit, 5, 0, observed_temperature_missing,
+                                         element_range::lowest_temperature_fahrenheit,
+                                         element_range::highest_temperature_fahrenheit);
   if (celsius.empty()) return value;
-  return fahrenheit_from_celsius(reader.real(celsius, 5, 0, observed_temperature_missing));
+  const float read = reader.real_within(celsius, 5, 0, observed_temperature_missing,
+                                        element_range::lowest_temperature_celsius,
+                                        element_range::highest_temperature_celsius);
+  return read == observed_temperature_missing ? read : fahrenheit_from_celsius(read);
 }
 
 // The speed field holds whole miles per hour; a missing speed stays missing.
 float wind_speed_knots(FieldReader& reader, std::string_view field) {
-  const float miles_per_hour = reader.real(field, 3, 0, observed_wind_speed_missing);
+  const float miles_per_hour = reader.real_within(field, 3, 0, observed_wind_speed_missing, element_range::lowest_speed,
+                                                  element_range::highest_speed_miles_per_hour);
   if (miles_per_hour >= observed_wind_speed_missing_from) return miles_per_hour;
   return miles_per_hour * knots_in_a_mile_per_hour;
 }
 
 int wind_direction(FieldReader& reader, std::string_view field) {
   if (!field.empty() && field.front() == 'V') return 0;  // variable
-  return reader.integer(field, 1, 3, BlankMode::ignored, wind_direction_missing);
+  const int direction = reader.integer(field, 1, 3, BlankMode::ignored, wind_direction_missing);
+  if (field.empty() || direction == element_range::variable_direction) return direction;
+  if (direction >= element_range::lowest_direction && direction <= element_range::highest_direction) return direction;
+  if (!reader.failed()) reader.count_out_of_range();
+  return wind_direction_missing;
 }
 
 // The pressure of these files is used only when it is asked to be kept;
 // otherwise the field is read only so that a field that is not a number fails
 // like any other.
-float pressure(FieldReader& reader, std::string_view field, bool keep_pressure) {
-  const float value = reader.real(field, 5, 0, observed_pressure_missing);
-  return keep_pressure ? value : observed_pressure_missing;
+float pressure(FieldReader& reader, std::string_view field, bool sea_level, bool keep_pressure) {
+  if (!keep_pressure) {
+    reader.real(field, 5, 0, observed_pressure_missing);
+    return observed_pressure_missing;
+  }
+  using element_range::inches_from_hpa;
+  const float low = inches_from_hpa(sea_level ? element_range::lowest_sea_level_pressure_hpa
+                                              : element_range::lowest_station_pressure_hpa);
+  const float high = inches_from_hpa(sea_level ? element_range::highest_sea_level_pressure_hpa
+                                               : element_range::highest_station_pressure_hpa);
+  return reader.real_within(field, 5, 0, observed_pressure_missing, low, high);
+}
+
+// A dew point well above the dry bulb cannot be: missing, counted.
+float dew_point_below(FieldReader& reader, float dew_point, float dry_bulb) {
+  if (dew_point == observed_temperature_missing || dry_bulb == observed_temperature_missing || dew_point <= dry_bulb + element_range::highest_dew_point_excess_fahrenheit) {
+    return dew_point;
+  }
+  reader.count_out_of_range();
+  return observed_temperature_missing;
 }
 
 float precipitation(FieldReader& reader, std::string_view field) {
@@ -95,17 +144,17 @@ float precipitation(FieldReader& reader, std::string_view field) {
 ParseStatus parse_comma_line(std::string_view line, const ColumnTable& table, NameSet names,
                              bool sea_level_switch, Observation& obs, std::string& report_type,
                              bool keep_pressure) {
-  std::string_view date_field;
-  return parse_comma_line(line, table, names, sea_level_switch, obs, report_type, date_field, keep_pressure);
+  CommaLineRead read;
+  return parse_comma_line(line, table, names, sea_level_switch, obs, report_type, read, keep_pressure);
 }
 
 ParseStatus parse_comma_line(std::string_view line, const ColumnTable& table, NameSet names,
                              bool sea_level_switch, Observation& obs, std::string& report_type,
-                             std::string_view& date_field, bool keep_pressure) {
+                             CommaLineRead& read, bool keep_pressure) {
   const CommaFields fields = split_comma_fields(line, table);
   auto field = [&fields](Column c) { return fields[static_cast<std::size_t>(c)]; };
   FieldReader reader;
-  date_field = field(Column::date);
+  read.date_field = field(Column::date);
 
   const int date_first = names == NameSet::newer ? 7 : 1;
   const int day = reader.integer(field(Column::date), date_first, 2, BlankMode::zeros, 0);
@@ -113,16 +162,18 @@ ParseStatus parse_comma_line(std::string_view line, const ColumnTable& table, Na
   const int minute = reader.integer(field(Column::time), 3, 2, BlankMode::zeros, 0);
   const float dry_bulb =
       temperature(reader, field(Column::dry_bulb_fahrenheit), field(Column::dry_bulb_celsius));
-  const float dew_point =
-      temperature(reader, field(Column::dew_point_fahrenheit), field(Column::dew_point_celsius));
-  const int humidity =
-      reader.integer(field(Column::relative_humidity), 1, 3, BlankMode::ignored, humidity_missing);
+  const float dew_point = dew_point_below(
+      reader, temperature(reader, field(Column::dew_point_fahrenheit), field(Column::dew_point_celsius)), dry_bulb);
+  const int humidity = reader.integer_within(field(Column::relative_humidity), 3, humidity_missing,
+                                             element_range::lowest_humidity, element_range::highest_humidity);
   const float wind_speed = wind_speed_knots(reader, field(Column::wind_speed));
   const int direction = wind_direction(reader, field(Column::wind_direction));
   const float pressure_value =
-      pressure(reader, field(sea_level_switch ? Column::sea_level_pressure : Column::station_pressure), keep_pressure);
+      pressure(reader, field(sea_level_switch ? Column::sea_level_pressure : Column::station_pressure), sea_level_switch,
+               keep_pressure);
   const float precipitation_value = precipitation(reader, field(Column::precipitation));
   if (reader.failed()) return ParseStatus::conversion_error;
+  read.out_of_range = reader.out_of_range();
 
   const SkyCondition sky = decode_sky_condition(field(Column::sky_condition));
   obs.day = day;

@@ -22,10 +22,18 @@ ParseStatus parse_comma_line(std::string_view line, const ColumnTable& columns, 
                              bool sea_level_switch, Observation& obs, std::string& report_type,
                              bool keep_pressure = false);
 
-// The same, and date_field set to the text of the line's Date field (a view
-// into `line`), so that the caller can compare its month with the heading's.
+// What the reading of a line tells its caller besides the elements.
+struct CommaLineRead {
+  std::string_view date_field;  // the text of the Date field, a view into the line
+  int out_of_range = 0;         // numbers outside their element's range, taken as missing
+};
+
+// The same, telling the text of the line's Date field, so that the caller can
+// compare it with the heading's month, and the values out of range: a number
+// outside its element's range (parsers/element_ranges.h), or a dew point
+// above the dry bulb, is missing.
 ParseStatus parse_comma_line(std::string_view line, const ColumnTable& columns, NameSet names,
                              bool sea_level_switch, Observation& obs, std::string& report_type,
-                             std::string_view& date_field, bool keep_pressure = false);
+                             CommaLineRead& read, bool keep_pressure = false);
 
 }  // namespace obs

@@ -11,6 +11,7 @@
 #include "parsers/comma/column_locator.h"
 #include "parsers/comma/comma_fields.h"
 #include "parsers/comma_scan.h"
+#include "parsers/out_of_range.h"
 #include "records/ascii_text.h"
 #include "records/fixed_width.h"
 #include "records/free_format.h"
@@ -64,6 +65,7 @@ class CommaReader final : public InputReader {
     if (!input.next(first_record)) return ReadFault{ReadErrorKind::end_of_file, ""};
     if (std::optional<ReadFault> fault = read_heading_date(first_record, context)) return fault;
     name_set_ = options_.name_set;
+    out_of_range_.start_file();
 
     std::string_view record;
     if (!input.next(record)) return ReadFault{ReadErrorKind::end_of_file, ""};
@@ -105,23 +107,25 @@ class CommaReader final : public InputReader {
                                        std::to_string(columns_.count));
       }
     }
-    std::string_view date;
-    if (parse_comma_line(record, columns_, name_set_, options_.sea_level, observation_, report_type_, date,
+    CommaLineRead read;
+    if (parse_comma_line(record, columns_, name_set_, options_.sea_level, observation_, report_type_, read,
                          options_.keep_comma_pressure) != ParseStatus::ok) {
       return RecordVerdict::fail(ReadErrorKind::conversion_error);
     }
     observation_.year = heading_year_;
     observation_.month = heading_month_;
-    if (name_set_ == NameSet::newer) note_date_month(date, context);
+    if (name_set_ == NameSet::newer) note_date_month(read.date_field, context);
     if (report_type_ != "AA") return RecordVerdict::skip(SkipReason::other_report_type);
     const std::string impossible = context.time_rules.impossible_time(
         observation_.year, observation_.month, observation_.day, observation_.hour, observation_.minute);
     if (!impossible.empty()) return RecordVerdict::fail(ReadErrorKind::conversion_error, impossible);
     if (!readable_ceiling_text(observation_.ceiling_text)) return RecordVerdict::fail(ReadErrorKind::conversion_error);
+    out_of_range_.note(read.out_of_range, context.input);
     return RecordVerdict::keep();
   }
 
   Observation& observation() override { return observation_; }
+  std::vector<std::string> findings() const override { return out_of_range_.warning_lines(); }
   StationReport station() const override { return station_; }
 
  private:
@@ -175,6 +179,7 @@ class CommaReader final : public InputReader {
   int heading_year_ = 0;
   int heading_month_ = 0;
   StationReport station_;
+  OutOfRangeValues out_of_range_;  // values outside their element's range, taken as missing
 };
 
 }  // namespace

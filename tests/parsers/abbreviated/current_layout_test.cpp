@@ -159,7 +159,7 @@ TEST(CurrentLayout, UnderAnOldHeadingTheSameRecordFollowsTheLayoutMarker) {
   EXPECT_EQ(d.state.layout, AbbreviatedLayout::b);
   EXPECT_EQ(d.obs.dry_bulb, 70.0f);
   EXPECT_EQ(d.obs.dew_point, 60.0f);
-  EXPECT_FLOAT_EQ(d.obs.pressure, 1.71274f);  // 58 mb
+  EXPECT_EQ(d.obs.pressure, 9999.0f);  // 58 mb: below the range of a station pressure, missing
 }
 
 TEST(CurrentLayout, TheLayoutMarkerIsNotLookedAtAndTheRememberedLayoutStays) {

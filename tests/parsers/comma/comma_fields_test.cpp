@@ -140,8 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ElementCase{"WindSpeed", "8", speed, 6.94712},
                     ElementCase{"WindSpeed", "0", speed, 0.0},
                     ElementCase{"WindSpeed", "M", speed, 999.0},
-                    ElementCase{"WindSpeed", "990", speed, 990.0},  // a missing code stays one
-                    ElementCase{"WindSpeed", "989", speed, 858.83771},
+                    ElementCase{"WindSpeed", "201", speed, 174.54639},  // 90 m/s is the most
+                    ElementCase{"WindSpeed", "202", speed, 999.0},      // beyond it: missing
+                    ElementCase{"WindSpeed", "990", speed, 999.0},
                     ElementCase{"WindDirection", "VRB", direction, 0},
                     ElementCase{"WindDirection", "VR ", direction, 0},
                     ElementCase{"WindDirection", "50", direction, 50},
@@ -224,14 +225,18 @@ struct NumberColumn {
   BlankMode mode;
   double (*element)(const Observation&);
   float unit = 1.0f;  // what the observation holds of the number read: knots in a mile per hour for speeds
+  // The element's range: a number outside it is the missing code (a direction may also be 990, variable).
+  double low = -1e30;
+  double high = 1e30;
+  double missing = 0;
 };
 
 const std::vector<NumberColumn> number_columns = {
-    {"DryBulbFarenheit", 1, 5, 0, BlankMode::ignored, dry_bulb},
-    {"WindSpeed", 1, 3, 0, BlankMode::ignored, speed, 0.86839f},
+    {"DryBulbFarenheit", 1, 5, 0, BlankMode::ignored, dry_bulb, 1.0f, -130, 140, 999},
+    {"WindSpeed", 1, 3, 0, BlankMode::ignored, speed, 0.86839f, 0, 201.4, 999},
     {"HourlyPrecip", 1, 8, 2, BlankMode::ignored, precipitation},
-    {"RelativeHumidity", 1, 3, -1, BlankMode::ignored, humidity},
-    {"WindDirection", 1, 3, -1, BlankMode::ignored, direction},
+    {"RelativeHumidity", 1, 3, -1, BlankMode::ignored, humidity, 1.0f, 0, 100, 999},
+    {"WindDirection", 1, 3, -1, BlankMode::ignored, direction, 1.0f, 0, 360, 999},
     {"Time", 1, 2, -1, BlankMode::zeros, hour},
     {"Time", 3, 2, -1, BlankMode::zeros, minute},
     {"Date", 7, 2, -1, BlankMode::zeros, day},
@@ -277,7 +282,11 @@ void expect_general_number(const NumberColumn& c, const std::string& text) {
   ASSERT_EQ(p.status, readable ? ParseStatus::ok : ParseStatus::conversion_error) << c.column << " \"" << text << '"';
   if (!readable) return;
   if (c.column == "HourlyPrecip" && expected > 999.99f) expected = 999.99f;
-  if (expected < 990.0) expected = static_cast<float>(expected) * c.unit;  // missing codes stay as they are
+  if ((expected < c.low || expected > c.high) && !(c.column == "WindDirection" && expected == 990)) {
+    expected = c.missing;
+  } else if (expected < 990.0) {
+    expected = static_cast<float>(expected) * c.unit;  // missing codes stay as they are
+  }
   EXPECT_EQ(c.element(p.obs), expected) << c.column << " \"" << text << '"';
 }
 

@@ -1,0 +1,127 @@
+// Whole runs over the inputs of fixtures with lines edited as damage edits
+// them: values no weather gives, which each reader takes as missing and counts
+// in one warning line for the file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "records/record_io.h"
+#include "test_support.h"
+
+namespace obs {
+namespace {
+
+namespace fs = std::filesystem;
+using test::read_file;
+using test::RunResult;
+using test::TempDir;
+using test::write_file;
+
+std::vector<std::string> lines_of_file(const fs::path& file) {
+  RecordSource source = RecordSource::open_file(file.string());
+  std::vector<std::string> lines;
+  std::string_view record;
+  while (source.next(record)) lines.emplace_back(record);
+  return lines;
+}
+
+// The text of an edited line: `from` replaced by `to` at its first place.
+std::function<void(std::string&)> replaced(std::string from, std::string to) {
+  return [from = std::move(from), to = std::move(to)](std::string& line) {
+    const std::size_t at = line.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    line.replace(at, from.size(), to);
+  };
+}
+
+struct EditCase {
+  const char* what;
+  const char* fixture;     // of tests/fixtures, its input folder run
+  const char* file;        // the input file edited
+  std::size_t line;        // 1-based
+  std::function<void(std::string&)> edit;
+  std::string err;         // standard error
+  const char* samson;      // the unfilled SAMSON file
+  std::string hour_line;   // its data line of the edited hour, checked by hand
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.what; }
+
+// A run of the fixture's input with one line edited, status 0.
+struct EditedRun {
+  RunResult result;
+  std::string samson;
+};
+
+EditedRun run_edited(const EditCase& c) {
+  const fs::path input = test::fixture_dir() / c.fixture / "input";
+  std::vector<std::string> lines = lines_of_file(input / c.file);
+  c.edit(lines.at(c.line - 1));
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  TempDir dir;
+  write_file(dir / "FILELIST.INP", read_file(input / "FILELIST.INP"));
+  write_file(dir / c.file, text);
+  EditedRun run{test::run_program(dir.path()), ""};
+  run.samson = read_file(dir / c.samson);
+  return run;
+}
+
+std::string data_line_starting(const std::string& samson, const std::string& start) {
+  const std::size_t at = samson.find("\n" + start);
+  if (at == std::string::npos) return "";
+  return samson.substr(at + 1, samson.find('\r', at + 1) - at - 1);
+}
+
+class ImpossibleValue : public testing::TestWithParam<EditCase> {};
+
+// Hour 1 of 1 October 2008 (the 00:56 report of Groton) and hour 11 of 10 June
+// 2005 of the abbreviated case, each with one value no weather gives.
+TEST_P(ImpossibleValue, IsMissingAndCountedInOneWarning) {
+  const EditCase& c = GetParam();
+  const EditedRun run = run_edited(c);
+  EXPECT_EQ(run.result.status, 0) << run.result.err;
+  EXPECT_EQ(run.result.err, c.err);
+  EXPECT_EQ(data_line_starting(run.samson, c.hour_line.substr(0, 12)), c.hour_line);
+}
+
+const std::string groton_warning =
+    "obs2samson: warning: 1 value out of range taken as missing in oct08.txt, the first in line 9\n";
+const std::string abbreviated_warning =
+    "obs2samson: warning: 1 value out of range taken as missing in obs.txt, the first in line 3\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ImpossibleValue,
+    testing::Values(
+        EditCase{"qclcd_dry_bulb_900", "comma_station_pressure_stnprs", "oct08.txt", 9, replaced(",63, ,17.2,", ",900, ,17.2,"),
+                 groton_warning, "gro1.sam",
+                 "  8 10  1  1 0    0    0    0 ?0    0 ?0    0 ?0  3  3 9999.  15.6  90 1008 210   3.1  99999  77777 "
+                 "099999999 9999 99999. 9999 999 000000"},
+        EditCase{"qclcd_wind_99999999999", "comma_station_pressure_stnprs", "oct08.txt", 9,
+                 replaced(" 90, , 7, ,210,", " 90, ,99999999999, ,210,"), groton_warning, "gro1.sam",
+                 "  8 10  1  1 0    0    0    0 ?0    0 ?0    0 ?0  3  3  17.2  15.6  90 1008 210  99.9  99999  77777 "
+                 "099999999 9999 99999. 9999 999 000000"},
+        EditCase{"qclcd_dry_bulb_and_dew_point_swapped", "comma_station_pressure_stnprs", "oct08.txt", 9,
+                 replaced(",63, ,17.2, ,61, ,16.2, ,60, ,15.6,", ",60, ,15.6, ,61, ,16.2, ,63, ,17.2,"), groton_warning,
+                 "gro1.sam",
+                 "  8 10  1  1 0    0    0    0 ?0    0 ?0    0 ?0  3  3  15.6 9999.  90 1008 210   3.1  99999  77777 "
+                 "099999999 9999 99999. 9999 999 000000"},
+        EditCase{"abbreviated_temperature_900", "abbreviated_gap_several_hours", "obs.txt", 3, replaced("   79   73", "  900   73"),
+                 abbreviated_warning, "out1.sam",
+                 "  5  6 10 11 0    0    0    0 ?0    0 ?0    0 ?0  7  7 9999.  22.8 999 1014  50   2.2  99999   3597 "
+                 "099999999 9999 99999. 9999 999 000000"},
+        EditCase{"abbreviated_temperature_990", "abbreviated_gap_several_hours", "obs.txt", 3, replaced("   79   73", "  990   73"),
+                 abbreviated_warning, "out1.sam",
+                 "  5  6 10 11 0    0    0    0 ?0    0 ?0    0 ?0  7  7 9999.  22.8 999 1014  50   2.2  99999   3597 "
+                 "099999999 9999 99999. 9999 999 000000"},
+        EditCase{"abbreviated_temperature_and_dew_point_swapped", "abbreviated_gap_several_hours", "obs.txt", 3,
+                 replaced("   79   73", "   73   79"), abbreviated_warning, "out1.sam",
+                 "  5  6 10 11 0    0    0    0 ?0    0 ?0    0 ?0  7  7  22.8 9999. 999 1014  50   2.2  99999   3597 "
+                 "099999999 9999 99999. 9999 999 000000"}),
+    [](const testing::TestParamInfo<EditCase>& case_info) { return std::string(case_info.param.what); });
+
+}  // namespace
+}  // namespace obs
