@@ -31,18 +31,6 @@ struct ReaderOptions {
   int minute_cutoff = 0;             // 0 or 40 to 59
 };
 
-// The time rules of the run, which the input scan keeps and a reader asks.
-class TimeRules {
- public:
-  virtual ~TimeRules() = default;
-  // The minute rules on a YYYYMMDDHHMM timestamp, which they may move to its
-  // hour; false for a report they drop. A time that cannot be used stops the
-  // run, showing `shown_line`.
-  virtual bool admits(std::string& timestamp, std::string_view shown_line) = 0;
-  // Why a date and time cannot be, or empty when it can.
-  virtual std::string impossible_time(int year, int month, int day, int hour, int minute) const = 0;
-};
-
 // Records a reader wants written, held until the input scan hands them on.
 class HeldRecords final : public RecordSink {
  public:
@@ -81,7 +69,6 @@ class FormatHints {
 
 // What the scan lends a reader while it reads one file.
 struct ReadContext {
-  TimeRules& time_rules;
   const FormatHints& hints;
   ReaderMessages& messages;
   InputFileNotes& notes;       // the reader counts what is its own format's
@@ -108,22 +95,34 @@ enum class SkipReason {
 // A reader's verdict on one record.
 struct RecordVerdict {
   enum class Kind {
-    keep,  // the reader's observation holds the record, with its time stamp
-    skip,  // no observation, for `reason`
-    fail,  // a failed read, `fault`
-    stop,  // an error stop: its messages are in the reader's messages
+    timed,  // a report at `time`: the scan's minute rules drop it, stop the run on it, or keep it and
+            // ask the reader to read the rest at the time they make of it (InputReader::read_at)
+    keep,   // the reader's observation holds the record
+    skip,   // no observation, for `reason`
+    fail,   // a failed read, `fault`
+    stop,   // an error stop: its messages are in the reader's messages
   };
   Kind kind = Kind::keep;
   SkipReason reason = SkipReason::blank;
-  ReportKind report = ReportKind::routine;
+  ReportKind report = ReportKind::routine;  // timed and keep: routine or special
   ReadFault fault;
+  // Timed and keep: the report's time as the record gives it, YYYYMMDDHHMM,
+  // minute and all (a timed one may hold what is not a digit: the rules stop
+  // the run on it); a text the reader holds until its next record.
+  std::string_view time;
+  std::string_view shown;  // timed: the record as the stop on an unusable time shows it
 
-  static RecordVerdict keep(ReportKind report = ReportKind::routine) { return {Kind::keep, SkipReason::blank, report, {}}; }
-  static RecordVerdict skip(SkipReason reason) { return {Kind::skip, reason, ReportKind::routine, {}}; }
-  static RecordVerdict fail(ReadErrorKind kind, std::string detail = "") {
-    return {Kind::fail, SkipReason::blank, ReportKind::routine, {kind, std::move(detail)}};
+  static RecordVerdict timed(std::string_view time, ReportKind report, std::string_view shown) {
+    return {Kind::timed, SkipReason::blank, report, {}, time, shown};
   }
-  static RecordVerdict stop() { return {Kind::stop, SkipReason::blank, ReportKind::routine, {}}; }
+  static RecordVerdict keep(std::string_view time, ReportKind report = ReportKind::routine) {
+    return {Kind::keep, SkipReason::blank, report, {}, time, {}};
+  }
+  static RecordVerdict skip(SkipReason reason) { return {Kind::skip, reason, ReportKind::routine, {}, {}, {}}; }
+  static RecordVerdict fail(ReadErrorKind kind, std::string detail = "") {
+    return {Kind::fail, SkipReason::blank, ReportKind::routine, {kind, std::move(detail)}, {}, {}};
+  }
+  static RecordVerdict stop() { return {Kind::stop, SkipReason::blank, ReportKind::routine, {}, {}, {}}; }
 };
 
 // The station as an input file states it, where it does.
@@ -143,6 +142,14 @@ class InputReader {
   virtual std::optional<ReadFault> read_heading(RecordSource& input, ReadContext& context) = 0;
   // One record after the heading.
   virtual RecordVerdict take(std::string_view record, ReadContext& context) = 0;
+  // The rest of the record that take() found timed, kept by the minute rules
+  // at `timestamp` (its time, or the whole hour they made of it): keep, fail
+  // or stop. Only a reader whose take() gives timed verdicts is asked.
+  virtual RecordVerdict read_at(std::string_view timestamp, ReadContext& context) {
+    (void)timestamp;
+    (void)context;
+    return RecordVerdict::stop();
+  }
   // The observation of the last record kept. It is never cleared between
   // records; the scan moves its hour as the run's rules say.
   virtual Observation& observation() = 0;

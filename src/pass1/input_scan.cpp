@@ -1,5 +1,6 @@
 // Input scan of pass 1: what every format shares. Records go to the reader of
-// the run's format; the scan keeps the minute rules the reader asks, writes
+// the run's format; the scan puts the times of its timed reports through the
+// minute rules and asks it to read the ones they keep, writes
 // the messages the reader hands it, counts what kept records from becoming
 // observations, applies the ish hour shift and the late-minute rule, and
 // places each observation kept.
@@ -8,7 +9,7 @@
 #include "pass1/hour_reports.h"
 #include "pass1/late_minute_message.h"
 #include "pass1/minute_rules.h"
-#include "pass1/time_checks.h"
+#include "calendar/time_checks.h"
 #include "formats/input_formats.h"
 #include "records/failures.h"
 #include "records/free_format.h"
@@ -51,30 +52,28 @@ bool merges_hour_reports(const RunSettings& settings) {
   return settings.input_format && format_entry(*settings.input_format).merges_hour_reports;
 }
 
-// The minute of a timestamp YYYYMMDDHHMM of digits.
-int minute_of(std::string_view timestamp) { return (timestamp[10] - '0') * 10 + (timestamp[11] - '0'); }
-
-// The run's minute rules, as the readers ask them for one file: a kept
-// timestamp becomes the previous kept one, a dropped report is counted (and
-// apart, one dropped for its minute). One that cannot be used stops the run.
-// Of a format that merges the reports of an hour, a report is not dropped for
-// the hour of the one before, and the minute of the last report kept, as read,
-// ranks it within its hour.
-class ScanTimeRules final : public TimeRules {
+// The run's minute rules on the timed reports of one file: a kept timestamp
+// becomes the previous kept one, a dropped report is counted (and apart, one
+// dropped for its minute). One that cannot be used stops the run. Of a format
+// that merges the reports of an hour, a report is not dropped for the hour of
+// the one before.
+class ScanTimeRules {
  public:
   ScanTimeRules(const RunSettings& settings, ScanState& state, InputFileNotes& notes, const RecordSource& input,
                 ReaderMessages& held, const MessageSinks& messages)
       : settings_(settings), state_(state), notes_(notes), input_(input), held_(held), messages_(messages),
         merges_(merges_hour_reports(settings)) {}
 
-  bool admits(std::string& timestamp, std::string_view shown_line) override {
-    if (timestamp.size() >= 12) minute_as_read_ = minute_of(timestamp);
+  // The timestamp the rules keep for a report of `time` (moved to its hour
+  // under a cutoff), none when they drop it; a text held until the next report.
+  std::optional<std::string_view> admit(std::string_view time, std::string_view shown_line) {
+    timestamp_.assign(time);
     const std::string_view previous = merges_ ? std::string_view() : std::string_view(state_.previous_timestamp);
-    switch (apply_minute_rules(timestamp, settings_.minute_cutoff, previous, &reason_)) {
+    switch (apply_minute_rules(timestamp_, settings_.minute_cutoff, previous, &reason_)) {
       case MinuteVerdict::drop:
         ++notes_.minute_rule_drops;
-        if (dropped_for_its_minute(timestamp)) ++notes_.off_minute_drops;
-        return false;
+        if (dropped_for_its_minute(timestamp_)) ++notes_.off_minute_drops;
+        return std::nullopt;
       case MinuteVerdict::unreadable:
       case MinuteVerdict::impossible:
         pass_on(held_, messages_);
@@ -82,16 +81,9 @@ class ScanTimeRules final : public TimeRules {
       case MinuteVerdict::keep:
         break;
     }
-    state_.previous_timestamp.assign(timestamp);
-    return true;
+    state_.previous_timestamp.assign(timestamp_);
+    return timestamp_;
   }
-
-  std::string impossible_time(int year, int month, int day, int hour, int minute) const override {
-    return obs::impossible_time(year, month, day, hour, minute);
-  }
-
-  // The minute, as read, of the last timestamp asked about.
-  int minute_as_read() const { return minute_as_read_; }
 
  private:
   const RunSettings& settings_;
@@ -100,10 +92,25 @@ class ScanTimeRules final : public TimeRules {
   const RecordSource& input_;
   ReaderMessages& held_;
   const MessageSinks& messages_;
-  std::string reason_;  // why a timestamp cannot be used
+  std::string timestamp_;  // as the rules keep it
+  std::string reason_;     // why a timestamp cannot be used
   bool merges_;
-  int minute_as_read_ = 0;
 };
+
+// A timed report through the minute rules: a skip when they drop it, else the
+// reader's verdict on the rest of it, read at the time they keep, with the
+// kind and time of the report.
+RecordVerdict through_time_rules(const RecordVerdict& timed, InputReader& reader, ReadContext& context,
+                                 ScanTimeRules& rules) {
+  const std::optional<std::string_view> kept = rules.admit(timed.time, timed.shown);
+  if (!kept) return RecordVerdict::skip(SkipReason::minute_rules);
+  RecordVerdict verdict = reader.read_at(*kept, context);
+  if (verdict.kind == RecordVerdict::Kind::keep) {
+    verdict.report = timed.report;
+    verdict.time = timed.time;
+  }
+  return verdict;
+}
 
 [[noreturn]] void fail(const ReadFault& fault, const RecordSource& input) {
   throw ReadFailure(fault.kind, input.name(), input.line_number(), fault.detail);
@@ -116,6 +123,7 @@ void note_unkept(const RecordVerdict& verdict, const RecordSource& input, InputF
       fail(verdict.fault, input);
     case RecordVerdict::Kind::stop:
       throw ErrorStop();
+    case RecordVerdict::Kind::timed:  // through the minute rules before
     case RecordVerdict::Kind::keep:
     case RecordVerdict::Kind::skip:
       break;
@@ -186,21 +194,29 @@ void place_kept(Observation& observation, const ReportRank& rank, const RunSetti
   kept.hour_reports->take(observation, index, rank);
 }
 
-// The records after the heading, each through the reader and, when kept, placed.
-void scan_records(RecordSource& input, InputReader& reader, ReadContext& context, const ScanTimeRules& rules,
+// The minute of a time YYYYMMDDHHMM that the minute rules kept, as read.
+int minute_of(std::string_view time) { return (time[10] - '0') * 10 + (time[11] - '0'); }
+
+// The records after the heading, each through the reader (and a timed one
+// through the minute rules) and, when kept, placed.
+void scan_records(RecordSource& input, InputReader& reader, ReadContext& context, ScanTimeRules& rules,
                   const RunSettings& settings, KeptObservations& kept, const MessageSinks& messages) {
   ReaderMessages& held = context.messages;
   InputFileNotes& notes = context.notes;
   std::string_view record;
   while (input.next(record)) {
-    const RecordVerdict verdict = reader.take(record, context);
+    RecordVerdict verdict = reader.take(record, context);
+    if (verdict.kind == RecordVerdict::Kind::timed) {
+      if (!held.empty()) pass_on(held, messages);  // before the rules' stop, as the reader wrote them
+      verdict = through_time_rules(verdict, reader, context, rules);
+    }
     if (!held.empty()) pass_on(held, messages);
     if (verdict.kind != RecordVerdict::Kind::keep) {
       note_unkept(verdict, input, notes);
       continue;
     }
-    place_kept(reader.observation(), rank_of(verdict.report, rules.minute_as_read()), settings, input, kept, messages,
-               notes);
+    const int minute = verdict.time.size() == 12 ? minute_of(verdict.time) : 0;
+    place_kept(reader.observation(), rank_of(verdict.report, minute), settings, input, kept, messages, notes);
   }
 }
 
@@ -222,7 +238,7 @@ InputFileNotes scan_input_file(RecordSource& input, const RunSettings& settings,
   notes.previous_last_hour = sequencer.last_hour_index();
   ReaderMessages held;
   ScanTimeRules rules(settings, state, notes, input, held, messages);
-  ReadContext context{rules, format_hints(), held, notes, input};
+  ReadContext context{format_hints(), held, notes, input};
 
   const std::optional<ReadFault> heading_fault = reader.read_heading(input, context);
   pass_on(held, messages);

@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "calendar/time_checks.h"
 #include "pass1/hour_count.h"
-#include "pass1/time_checks.h"
 #include "records/fixed_width.h"
 
 namespace obs {

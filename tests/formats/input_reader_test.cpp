@@ -15,42 +15,41 @@
 namespace obs {
 namespace {
 
-// Minute rules that keep every report but the ones of `dropped`, and know no
-// impossible time; they remember what they were asked.
-class RecordedRules final : public TimeRules {
- public:
-  explicit RecordedRules(std::string dropped = "") : dropped_(std::move(dropped)) {}
-  bool admits(std::string& timestamp, std::string_view) override {
-    asked.push_back(timestamp);
-    return timestamp != dropped_;
-  }
-  std::string impossible_time(int, int, int, int, int) const override { return ""; }
-  std::vector<std::string> asked;
-
- private:
-  std::string dropped_;
-};
-
-// One file read by a reader of `format`, record by record.
+// One file read by a reader of `format`, record by record, as the scan reads
+// it under minute rules that keep every timed report at its time but the one
+// at `dropped`; the times the rules were asked about are remembered.
 struct ReaderRun {
-  explicit ReaderRun(InputFormat format, const std::string& text, std::string dropped = "")
-      : reader(format_entry(format).make_reader(ReaderOptions{})),
-        rules(std::move(dropped)),
+  explicit ReaderRun(InputFormat format, const std::string& text, std::string dropped_time = "",
+                     const ReaderOptions& options = {})
+      : reader(format_entry(format).make_reader(options)),
+        dropped(std::move(dropped_time)),
         input(RecordSource::from_text("in.txt", text)) {
     heading_fault = reader->read_heading(input, context);
   }
+  // The verdict on the next record; a timed report's that of its rest.
   RecordVerdict next() {
     std::string_view record;
     if (!input.next(record)) ADD_FAILURE() << "no record left";
-    return reader->take(record, context);
+    const RecordVerdict verdict = reader->take(record, context);
+    if (verdict.kind != RecordVerdict::Kind::timed) return verdict;
+    asked.emplace_back(verdict.time);
+    if (verdict.time == dropped) return RecordVerdict::skip(SkipReason::minute_rules);
+    const std::string time(verdict.time);
+    RecordVerdict rest = reader->read_at(time, context);
+    if (rest.kind == RecordVerdict::Kind::keep) {
+      EXPECT_EQ(rest.time, time) << "the time a kept report gives is that of its record";
+      rest.report = verdict.report;
+    }
+    return rest;
   }
 
   std::unique_ptr<InputReader> reader;
-  RecordedRules rules;
+  std::string dropped;
+  std::vector<std::string> asked;
   RecordSource input;
   ReaderMessages messages;
   InputFileNotes notes;
-  ReadContext context{rules, format_hints(), messages, notes, input};
+  ReadContext context{format_hints(), messages, notes, input};
   std::optional<ReadFault> heading_fault;
 };
 
@@ -156,7 +155,43 @@ TEST(InputReader, TheMinuteRulesAreAskedAboutEachReportAndMayDropIt) {
   const RecordVerdict dropped = run.next();
   EXPECT_EQ(dropped.kind, RecordVerdict::Kind::skip);
   EXPECT_EQ(dropped.reason, SkipReason::minute_rules);
-  EXPECT_EQ(run.rules.asked, (std::vector<std::string>{"201401010051", "201401010153"}));
+  EXPECT_EQ(run.asked, (std::vector<std::string>{"201401010051", "201401010153"}));
+}
+
+// The scan's order checks and ranks read the time and kind from the verdict:
+// the minute as the record gives it, also where the rules move it.
+TEST(InputReader, TheVerdictCarriesTheReportsTimeAndKindAsTheRecordGivesThem) {
+  struct TimedCase {
+    InputFormat format;
+    std::string text;
+    std::string time;
+    ReportKind report;
+  };
+  for (const TimedCase& c : {
+           TimedCase{InputFormat::isd, isd_record("201401010053", "FM-16"), "201401010053", ReportKind::special},
+           TimedCase{InputFormat::lcd, lcd_names + lcd_row("2020-01-01T00:52:00", "FM-15"), "202001010052",
+                     ReportKind::routine},
+           TimedCase{InputFormat::abbreviated, abbreviated_heading + abbreviated_line("200501011055"), "200501011055",
+                     ReportKind::routine},
+       }) {
+    ReaderOptions cutoff_50;  // the abbreviated reader rebuilds its line with the rules' time only under one
+    cutoff_50.minute_cutoff = 50;
+    ReaderRun run(c.format, c.text, "", cutoff_50);
+    std::string_view record;
+    ASSERT_TRUE(run.input.next(record));
+    const RecordVerdict verdict = run.reader->take(record, run.context);
+    ASSERT_EQ(verdict.kind, RecordVerdict::Kind::timed) << c.time;
+    EXPECT_EQ(verdict.time, c.time);
+    EXPECT_EQ(verdict.report, c.report) << c.time;
+    const std::string whole_hour = c.time.substr(0, 10) + "00";
+    EXPECT_EQ(run.reader->read_at(whole_hour, run.context).kind, RecordVerdict::Kind::keep) << c.time;
+    EXPECT_EQ(run.reader->observation().minute, 0) << "read at the time the rules keep: " << c.time;
+  }
+  ReaderRun comma(InputFormat::comma, comma_heading + comma_columns + comma_line("AA"));
+  comma.next();
+  const RecordVerdict kept = comma.next();
+  ASSERT_EQ(kept.kind, RecordVerdict::Kind::keep);
+  EXPECT_EQ(kept.time, "200810020400");
 }
 
 TEST(InputReader, TheObservationHoldsTheKeptRecordWithItsTime) {

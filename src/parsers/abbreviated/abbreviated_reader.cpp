@@ -73,8 +73,7 @@ class AbbreviatedReader final : public InputReader {
     return std::nullopt;
   }
 
-  // The three leading tokens, the day-01-hour-00 message, the minute rules,
-  // then the decoder on the line rebuilt with the rules' timestamp.
+  // The three leading tokens and the day-01-hour-00 message; the time to the scan's minute rules.
   RecordVerdict take(std::string_view record, ReadContext& context) override {
     record = record.substr(0, std::min(record.size(), line_length));
     if (trim_right(record).size() < shortest_line) return RecordVerdict::skip(SkipReason::short_line);
@@ -86,8 +85,12 @@ class AbbreviatedReader final : public InputReader {
     timestamp_.resize(12, ' ');
 
     if (starts_a_month(timestamp_)) write_month_message(station_, second_, timestamp_, context.messages.console);
-    if (!context.time_rules.admits(timestamp_, line_.text())) return RecordVerdict::skip(SkipReason::minute_rules);
-    if (options_.minute_cutoff != 0) rebuild_line();
+    return RecordVerdict::timed(timestamp_, ReportKind::routine, line_.text());
+  }
+
+  // The decoder on the line rebuilt with the rules' timestamp.
+  RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
+    if (options_.minute_cutoff != 0) rebuild_line(timestamp);
 
     int out_of_range = 0;
     switch (decode_abbreviated(line_.text(), options_.sea_level, state_, observation_, context.messages.sinks,
@@ -105,7 +108,7 @@ class AbbreviatedReader final : public InputReader {
     }
     if (!readable_ceiling_text(observation_.ceiling_text)) return RecordVerdict::fail(ReadErrorKind::conversion_error);
     out_of_range_.note(out_of_range, context.input);
-    return RecordVerdict::keep();
+    return RecordVerdict::keep(timestamp_);
   }
 
   Observation& observation() override { return observation_; }
@@ -118,13 +121,13 @@ class AbbreviatedReader final : public InputReader {
   // timestamp, then the line as it was from its character 24 on. The texts are
   // always 6, 4 and 12 characters long (text items of those lengths, the
   // timestamp resized to 12), so they fill exactly the first 24 characters.
-  void rebuild_line() {
+  void rebuild_line(std::string_view timestamp) {
     char* next = line_.insert_leading(rebuilt_columns, kept_from_column);
     next = std::copy(station_.begin(), station_.end(), next);
     *next++ = ' ';
     next = std::copy(second_.begin(), second_.end(), next);
     *next++ = ' ';
-    std::copy(timestamp_.begin(), timestamp_.end(), next);
+    std::copy(timestamp.begin(), timestamp.end(), next);
   }
 
   ReaderOptions options_;

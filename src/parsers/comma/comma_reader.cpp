@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "calendar/calendar.h"
+#include "calendar/time_checks.h"
 #include "parsers/comma/column_locator.h"
 #include "parsers/comma/comma_fields.h"
 #include "parsers/comma_scan.h"
@@ -54,6 +56,20 @@ bool read_heading_date(std::string_view text, int month_column, int year_column,
   month = month_read;
   year = year_read;
   return true;
+}
+
+// YYYYMMDDHHMM of an observation's time, its two-digit year as the calendar
+// reads it; every part within the calendar.
+void set_time_text(const Observation& observation, std::string& text) {
+  const auto put = [&text](std::size_t at, std::size_t width, int value) {
+    for (std::size_t k = width; k-- > 0; value /= 10) text[at + k] = static_cast<char>('0' + value % 10);
+  };
+  text.resize(12);
+  put(0, 4, full_year(observation.year));
+  put(4, 2, observation.month);
+  put(6, 2, observation.day);
+  put(8, 2, observation.hour);
+  put(10, 2, observation.minute);
 }
 
 class CommaReader final : public InputReader {
@@ -116,12 +132,13 @@ class CommaReader final : public InputReader {
     observation_.month = heading_month_;
     if (name_set_ == NameSet::newer) note_date_month(read.date_field, context);
     if (report_type_ != "AA") return RecordVerdict::skip(SkipReason::other_report_type);
-    const std::string impossible = context.time_rules.impossible_time(
-        observation_.year, observation_.month, observation_.day, observation_.hour, observation_.minute);
+    const std::string impossible = impossible_time(observation_.year, observation_.month, observation_.day,
+                                                   observation_.hour, observation_.minute);
     if (!impossible.empty()) return RecordVerdict::fail(ReadErrorKind::conversion_error, impossible);
     if (!readable_ceiling_text(observation_.ceiling_text)) return RecordVerdict::fail(ReadErrorKind::conversion_error);
     out_of_range_.note(read.out_of_range, context.input);
-    return RecordVerdict::keep();
+    set_time_text(observation_, time_);
+    return RecordVerdict::keep(time_);
   }
 
   Observation& observation() override { return observation_; }
@@ -141,7 +158,7 @@ class CommaReader final : public InputReader {
       return ReadFault{ReadErrorKind::conversion_error, hint()};
     }
     if (month < 1 || month > 12) {
-      std::string detail = context.time_rules.impossible_time(year, month, 1, 0, 0);
+      std::string detail = impossible_time(year, month, 1, 0, 0);
       if (const std::string shown = hint(); !shown.empty()) detail += "; " + shown;
       return ReadFault{ReadErrorKind::conversion_error, detail};
     }
@@ -175,6 +192,7 @@ class CommaReader final : public InputReader {
   ColumnTable columns_;
   NameSet name_set_ = NameSet::newer;
   std::string padded_;       // a column-name line padded for the locator
+  std::string time_ = std::string(12, '0');  // YYYYMMDDHHMM of the line last kept
   std::string report_type_ = "  ";
   int heading_year_ = 0;
   int heading_month_ = 0;

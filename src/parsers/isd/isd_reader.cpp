@@ -1,6 +1,6 @@
 // The reader of ISD archive records: no heading, one record a line; daily and
-// monthly summaries skipped, then the minute rules on the record's time
-// (UTC) and the record read into the observation.
+// monthly summaries skipped, the record's time (UTC) handed to the scan's
+// minute rules, then the record read into the observation.
 #include "parsers/isd/isd_reader.h"
 
 #include <cstdlib>
@@ -81,14 +81,17 @@ class IsdReader final : public InputReader {
       announced_month_.assign(timestamp_, 0, 6);
       write_month_message(control.station, control.wban, timestamp_, context.messages.console);
     }
-    if (!context.time_rules.admits(timestamp_, record)) return RecordVerdict::skip(SkipReason::minute_rules);
+    record_ = record;
+    return RecordVerdict::timed(timestamp_, control.kind, record);
+  }
 
+  RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
     int out_of_range = 0;
-    const IsdStatus status = read_isd_record(record, timestamp_, options_.sea_level, observation_, out_of_range);
+    const IsdStatus status = read_isd_record(record_, timestamp, options_.sea_level, observation_, out_of_range);
     if (status != IsdStatus::ok) return fail(status);
     out_of_range_.note(out_of_range, context.input);
-    if (station_control_.empty()) station_control_.assign(record.substr(0, control_length));
-    return RecordVerdict::keep(control.kind);
+    if (station_control_.empty()) station_control_.assign(record_.substr(0, control_length));
+    return RecordVerdict::keep(timestamp_);
   }
 
   Observation& observation() override { return observation_; }
@@ -115,7 +118,8 @@ class IsdReader final : public InputReader {
 
   ReaderOptions options_;
   Observation observation_;      // never cleared between records
-  std::string timestamp_ = std::string(12, ' ');
+  std::string timestamp_ = std::string(12, ' ');  // of the record last taken, as it gives it
+  std::string_view record_;      // the record last taken, until the next one is read
   std::string announced_month_;  // YYYYMM of the last day-01-hour-00 message
   std::string station_control_;  // of the file's first record kept
   std::optional<InputFormat> other_format_;  // the first line's, when it shows another format

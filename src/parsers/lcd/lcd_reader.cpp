@@ -66,9 +66,10 @@ class LcdReader final : public InputReader {
     return std::nullopt;
   }
 
-  RecordVerdict take(std::string_view record, ReadContext& context) override {
+  RecordVerdict take(std::string_view record, ReadContext&) override {
     if (trim_right(record).size() == 0) return RecordVerdict::skip(SkipReason::blank);
-    const LcdFields fields = split_lcd_row(record, columns_, split_);
+    fields_ = split_lcd_row(record, columns_, split_);
+    const LcdFields& fields = fields_;
     if (!has_every_column(fields, columns_)) {
       // Read from the wrong columns otherwise: a failed read naming both counts.
       return RecordVerdict::fail(ReadErrorKind::conversion_error,
@@ -78,17 +79,20 @@ class LcdReader final : public InputReader {
     if (is_summary_row(fields)) return RecordVerdict::skip(SkipReason::summary);
     if (!lcd_timestamp(fields[LcdColumn::date], timestamp_)) return RecordVerdict::fail(ReadErrorKind::conversion_error);
     // An unusable time shows the row as far as the line buffer holds it.
-    if (!context.time_rules.admits(timestamp_, record.substr(0, std::min(record.size(), shown_length)))) {
-      return RecordVerdict::skip(SkipReason::minute_rules);
-    }
+    record_ = record;
+    return RecordVerdict::timed(timestamp_, lcd_report_kind(fields),
+                                record.substr(0, std::min(record.size(), shown_length)));
+  }
+
+  RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
     LcdFindings found;
-    if (read_lcd_elements(fields, options_.lcd_units, options_.sea_level, observation_, found) != LcdStatus::ok) {
+    if (read_lcd_elements(fields_, options_.lcd_units, options_.sea_level, observation_, found) != LcdStatus::ok) {
       return RecordVerdict::fail(ReadErrorKind::conversion_error);
     }
-    set_timestamp_time(timestamp_, observation_);
+    set_timestamp_time(timestamp, observation_);
     note_findings(found, context.input);
-    if (!station_read_) read_station(record);
-    return RecordVerdict::keep(lcd_report_kind(fields));
+    if (!station_read_) read_station(record_);
+    return RecordVerdict::keep(timestamp_);
   }
 
   Observation& observation() override { return observation_; }
@@ -142,7 +146,9 @@ class LcdReader final : public InputReader {
   Observation observation_;  // never cleared between rows
   LcdColumns columns_;       // from the file's first line
   std::vector<std::string_view> split_;  // the fields of a row
-  std::string timestamp_ = std::string(12, ' ');
+  std::string timestamp_ = std::string(12, ' ');  // of the row last taken, as it gives it
+  LcdFields fields_;                     // of the row last taken, until the next one is split
+  std::string_view record_;              // the row last taken, until the next one is read
   bool contradiction_seen_ = false;      // this file has shown a unit contradiction
   LcdScanFindings findings_;
   std::array<int, station_columns> station_columns_{};  // -1 where the file has no such column

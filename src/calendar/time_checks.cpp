@@ -1,7 +1,7 @@
 // The calendar check of an observation time.
-#include "pass1/time_checks.h"
+#include "calendar/time_checks.h"
 
-#include "pass1/hour_count.h"
+#include "calendar/calendar.h"
 
 namespace obs {
 
