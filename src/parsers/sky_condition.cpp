@@ -41,21 +41,22 @@ void decode_layers(std::string_view text, SkyCondition& sky) {
 
 }  // namespace
 
-bool CloudLayers::take(std::string_view cover, std::string_view height) {
+bool CloudLayers::take(std::string_view cover, std::string_view height, int given_tenths) {
+  const auto tenths = [given_tenths](int of_code) { return given_tenths == sky_cover_missing ? of_code : given_tenths; };
   const bool few = same_characters(cover, "FEW");
   if (few || same_characters(cover, "SCT")) {
-    sky_.sky_cover = few ? 1 : 3;
+    sky_.sky_cover = tenths(few ? tenths_.few : tenths_.scattered);
     set_ceiling(sky_, "---");
     return true;
   }
   if (same_characters(cover, "BKN")) {
-    sky_.sky_cover = 7;
+    sky_.sky_cover = tenths(tenths_.broken);
     if (!ceiling_from_broken_) set_ceiling(sky_, height);
     ceiling_from_broken_ = true;
     return true;
   }
   if (same_characters(cover, "OVC")) {
-    sky_.sky_cover = 10;
+    sky_.sky_cover = tenths(tenths_.overcast);
     if (!ceiling_from_broken_) set_ceiling(sky_, height);
   }
   return false;

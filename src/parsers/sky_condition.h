@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "derived/missing_values.h"
+#include "derived/sky_cover.h"
 
 namespace obs {
 
@@ -19,19 +20,40 @@ struct SkyCondition {
 // The most cloud layers a sky condition is examined for; later ones are passed over.
 inline constexpr int most_cloud_layers = 7;
 
-// The cover rule over cloud layers taken one at a time, lowest first: FEW 1
-// and SCT 3 with no ceiling, BKN 7 with the first broken layer's height as the
-// ceiling, OVC 10 with its height unless a broken layer gave one, after which
-// the layers end; any other cover code ends them too.
+// The tenths of the cover codes FEW, SCT, BKN and OVC in a format's layers.
+struct LayerTenths {
+  int few;
+  int scattered;
+  int broken;
+  int overcast;
+};
+
+// Comma-delimited (QCLCD) layers: FEW 1, SCT 3, BKN 7, OVC 10.
+inline constexpr LayerTenths comma_layer_tenths{1, 3, 7, 10};
+// Layers of the other formats that give no oktas: FEW 2, SCT 4, BKN 7, OVC 10
+// (derived/sky_cover.h).
+inline constexpr LayerTenths layer_code_tenths{tenths_of_layer(LayerCover::few),
+                                               tenths_of_layer(LayerCover::scattered),
+                                               tenths_of_layer(LayerCover::broken),
+                                               tenths_of_layer(LayerCover::overcast)};
+
+// The cover rule over cloud layers taken one at a time, lowest first: FEW and
+// SCT with no ceiling, BKN with the first broken layer's height as the
+// ceiling, OVC with its height unless a broken layer gave one, after which
+// the layers end; any other cover code ends them too. Each layer's cover in
+// tenths is the table's for its code, or the one the layer gives in oktas.
 class CloudLayers {
  public:
-  explicit CloudLayers(SkyCondition& sky) : sky_(sky) {}
-  // One layer: its three-letter cover code and its height text (hundreds of
-  // feet, at most three characters). false once the layers have ended.
-  bool take(std::string_view cover, std::string_view height);
+  explicit CloudLayers(SkyCondition& sky, const LayerTenths& tenths = comma_layer_tenths)
+      : sky_(sky), tenths_(tenths) {}
+  // One layer: its three-letter cover code, its height text (hundreds of
+  // feet, at most three characters) and, where the layer gives one, its cover
+  // in tenths. false once the layers have ended.
+  bool take(std::string_view cover, std::string_view height, int given_tenths = sky_cover_missing);
 
  private:
   SkyCondition& sky_;
+  LayerTenths tenths_;
   bool ceiling_from_broken_ = false;
 };
 

@@ -466,7 +466,9 @@ TEST_P(AermetIsdPair, ItsReadingOfTheIsdFileAgreesWithItsReadingOfOurs) {
     for (const std::string& d : a.first_differences) std::cout << "; " << d;
     std::cout << "\n";
     const std::string name = rule.name;
-    if (name != "ceiling" && name != "total sky cover" && name != "precipitation") {
+    if (name == "total sky cover") {
+      EXPECT_GE(a.percent(), 99.0) << rule.name;
+    } else if (name != "ceiling" && name != "precipitation") {
       EXPECT_GE(a.percent(), 99.5) << rule.name;
     }
   }

@@ -63,7 +63,8 @@ void check_hours(const Converted& run, const std::vector<SpotCheck>& checks) {
   }
 }
 
-// Standard units: °F, mph, inches of mercury, inches; station pressure.
+// Standard units: °F, mph, inches of mercury, inches; station pressure. The
+// sky cover is the highest layer's oktas in tenths: FEW:02 3, SCT:04 5, BKN:07 9.
 TEST(LcdRealFiles, AtlantaInStandardUnitsConvertsWholeAndMatchesItsMetars) {
   OBS_REQUIRE_REAL_DATA(path, "lcd/lcd-standard-72219013874-2020-01-02.csv");
   const Converted run = convert(path, "atl.csv", "out1.sam out2.sam 13874 -5 N 33 38 W 084 26 0308 lcdstd none 50\nATLANTA\nGA");
@@ -75,9 +76,9 @@ TEST(LcdRealFiles, AtlantaInStandardUnitsConvertsWholeAndMatchesItsMetars) {
             "the first in atl.csv, line 67\n");
   check_hours(run, {
       {" 20  1  1  1", "010552Z 28008KT 10SM FEW250 04/M02 T00441017 (9 mph); station pressure 28.92 of the synoptic row at 01:00",
-       " 1  1   4.4  -1.7  65  979 280   4.0  99999  77777 |00000"},
+       " 3  3   4.4  -1.7  65  979 280   4.0  99999  77777 |00000"},
       {" 20  1  1 15", "011952Z VRB06KT 10SM BKN170 BKN250 13/M06 (7 mph)",
-       " 7  7  12.8  -6.1  26  979 990   3.1  99999   5182 |00000"},
+       " 9  9  12.8  -6.1  26  979 990   3.1  99999   5182 |00000"},
       {" 20  1  2  4", "020852Z 00000KT 10SM BKN050 OVC130 09/M01",
        "10 10   8.9  -1.1  50  979   0   0.0  99999   1524 |00000"},
       {" 20  1  2 13", "021752Z 08008KT 1SM -RA BR SCT005 OVC013 09/07; LCD precipitation 0.17",
@@ -90,11 +91,11 @@ TEST(LcdRealFiles, AtlantaInStandardUnitsConvertsWholeAndMatchesItsMetars) {
                         "precipitation 0.09 of the METAR 131152Z BKN004 OVC009",
        "10 10  16.1  14.4  90  989  10   3.6  99999    122 |00009"},
       {" 20  2  4 14", "METAR 041852Z 23009KT 10SM SCT024 BKN034 BKN100 19/12 (10 mph), not the SPECI of 13:50 before it",
-       " 7  7  18.9  12.2  65  979 230   4.5  99999   1036 |00000"},
+       " 9  9  18.9  12.2  65  979 230   4.5  99999   1036 |00000"},
       {" 20  2  8 10", "081452Z 17005KT 4SM -RA OVC022 03/00; LCD precipitation 0.06s",
        "10 10   2.8   0.0  82  987 170   2.7  99999    671 |00000"},
       {" 20  2 22 17", "222152Z VRB04KT 10SM FEW150 SCT250 13/M04 (5 mph)",
-       " 3  3  12.8  -4.4  30  990 990   2.2  99999  77777 |00000"},
+       " 5  5  12.8  -4.4  30  990 990   2.2  99999  77777 |00000"},
   });
 }
 
@@ -115,7 +116,7 @@ TEST(LcdRealFiles, LincolnInMetricUnitsConvertsWholeAndMatchesItsMetars) {
       {" 23  1  1 14", "011954Z 04011KT 10SM OVC120 09/M03 (OVC:08 36.58)",
        "10 10   9.4  -3.3  41  970  40   5.7  99999   3658 |00000"},
       {" 23  1  2  8", "METAR 021354Z 06010KT 10SM BKN027 BKN033 01/M02 T00111022 (BKN:07 8.23), not the SPECI of 07:52",
-       " 7  7   1.1  -2.2  79  972  60   5.1  99999    823 |00000"},
+       " 9  9   1.1  -2.2  79  972  60   5.1  99999    823 |00000"},
       {" 23  1  2 16", "022154Z 03007KT 2 1/2SM RA BR OVC009 02/01; LCD precipitation 1.5 mm",
        "10 10   2.2   0.6  89  967  30   3.6  99999    274 |00006"},
       {" 23  1  3  9", "031454Z 30005KT 1 3/4SM BR OVC002 01/00 (OVC:08 0.61)",

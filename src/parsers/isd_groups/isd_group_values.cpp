@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "derived/missing_values.h"
+#include "derived/sky_cover.h"
 #include "parsers/isd_groups/isd_units.h"
 #include "parsers/parser_text.h"
 
@@ -48,9 +49,8 @@ float pressure_of(int tenths, char quality) {
 // GF1 total coverage in tenths; sky_cover_missing when it gives none, and
 // has_value false when the layers are to be asked instead (absent, 99, erroneous).
 int coverage_from_code(int code, bool& has_value) {
-  static constexpr std::array<int, 10> oktas_to_tenths = {0, 1, 3, 4, 5, 6, 8, 9, 10, 10};  // 09 obscured
   has_value = true;
-  if (code >= 0 && code <= 9) return oktas_to_tenths[static_cast<std::size_t>(code)];
+  if (code >= 0 && code <= 9) return tenths_from_oktas(code);  // 09 obscured
   if (code >= 11 && code <= 13) return 3;   // scattered
   if (code >= 14 && code <= 16) return 7;   // broken
   if (code >= 17 && code <= 19) return 10;  // overcast
@@ -58,15 +58,28 @@ int coverage_from_code(int code, bool& has_value) {
   return sky_cover_missing;  // 10 partial obscuration, and codes outside the table
 }
 
-// GD layers: the highest cover of those that give one.
+// The oktas of a GD layer (coverage code #2); record_missing_coverage when
+// it gives none or its two characters are not digits.
+int layer_oktas(std::string_view layer) {
+  const char tens = layer[1];
+  const char ones = layer[2];
+  if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return record_missing_coverage;
+  return (tens - '0') * 10 + (ones - '0');
+}
+
+// GD layers: the highest cover of those that give one, each by its oktas
+// (coverage code #2, 00 to 09) where it gives them, else by its coverage code.
 int cover_of_layers(const IsdGroups& groups, IsdNumbers& numbers) {
-  static constexpr std::array<int, 6> layer_tenths = {0, 1, 3, 7, 10, 10};  // clear, FEW, SCT, BKN, OVC, obscured
+  static constexpr std::array<LayerCover, 6> layer_covers = {LayerCover::clear,    LayerCover::few,
+                                                             LayerCover::scattered, LayerCover::broken,
+                                                             LayerCover::overcast, LayerCover::obscured};
   int highest = sky_cover_missing;
   for (std::size_t k = 0; k < groups.sky_layer_count; ++k) {
     const std::string_view layer = groups.sky_layers[k];
     const int code = numbers.unsigned_at(layer.substr(0, 1));
-    if (code >= static_cast<int>(layer_tenths.size()) || isd_erroneous(layer[3])) continue;  // 6 partly obscured, 9 missing
-    const int tenths = layer_tenths[static_cast<std::size_t>(code)];
+    if (code >= static_cast<int>(layer_covers.size()) || isd_erroneous(layer[3])) continue;  // 6 partly obscured, 9 missing
+    int tenths = tenths_from_oktas(layer_oktas(layer));
+    if (tenths == sky_cover_missing) tenths = tenths_of_layer(layer_covers[static_cast<std::size_t>(code)]);
     if (highest == sky_cover_missing || tenths > highest) highest = tenths;
   }
   return highest;

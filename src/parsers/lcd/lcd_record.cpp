@@ -9,6 +9,7 @@
 
 #include "derived/derived.h"
 #include "derived/missing_values.h"
+#include "derived/sky_cover.h"
 #include "derived/unit_conversions.h"
 #include "parsers/lcd/lcd_ranges.h"
 #include "parsers/lcd/lcd_split.h"
@@ -193,10 +194,20 @@ std::string_view next_word(std::string_view text, std::size_t& pos) {
   return text.substr(first, pos - first);
 }
 
-// Layers "CODE:oktas height", for example "FEW:02 250 BKN:07 400"; "CLR:00"
-// is a clear sky and "VV:09 4" an obscured one, whose vertical visibility is
-// the ceiling (000 when it has no height). A layer without a height has a
-// missing one.
+// The cover in tenths of a layer's oktas, the digits after its colon ("02"
+// of "FEW:02"); sky_cover_missing when there are none.
+int tenths_of_oktas(std::string_view oktas) {
+  if (oktas.size() != 2 || oktas[0] < '0' || oktas[0] > '9' || oktas[1] < '0' || oktas[1] > '9') {
+    return sky_cover_missing;
+  }
+  return tenths_from_oktas((oktas[0] - '0') * 10 + (oktas[1] - '0'));
+}
+
+// Layers "CODE:oktas height", for example "FEW:02 250 BKN:07 400", each
+// layer's cover by its oktas (FEW:02 is 3 tenths, BKN:07 9), a layer without
+// them by its code; "CLR:00" is a clear sky and "VV:09 4" an obscured one,
+// whose vertical visibility is the ceiling (000 when it has no height). A
+// layer without a height has a missing one.
 SkyCondition sky_condition(ElementReader& reader, std::string_view field, LcdUnits units) {
   SkyCondition sky;
   if (same_characters(field.substr(0, 3), "CLR")) {
@@ -204,10 +215,11 @@ SkyCondition sky_condition(ElementReader& reader, std::string_view field, LcdUni
     return sky;
   }
   const bool obscured = same_characters(field.substr(0, 2), "VV");
-  CloudLayers layers(sky);
+  CloudLayers layers(sky, layer_code_tenths);
   std::size_t pos = 0;
   std::string_view word = next_word(field, pos);
   for (int layer = 0; layer < most_cloud_layers && !word.empty(); ++layer) {
+    const std::string_view cover_word = word;
     const std::size_t colon = word.find(':');
     const std::string_view cover = word.substr(0, colon);
     std::string_view height;
@@ -222,7 +234,8 @@ SkyCondition sky_condition(ElementReader& reader, std::string_view field, LcdUni
       if (digits[0] != ' ') sky.ceiling_text = digits;
       break;
     }
-    if (!layers.take(cover, std::string_view(digits.data(), digits.size()))) break;
+    const int given = colon == std::string_view::npos ? sky_cover_missing : tenths_of_oktas(cover_word.substr(colon + 1));
+    if (!layers.take(cover, std::string_view(digits.data(), digits.size()), given)) break;
   }
   return sky;
 }

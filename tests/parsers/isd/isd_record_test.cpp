@@ -140,8 +140,8 @@ std::string gf1(const char* total, char quality = '1') {
   return std::string("GF1") + total + "99" + quality + "999999999999999999";
 }
 
-std::string gd(int n, char code, char quality = '1') {
-  return "GD" + std::to_string(n) + code + "99" + quality + "+0057959";
+std::string gd(int n, char code, char quality = '1', const char* oktas = "99") {
+  return "GD" + std::to_string(n) + code + oktas + quality + "+0057959";
 }
 
 TEST(IsdRecord, SkyCover) {
@@ -158,17 +158,28 @@ TEST(IsdRecord, SkyCover) {
       {"older overcast", gf1("19"), 10},
       {"GF1 99: the layers", gf1("99") + gd(1, '1') + gd(2, '3'), 7},
       {"GF1 erroneous: the layers", gf1("02", '3') + gd(1, '4'), 10},
-      {"layers only", gd(1, '2') + gd(2, '1'), 3},
+      // Layers without oktas: FEW 2, SCT 4, BKN 7, OVC 10, the highest.
+      {"few layer", gd(1, '1'), 2},
+      {"scattered layer", gd(1, '2'), 4},
+      {"layers only", gd(1, '2') + gd(2, '1'), 4},
+      {"broken above few", gd(1, '1') + gd(2, '3'), 7},
+      {"overcast above scattered", gd(1, '2') + gd(2, '4'), 10},
       {"obscured layer", gd(1, '5'), 10},
       {"clear layer", gd(1, '0'), 0},
       {"partly obscured layer", gd(1, '6'), 99},
-      {"partly obscured and few", gd(1, '6') + gd(2, '1'), 1},
-      {"erroneous layer", gd(1, '4', '7') + gd(2, '2'), 3},
+      {"partly obscured and few", gd(1, '6') + gd(2, '1'), 2},
+      {"erroneous layer", gd(1, '4', '7') + gd(2, '2'), 4},
+      // A layer that gives oktas (coverage code #2) by the okta table.
+      {"broken of 6 oktas", gd(1, '3', '1', "06"), 8},
+      {"few of 1 okta", gd(1, '1', '1', "01"), 1},
+      {"obscured in oktas", gd(1, '5', '1', "09"), 10},
+      {"oktas not digits: the code's", gd(1, '2', '1', " 4"), 4},
+      {"partial obscuration in oktas: the code's", gd(1, '3', '1', "10"), 7},
       {"missing layer", gd(1, '9'), 99},
       {"neither", "", 99},
       {"GF1 99 and no layers", gf1("99"), 99},
       {"a seventh layer passed over", gd(1, '1') + gd(2, '1') + gd(3, '1') + gd(4, '1') + gd(5, '1') + gd(6, '1') +
-                                          gd(1, '4'), 1},
+                                          gd(1, '4'), 2},
   };
   for (const auto& c : cases) EXPECT_EQ(with_groups(c.groups).sky_cover, c.tenths) << c.what;
 }

@@ -180,7 +180,7 @@ TEST(LcdElements, StandardRowIsReadInTheObservationsUnits) {
   EXPECT_NEAR(r.obs.wind_speed * 0.51444f, 4.02336f, 1e-5f);  // 9 mph in m/s
   EXPECT_FLOAT_EQ(r.obs.pressure, 28.93f);
   EXPECT_FLOAT_EQ(r.obs.precipitation, 0.0f);
-  EXPECT_EQ(r.obs.sky_cover, 1);
+  EXPECT_EQ(r.obs.sky_cover, 3);  // FEW:02
   EXPECT_EQ(r.obs.ceiling_text, "---");
   EXPECT_EQ(r.findings.suspect_values, 0);
   EXPECT_TRUE(r.findings.station_pressure_read);
@@ -336,15 +336,23 @@ struct SkyCase {
   const char* ceiling;
 };
 
+// The layers by the cover rule of comma-delimited files, each layer's cover
+// by its oktas (FEW:02 3 tenths, SCT:04 5, BKN:07 9, OVC:08 10), a layer
+// without them by its code (FEW 2, SCT 4, BKN 7, OVC 10).
 TEST(LcdElements, SkyConditionsByTheCommaDelimitedCoverRule) {
   const SkyCase cases[] = {
       {"CLR:00", LcdUnits::standard, 0, "---"},
       {"VV:09 2", LcdUnits::standard, 10, "002"},  // vertical visibility 200 ft: the ceiling
       {"VV:09 0.61", LcdUnits::metric, 10, "002"},
       {"VV:09", LcdUnits::standard, 10, "000"},
-      {"FEW:02 250", LcdUnits::standard, 1, "---"},
-      {"FEW:02 200 SCT:04 250", LcdUnits::standard, 3, "---"},
-      {"SCT:04 170 BKN:07 200 BKN:07 250", LcdUnits::standard, 7, "200"},
+      {"FEW:02 250", LcdUnits::standard, 3, "---"},
+      {"FEW:02 200 SCT:04 250", LcdUnits::standard, 5, "---"},
+      {"SCT:04 170 BKN:07 200 BKN:07 250", LcdUnits::standard, 9, "200"},
+      {"SCT:03 170", LcdUnits::standard, 4, "---"},  // the oktas as given
+      {"FEW 250", LcdUnits::standard, 2, "---"},      // no oktas: the code's
+      {"SCT: 250", LcdUnits::standard, 4, "---"},
+      {"FEW:02 30 BKN: 60", LcdUnits::standard, 7, "060"},
+      {"OVC:x 80", LcdUnits::standard, 10, "080"},
       {"BKN:07 5 BKN:07 13 OVC:08 20", LcdUnits::standard, 10, "005"},
       {"FEW:02 46 FEW:02 75 OVC:08 110", LcdUnits::standard, 10, "110"},
       {"OVC:08", LcdUnits::standard, 10, "   "},
