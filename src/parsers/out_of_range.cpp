@@ -3,8 +3,11 @@
 
 namespace obs {
 
-void OutOfRangeValues::add(int count, const RecordSource& input) {
-  if (!file_seen_) files_.push_back({input.name(), 0, input.line_number()});
+void OutOfRangeValues::add(int count, const RecordSource& input, std::string_view column, std::string_view text) {
+  if (!file_seen_) {
+    files_.push_back({input.name(), 0, input.line_number(),
+                      column.empty() ? std::string() : std::string(column) + ": " + std::string(text)});
+  }
   file_seen_ = true;
   files_.back().count += count;
 }
@@ -17,6 +20,7 @@ std::vector<std::string> OutOfRangeValues::warning_lines() const {
     line += " out of range taken as missing in ";
     line += file.name;
     line += ", the first in line " + std::to_string(file.first_line);
+    if (!file.first_value.empty()) line += " (" + file.first_value + ")";
     lines.push_back(std::move(line));
   }
   return lines;

@@ -1,8 +1,10 @@
 // Values outside their element's range, which a reader takes as missing:
-// counted for each file, with the line of the first, for one warning line a file.
+// counted for each file, with the line, the column and the text of the first,
+// for one warning line a file.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/record_io.h"
@@ -13,20 +15,25 @@ class OutOfRangeValues {
  public:
   // Starts the count of the file just opened.
   void start_file() { file_seen_ = false; }
-  // count values of the current line of input were out of range.
-  void note(int count, const RecordSource& input) {
-    if (count != 0) add(count, input);
+  // count values of the current line of input were out of range, the first
+  // of them `text` in the column (or element) `column`.
+  void note(int count, const RecordSource& input, std::string_view column, std::string_view text) {
+    if (count != 0) add(count, input, column, text);
   }
+  // The same for a reader that does not name the values.
+  void note(int count, const RecordSource& input) { note(count, input, {}, {}); }
   // "obs2samson: warning: N values out of range taken as missing in NAME, the
-  // first in line L", one for each file that held any.
+  // first in line L (COLUMN: TEXT)", one for each file that held any; without
+  // the parenthesis where the reader named no column.
   std::vector<std::string> warning_lines() const;
 
  private:
-  void add(int count, const RecordSource& input);
+  void add(int count, const RecordSource& input, std::string_view column, std::string_view text);
   struct File {
     std::string name;
     long count = 0;
     long first_line = 0;
+    std::string first_value;  // "COLUMN: TEXT"; empty when not named
   };
   std::vector<File> files_;
   bool file_seen_ = false;  // the current file has an entry

@@ -9,6 +9,7 @@
 #include "records/ascii_text.h"
 #include "records/failures.h"
 #include "records/file_names.h"
+#include "formats/input_formats.h"
 
 namespace obs {
 
@@ -53,6 +54,26 @@ constexpr std::array<CommonName, 6> common_names = {{
     {"ncdc", "td3505, lcdstd, lcdmet or newcsv, by the file's layout"},
 }};
 
+constexpr std::string_view prefix_mark = "...";
+constexpr std::size_t shortest_begun_keyword = 2;  // "ab" for abbrds; one letter begins too many
+
+// A known keyword in mixed case ("Td3505"), or the whole keywords that the
+// keyword begins ("abbr" for abbrds).
+std::optional<std::string> keyword_in_other_case_or_begun(const std::string& word) {
+  const std::string upper = ascii_upper(word);
+  std::string begun;
+  for (const std::string& known : known_format_keywords()) {
+    const bool prefix = known.ends_with(prefix_mark);
+    const std::string stem = ascii_upper(std::string_view(known).substr(0, known.size() - (prefix ? prefix_mark.size() : 0)));
+    if (prefix ? upper.starts_with(stem) : upper == stem) return known + ", in all lower or all upper case";
+    if (!prefix && upper.size() >= shortest_begun_keyword && stem.starts_with(upper)) {
+      begun += (begun.empty() ? "" : " or ") + known;
+    }
+  }
+  if (begun.empty()) return std::nullopt;
+  return begun;
+}
+
 }  // namespace
 
 void refuse_unreadable_control_file(const std::string& name, const std::string& path) {
@@ -62,7 +83,7 @@ void refuse_unreadable_control_file(const std::string& name, const std::string& 
       throw RefusedRun("there is no " + name + ", but there is " + resolve_input_name(hidden) +
                        ": Windows hides the extension .txt, so rename the file " + name);
     }
-    return;
+    throw RefusedRun("no " + name + " here; obs2samson --init FILE... writes one from the station's files");
   }
   if (looks_like_utf16(path)) {
     throw RefusedRun(path + " is in UTF-16 (Notepad's 'Unicode'): save it as ANSI or UTF-8 text");
@@ -89,7 +110,7 @@ std::optional<std::string> closest_format_keyword(std::string_view keyword) {
   for (const CommonName& name : common_names) {
     if (same_ignoring_case(word, name.word)) return std::string(name.keyword);
   }
-  return std::nullopt;
+  return keyword_in_other_case_or_begun(word);
 }
 
 std::optional<std::string> usaf_number_hint(int station_number) {

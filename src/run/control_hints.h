@@ -10,8 +10,9 @@
 
 namespace obs {
 
-// Throws RefusedRun when there is no control file but `name`.txt (Windows
-// hides known extensions), or when the control file is in UTF-16.
+// Throws RefusedRun when there is no control file (naming `name`.txt where
+// that is there, since Windows hides known extensions, else --init, which
+// writes one), or when the control file is in UTF-16.
 void refuse_unreadable_control_file(const std::string& name, const std::string& path);
 
 // Throws RefusedRun when the state record names an existing file: the state
@@ -22,7 +23,9 @@ void refuse_file_as_state(std::string_view state_record, const std::string& cont
 // a blank, in a line that names no existing file as it stands.
 bool holds_comment(std::string_view line);
 
-// The keyword meant by a common name of a data set ("isd", "lcd", "metar"), for the stop on an unknown keyword.
+// The keyword meant, for the stop on an unknown keyword: by a common name of a
+// data set ("isd", "lcd", "metar"), a known keyword in mixed case ("Td3505"),
+// or the start of one ("abbr").
 std::optional<std::string> closest_format_keyword(std::string_view keyword);
 
 // The hint after a station number of six digits, which is a USAF number.

@@ -37,12 +37,21 @@ Setter text_into(std::optional<std::string> InitOptions::*field) {
   };
 }
 
-const std::map<std::string, Setter, std::less<>>& valued_options() {
-  static const std::map<std::string, Setter, std::less<>> options = {
-      {"--tz", number_into(&InitOptions::time_zone)},    {"--lat", number_into(&InitOptions::latitude)},
-      {"--lon", number_into(&InitOptions::longitude)},   {"--elev", number_into(&InitOptions::elevation)},
-      {"--city", text_into(&InitOptions::city)},         {"--state", text_into(&InitOptions::state)},
-      {"--cutoff", number_into(&InitOptions::cutoff)},
+// An option's setter, and what its value must be, for the refusal of one it cannot take.
+struct ValuedOption {
+  Setter set;
+  const char* takes = "";
+};
+
+const std::map<std::string, ValuedOption, std::less<>>& valued_options() {
+  static const std::map<std::string, ValuedOption, std::less<>> options = {
+      {"--tz", {number_into(&InitOptions::time_zone), "whole hours"}},
+      {"--lat", {number_into(&InitOptions::latitude), "a number"}},
+      {"--lon", {number_into(&InitOptions::longitude), "a number"}},
+      {"--elev", {number_into(&InitOptions::elevation), "a number"}},
+      {"--city", {text_into(&InitOptions::city), "a text"}},
+      {"--state", {text_into(&InitOptions::state), "a text"}},
+      {"--cutoff", {number_into(&InitOptions::cutoff), "a whole number of minutes"}},
   };
   return options;
 }
@@ -82,9 +91,9 @@ InitParse parse_init_arguments(const std::vector<std::string>& arguments) {
       parse.error = name + " needs a value";
       return parse;
     }
-    if (!option->second(parse.options, value)) {
+    if (!option->second.set(parse.options, value)) {
       parse.error = name;
-      parse.error.append(" takes a number, not '").append(value).append("'");
+      parse.error.append(" takes ").append(option->second.takes).append(", not '").append(value).append("'");
       return parse;
     }
   }

@@ -94,6 +94,7 @@ void run_pass1(const RunPlan& plan, const Period& period, OpenedInputs& inputs, 
   run.totals.hours_written = sequencer.records_written();
   run.totals.hours_without_report = sequencer.filler_records();
   run.warnings.hours_without_report = sequencer.filler_records() - sequencer.unreached_records();
+  run.warnings.hours_unreached = sequencer.unreached_records();
   run.warnings.period = period;
   run.warnings.first_observed_hour = sequencer.first_observed_hour();
   run.warnings.last_observed_hour = sequencer.last_observed_hour();

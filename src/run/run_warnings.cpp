@@ -8,12 +8,16 @@
 #include "formats/input_formats.h"
 #include "pass1/hour_count.h"
 #include "records/ascii_text.h"
+#include "run/count_text.h"
 
 namespace obs {
 
 namespace {
 
 constexpr const char* warning_start = "obs2samson: warning: ";
+// All-missing hours of a period beyond the observations that go without a
+// word: a year's, as a leap year counts them.
+constexpr long quiet_padding_hours = 366L * 24;
 
 // "2011-12-31 hour 24": hours run from 1 to 24, as in the SAMSON file.
 std::string hour_text(int index) {
@@ -70,6 +74,19 @@ std::optional<std::string> off_minute_line(const RunWarnings& warnings, const Ru
          " for their minute; a cutoff of 40 to 59 takes reports from that minute on to the next hour";
 }
 
+// A period far wider than the observations: most of its hours are padding.
+std::optional<std::string> padding_line(const RunWarnings& warnings) {
+  if (warnings.hours_unreached <= quiet_padding_hours || !warnings.first_observed_hour ||
+      !warnings.last_observed_hour) {
+    return std::nullopt;
+  }
+  return std::string(warning_start) + "the period " + warnings.period.text() + " gives " +
+         grouped_count_of(warnings.hours_written, "hour") + ", " + grouped_digits(warnings.hours_unreached) +
+         " of them all-missing before the first observation or after the last (" +
+         hour_text(*warnings.first_observed_hour) + " to " + hour_text(*warnings.last_observed_hour) +
+         "); --from and --to within the files' years keep them out";
+}
+
 }  // namespace
 
 std::vector<std::string> warning_lines(const RunWarnings& warnings, const RunSettings& settings) {
@@ -80,6 +97,7 @@ std::vector<std::string> warning_lines(const RunWarnings& warnings, const RunSet
     if (file.other_month_lines > 0) lines.push_back(other_month_line(file));
   }
   if (std::optional<std::string> line = off_minute_line(warnings, settings)) lines.push_back(std::move(*line));
+  if (std::optional<std::string> line = padding_line(warnings)) lines.push_back(std::move(*line));
   return lines;
 }
 

@@ -18,6 +18,7 @@ struct RunWarnings {
   long hours_written = 0;          // by pass 1
   long hours_without_report = 0;   // of them, all-missing for want of an observation between two
                                    // (not the hours of a period that the input does not reach)
+  long hours_unreached = 0;        // those: the period's hours before the first observation or after the last
   Period period;                   // the hours the run was cut to
   // Hour indexes of the earliest and latest observation, in the period or not.
   std::optional<int> first_observed_hour;
@@ -28,7 +29,8 @@ struct RunWarnings {
 // observation, that start before the hours already written end, or whose
 // Date column names another month than their heading; more reports dropped
 // for their minute than there are hours without a report, when those are
-// most of the hours.
+// most of the hours; a period that pads the observations with more than a
+// year of all-missing hours.
 std::vector<std::string> warning_lines(const RunWarnings& warnings, const RunSettings& settings);
 
 // The line of a run that converted nothing (exit status 3), and its likely

@@ -239,7 +239,8 @@ TEST_F(ConvertStations, WarnedRunIsItsOwnOutcomeAndEachFolderKeepsItsLog) {
             "  c\n"
             "        Unrecognised format keyword: abbr  \n"
             "        Known format keywords: newcsv oldcsv abbrds lcdstd lcdmet td3505 csv... ish...\n"
-            "        (also upper case)\n");
+            "        (also upper case)\n"
+            "        Did you mean abbrds?\n");
   EXPECT_EQ(run.err, "");
 
   // b's log: a line naming the run, its console output, its standard error,

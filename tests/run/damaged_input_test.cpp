@@ -240,7 +240,7 @@ TEST(DamagedLcd, AHugeTemperatureIsMissingWithOneWarningForTheFile) {
   const RunResult result = test::run_program(dir.path());
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.err.find("obs2samson: warning: 2 values out of range taken as missing in atlanta.csv, the first "
-                            "in line 5\n"),
+                            "in line 5 (HourlyDryBulbTemperature: -1e38)\n"),
             std::string::npos)
       << result.err;
   const std::string hours = read_file(dir / "HOURMILL.TMP");
@@ -265,7 +265,7 @@ TEST(DamagedIsdValues, DryBulbsBeyondTheFormatsBoundsAreMissingWithOneWarning) {
   run_over(test::gzip_bytes(lines_of(records, records.size())), result);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.err.find("obs2samson: warning: 2 values out of range taken as missing in in.gz, the first in line " +
-                            std::to_string(edited[0] + 1) + "\n"),
+                            std::to_string(edited[0] + 1) + " (TMP dry bulb: +0700)\n"),
             std::string::npos)
       << result.err;
 }

@@ -252,7 +252,15 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"time_zone_not_a_number",
                 {{"a.txt", abbreviated_file}},
                 "--init --tz -6.5 a.txt",
-                "--tz takes a number, not '-6.5'" + usage_text}),
+                "--tz takes whole hours, not '-6.5'" + usage_text},
+        Refusal{"cutoff_not_whole",
+                {{"a.txt", abbreviated_file}},
+                "--init --cutoff 50.5 a.txt",
+                "--cutoff takes a whole number of minutes, not '50.5'" + usage_text},
+        Refusal{"latitude_not_a_number",
+                {{"a.txt", abbreviated_file}},
+                "--init --lat 35N a.txt",
+                "--lat takes a number, not '35N'" + usage_text}),
     [](const testing::TestParamInfo<Refusal>& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace

@@ -161,5 +161,32 @@ INSTANTIATE_TEST_SUITE_P(
         CalendarPeriod{"--from 2014-12-01 --to 2015-03-31", 2904, " 14 12  1  1", " 15  3 31 24", 6 + 2160}),
     [](const testing::TestParamInfo<CalendarPeriod>& period_info) { return period_name(period_info.index); });
 
+// A period that pads the year with more than a year of all-missing hours
+// warns with the counts; a year of padding (a whole year after the file) does not.
+TEST(OharePadding, MoreThanAYearOfPaddingWarnsWithTheCounts) {
+  OBS_REQUIRE_REAL_DATA(isd, std::string("isd/") + ohare_file);
+  const struct {
+    const char* args;
+    std::size_t hours;
+    std::string err;
+  } cases[] = {
+      // 1827 days; the file's 8,761 hours run from 2013-12-31 hour 18 to 2014-12-31 hour 18.
+      {"--from 2012-01-01 --to 2016-12-31", 43848,
+       "obs2samson: warning: the period 2012-01-01 to 2016-12-31 gives 43,848 hours, 35,087 of them all-missing "
+       "before the first observation or after the last (2013-12-31 hour 18 to 2014-12-31 hour 18); --from and --to "
+       "within the files' years keep them out\n"},
+      // 730 days, 8,754 of them observed: 8,766 hours of padding, less than a leap year's.
+      {"--from 2014-01-01 --to 2015-12-31", 17520, ""},
+      // 730 days, all 8,761 observed: 8,759 of padding.
+      {"--from 2013-01-01 --to 2014-12-31", 17520, ""},
+  };
+  for (const auto& c : cases) {
+    const Converted run = convert(isd, c.args);
+    EXPECT_EQ(run.result.status, 0) << c.args;
+    EXPECT_EQ(run.unfilled.size(), c.hours) << c.args;
+    EXPECT_EQ(run.result.err, c.err) << c.args;
+  }
+}
+
 }  // namespace
 }  // namespace obs

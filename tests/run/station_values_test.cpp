@@ -95,7 +95,7 @@ TEST(InitOptions, WhatCannotBeReadIsNamed) {
     std::string error;
   } cases[] = {
       {{"--tz"}, "--tz needs a value"},
-      {{"--tz", "six", "a"}, "--tz takes a number, not 'six'"},
+      {{"--tz", "six", "a"}, "--tz takes whole hours, not 'six'"},
       {{"--lat", "41,99", "a"}, "--lat takes a number, not '41,99'"},
       {{"--latitude", "41", "a"}, "unrecognised option '--latitude' for --init"},
       {{"--tz", "-6"}, "--init needs the input files"},
@@ -114,7 +114,18 @@ TEST(UnknownKeyword, ADataSetsNameGetsTheClosestKeyword) {
       {"metar", "  Did you mean td3505 (ISD records), lcdstd or lcdmet (LCD files) or newcsv\r\n"
                 "  (QCLCD files), which hold the METAR reports?"},
       {"qclcd", "  Did you mean newcsv (QCLCD files)?"},
-      {"abbr", ""},
+      // A known keyword in mixed case, or the start of one or more.
+      {"Td3505", "  Did you mean td3505, in all lower or all upper case?"},
+      {"NewCsv", "  Did you mean newcsv, in all lower or all upper case?"},
+      {"Csvxyz", "  Did you mean csv..., in all lower or all upper case?"},
+      {"abbr", "  Did you mean abbrds?"},
+      {"ABB", "  Did you mean abbrds?"},
+      {"lcdm", "  Did you mean lcdmet?"},
+      {"td35", "  Did you mean td3505?"},
+      {"ne", "  Did you mean newcsv?"},
+      {"a", ""},
+      {"abbrdx", ""},
+      {"xyz", ""},
   };
   for (const auto& c : cases) {
     test::TempDir dir;

@@ -80,12 +80,12 @@ bool looks_like_isd_record(std::string_view line) {
 
 IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, bool sea_level_switch,
                           Observation& observation) {
-  int implausible = 0;
-  return read_isd_record(record, timestamp, sea_level_switch, observation, implausible);
+  IsdOutOfRange out_of_range;
+  return read_isd_record(record, timestamp, sea_level_switch, observation, out_of_range);
 }
 
 IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, bool sea_level_switch,
-                          Observation& observation, int& implausible) {
+                          Observation& observation, IsdOutOfRange& out_of_range) {
   set_timestamp_time(timestamp, observation);
 
   IsdNumbers numbers;
@@ -105,7 +105,11 @@ IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, b
   observation.opaque_sky_cover = read_opaque_cover(groups, numbers);
   observation.precipitation = read_precipitation(groups, numbers);
   observation.relative_humidity = humidity_missing;
-  implausible += numbers.implausible;
+  if (numbers.implausible > 0 && out_of_range.count == 0) {
+    out_of_range.element = numbers.first_implausible_element;
+    out_of_range.text = numbers.first_implausible_text;
+  }
+  out_of_range.count += numbers.implausible;
   return numbers.ok ? IsdStatus::ok : IsdStatus::not_a_number;
 }
 

@@ -55,10 +55,18 @@ bool looks_like_isd_record(std::string_view line);
 // On not_a_number the observation may be partly filled.
 IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, bool sea_level_switch,
                           Observation& observation);
+// Values of a record outside the format document's MIN and MAX: how many, and
+// the first of them.
+struct IsdOutOfRange {
+  int count = 0;
+  std::string_view element;  // its group and name, "TMP dry bulb"
+  std::string_view text;     // as the record holds it
+};
+
 // The same; values outside the format document's MIN and MAX (wind direction
 // and speed, ceiling, temperatures, sea-level and MA1 station pressure) are
-// missing and added to `implausible`.
+// missing and added to `out_of_range`.
 IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, bool sea_level_switch,
-                          Observation& observation, int& implausible);
+                          Observation& observation, IsdOutOfRange& out_of_range);
 
 }  // namespace obs

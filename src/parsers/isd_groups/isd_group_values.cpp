@@ -35,8 +35,9 @@ constexpr int lowest_dew_point = -982, highest_dew_point = 368;  // C x 10
 constexpr int lowest_sea_level = 8600, highest_sea_level = 10900;  // hPa x 10
 constexpr int lowest_station = 4500, highest_station = 10900;      // hPa x 10
 
-float read_temperature(std::string_view group, IsdNumbers& numbers, int low, int high) {
-  const int tenths = numbers.bounded(numbers.signed_at(group.substr(0, 5)), record_missing_temperature, low, high);
+float read_temperature(std::string_view group, IsdNumbers& numbers, int low, int high, std::string_view element) {
+  const int tenths =
+      numbers.bounded(numbers.signed_at(group.substr(0, 5)), record_missing_temperature, low, high, element);
   if (tenths == record_missing_temperature || isd_erroneous(group[5])) return observed_temperature_missing;
   return fahrenheit_from_tenths_celsius(tenths);
 }
@@ -90,8 +91,12 @@ int cover_of_layers(const IsdGroups& groups, IsdNumbers& numbers) {
 void read_wind_group(std::string_view wind, IsdNumbers& numbers, Observation& observation) {
   const char type = wind[4];
   int direction = numbers.unsigned_at(wind.substr(0, 3));
-  if (type != 'C') direction = numbers.bounded(direction, record_missing_direction, lowest_direction, highest_direction);
-  const int speed = numbers.bounded(numbers.unsigned_at(wind.substr(5, 4)), record_missing_speed, 0, highest_speed);
+  if (type != 'C') {
+    direction =
+        numbers.bounded(direction, record_missing_direction, lowest_direction, highest_direction, "WND direction");
+  }
+  const int speed =
+      numbers.bounded(numbers.unsigned_at(wind.substr(5, 4)), record_missing_speed, 0, highest_speed, "WND speed");
   observation.wind_direction =
       direction == record_missing_direction || isd_erroneous(wind[3]) ? wind_direction_missing : direction;
   observation.wind_speed =
@@ -106,7 +111,8 @@ void read_wind_group(std::string_view wind, IsdNumbers& numbers, Observation& ob
 }
 
 void read_ceiling_group(std::string_view ceiling, IsdNumbers& numbers, Observation& observation) {
-  const int metres = numbers.bounded(numbers.unsigned_at(ceiling.substr(0, 5)), record_missing_ceiling, 0, highest_ceiling);
+  const int metres = numbers.bounded(numbers.unsigned_at(ceiling.substr(0, 5)), record_missing_ceiling, 0,
+                                     highest_ceiling, "CIG ceiling");
   if (metres == record_missing_ceiling || isd_erroneous(ceiling[5])) {
     observation.ceiling_text = "   ";
     return;
@@ -122,16 +128,16 @@ void read_ceiling_group(std::string_view ceiling, IsdNumbers& numbers, Observati
 }
 
 float read_dry_bulb_group(std::string_view temperature, IsdNumbers& numbers) {
-  return read_temperature(temperature, numbers, lowest_dry_bulb, highest_dry_bulb);
+  return read_temperature(temperature, numbers, lowest_dry_bulb, highest_dry_bulb, "TMP dry bulb");
 }
 
 float read_dew_point_group(std::string_view temperature, IsdNumbers& numbers) {
-  return read_temperature(temperature, numbers, lowest_dew_point, highest_dew_point);
+  return read_temperature(temperature, numbers, lowest_dew_point, highest_dew_point, "DEW dew point");
 }
 
 float read_sea_level_group(std::string_view pressure, IsdNumbers& numbers) {
   return pressure_of(numbers.bounded(numbers.unsigned_at(pressure.substr(0, 5)), record_missing_pressure,
-                                     lowest_sea_level, highest_sea_level),
+                                     lowest_sea_level, highest_sea_level, "SLP sea-level pressure"),
                      pressure[5]);
 }
 
@@ -140,7 +146,7 @@ float read_station_pressure(const IsdGroups& groups, IsdNumbers& numbers) {
   const std::string_view group = groups.station_pressure;
   if (group.empty()) return observed_pressure_missing;
   return pressure_of(numbers.bounded(numbers.unsigned_at(group.substr(6, 5)), record_missing_pressure, lowest_station,
-                                     highest_station),
+                                     highest_station, "MA1 station pressure"),
                      group[11]);
 }
 

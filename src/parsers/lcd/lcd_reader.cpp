@@ -133,7 +133,8 @@ class LcdReader final : public InputReader {
       findings_.first_suspect_line = input.line_number();
     }
     findings_.suspect_values += found.suspect_values;
-    findings_.out_of_range.note(found.implausible_values, input);
+    findings_.out_of_range.note(found.implausible_values, input, found.first_implausible_column,
+                                found.first_implausible);
     if (contradiction_seen_ || !found.station_pressure_read ||
         !contradicts_units(found.station_pressure, options_.lcd_units)) {
       return;

@@ -74,6 +74,7 @@ class ElementReader {
 
   // The field's number, or missing_value when it holds none.
   float real(std::string_view field, float missing_value) {
+    last_field_ = field;
     float value = missing_value;
     switch (classify(field, value)) {
       case ValueKind::number:
@@ -107,9 +108,10 @@ class ElementReader {
     return round_half_away(value, missing_value);
   }
 
+  // The value of the field read last is out of range.
   template <typename Value>
   Value implausible(Value missing_value) {
-    ++findings_.implausible_values;
+    if (findings_.implausible_values++ == 0) findings_.first_implausible = last_field_;
     return missing_value;
   }
 
@@ -118,8 +120,17 @@ class ElementReader {
  private:
   static constexpr float absent = std::numeric_limits<float>::quiet_NaN();
   LcdFindings& findings_;
+  std::string_view last_field_;
   bool failed_ = false;
 };
+
+// The name of the column whose field of the row is `field`.
+std::string_view column_of(const LcdFields& fields, std::string_view field) {
+  for (const ColumnName& column : column_names) {
+    if (fields[column.column].data() == field.data()) return column.name;
+  }
+  return "a column";
+}
 
 // The range of a temperature in the file's units.
 [[gnu::always_inline]] inline float temperature(ElementReader& reader, std::string_view field, LcdUnits units) {
@@ -367,6 +378,10 @@ LcdStatus read_lcd_elements(const LcdFields& fields, LcdUnits units, bool sea_le
   set_elements(obs, {sky.sky_cover, sky.ceiling(), dry_bulb, dew_point, humidity, direction, speed, pressure_value,
                      precipitation_value});
   findings.suspect_values += found.suspect_values;
+  if (found.implausible_values > 0 && findings.implausible_values == 0) {
+    findings.first_implausible = found.first_implausible;
+    findings.first_implausible_column = column_of(fields, found.first_implausible);
+  }
   findings.implausible_values += found.implausible_values;
   findings.station_pressure_read = found.station_pressure_read;
   findings.station_pressure = found.station_pressure;

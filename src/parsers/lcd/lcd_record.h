@@ -74,6 +74,8 @@ bool lcd_timestamp(std::string_view date, std::string& timestamp);
 struct LcdFindings {
   int suspect_values = 0;              // values with a one-letter suffix, taken as missing
   int implausible_values = 0;          // numbers outside their element's range (or not finite), taken as missing
+  std::string_view first_implausible;  // the field of the first of them, in the row
+  std::string_view first_implausible_column;  // and the name of its column
   bool station_pressure_read = false;  // the station pressure held a number
   float station_pressure = 0.0f;       // that number, in the file's unit
 };

@@ -340,31 +340,34 @@ TEST(IsdRecord, ValuesOutsideTheFormatsBoundsAreMissingAndCounted) {
     bool sea_level;
     bool (*missing)(const Observation&);
     int implausible;
+    const char* first;  // its element and text
   } cases[] = {
-      {"direction 360", edited(record, 61, "360"), false, direction, 0},
-      {"direction 000", edited(record, 61, "000"), false, direction, 1},
-      {"direction 361", edited(record, 61, "361"), false, direction, 1},
-      {"speed 0900", edited(record, 66, "0900"), false, speed, 0},
-      {"speed 0901", edited(record, 66, "0901"), false, speed, 1},
-      {"ceiling 22001", edited(record, 71, "22001"), false, ceiling, 1},
-      {"dry bulb +0618", edited(record, 88, "+0618"), false, dry, 0},
-      {"dry bulb +0619", edited(record, 88, "+0619"), false, dry, 1},
-      {"dry bulb -0933", edited(record, 88, "-0933"), false, dry, 1},
-      {"dew point +0369", edited(record, 94, "+0369"), false, dew, 1},
-      {"dew point -0983", edited(record, 94, "-0983"), false, dew, 1},
-      {"sea level 08600", edited(record, 100, "08600"), true, pressure, 0},
-      {"sea level 08599", edited(record, 100, "08599"), true, pressure, 1},
-      {"sea level 10901", edited(record, 100, "10901"), true, pressure, 1},
-      {"station 04500", record_of(ohare_mandatory, "ADDMA1102575045001"), false, pressure, 0},
-      {"station 04499", record_of(ohare_mandatory, "ADDMA1102575044991"), false, pressure, 1},
+      {"direction 360", edited(record, 61, "360"), false, direction, 0, ""},
+      {"direction 000", edited(record, 61, "000"), false, direction, 1, "WND direction: 000"},
+      {"direction 361", edited(record, 61, "361"), false, direction, 1, "WND direction: 361"},
+      {"speed 0900", edited(record, 66, "0900"), false, speed, 0, ""},
+      {"speed 0901", edited(record, 66, "0901"), false, speed, 1, "WND speed: 0901"},
+      {"ceiling 22001", edited(record, 71, "22001"), false, ceiling, 1, "CIG ceiling: 22001"},
+      {"dry bulb +0618", edited(record, 88, "+0618"), false, dry, 0, ""},
+      {"dry bulb +0619", edited(record, 88, "+0619"), false, dry, 1, "TMP dry bulb: +0619"},
+      {"dry bulb -0933", edited(record, 88, "-0933"), false, dry, 1, "TMP dry bulb: -0933"},
+      {"dew point +0369", edited(record, 94, "+0369"), false, dew, 1, "DEW dew point: +0369"},
+      {"dew point -0983", edited(record, 94, "-0983"), false, dew, 1, "DEW dew point: -0983"},
+      {"sea level 08600", edited(record, 100, "08600"), true, pressure, 0, ""},
+      {"sea level 08599", edited(record, 100, "08599"), true, pressure, 1, "SLP sea-level pressure: 08599"},
+      {"sea level 10901", edited(record, 100, "10901"), true, pressure, 1, "SLP sea-level pressure: 10901"},
+      {"station 04500", record_of(ohare_mandatory, "ADDMA1102575045001"), false, pressure, 0, ""},
+      {"station 04499", record_of(ohare_mandatory, "ADDMA1102575044991"), false, pressure, 1, "MA1 station pressure: 04499"},
   };
   for (const auto& c : cases) {
     IsdControl control;
     ASSERT_EQ(read_isd_control(c.record, control), IsdStatus::ok) << c.what;
     Observation o;
-    int implausible = 0;
-    ASSERT_EQ(read_isd_record(c.record, control.timestamp, c.sea_level, o, implausible), IsdStatus::ok) << c.what;
-    EXPECT_EQ(implausible, c.implausible) << c.what;
+    IsdOutOfRange out_of_range;
+    ASSERT_EQ(read_isd_record(c.record, control.timestamp, c.sea_level, o, out_of_range), IsdStatus::ok) << c.what;
+    EXPECT_EQ(out_of_range.count, c.implausible) << c.what;
+    EXPECT_EQ(c.implausible == 0 ? "" : std::string(out_of_range.element) + ": " + std::string(out_of_range.text), c.first)
+        << c.what;
     EXPECT_EQ(c.missing(o), c.implausible > 0) << c.what;
   }
 }

@@ -158,6 +158,7 @@ struct Read {
   LcdStatus status;
   Observation obs;
   LcdFindings findings;
+  std::string first_implausible;  // the field of findings, which views the row, copied
 };
 
 Read read_row(const Row& row, LcdUnits units = LcdUnits::standard, bool sea_level = false) {
@@ -167,6 +168,8 @@ Read read_row(const Row& row, LcdUnits units = LcdUnits::standard, bool sea_leve
   Read result;
   result.obs.sky_cover = 55;  // not kept from an earlier line
   result.status = read_lcd_elements(fields, units, sea_level, result.obs, result.findings);
+  result.first_implausible = result.findings.first_implausible;
+  result.findings.first_implausible = {};
   return result;
 }
 
@@ -281,6 +284,11 @@ TEST(LcdElements, ValuesOutOfRangeAreMissingAndCounted) {
     const Read r = read_row(row, c.units, c.sea_level);
     ASSERT_EQ(r.status, LcdStatus::ok) << c.value;
     EXPECT_EQ(r.findings.implausible_values, c.kept ? 0 : 1) << c.value;
+    // The field and the column of the value out of range, for the warning.
+    const char* columns[] = {"HourlyDryBulbTemperature", "HourlyRelativeHumidity", "HourlyWindDirection",
+                             "HourlyWindSpeed", c.sea_level ? "HourlySeaLevelPressure" : "HourlyStationPressure"};
+    EXPECT_EQ(r.first_implausible, c.kept ? "" : c.value);
+    EXPECT_EQ(r.findings.first_implausible_column, c.kept ? "" : columns[c.element]) << c.value;
     const bool missing[] = {r.obs.dry_bulb == observed_temperature_missing,
                             r.obs.relative_humidity == humidity_missing,
                             r.obs.wind_direction == wind_direction_missing,
