@@ -1,13 +1,10 @@
-// gzip text by zlib's inflate over the open stream: one member after another,
-// zero bytes after the last one allowed (tape and block padding), anything
-// else after it refused, since those bytes would otherwise be lost unread.
+// gzip text inflated over the open stream: one member after another, zero
+// bytes after the last one allowed (tape and block padding), anything else
+// after it refused, since those bytes would otherwise be lost unread.
 #include "records/gzip_reader.h"
-
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 #include <utility>
 
 #include "records/failures.h"
@@ -16,44 +13,48 @@ namespace obs {
 
 namespace {
 
-constexpr int gzip_window = MAX_WBITS + 16;  // a gzip header and trailer around the deflate data
 constexpr unsigned char padding_byte = 0;
 constexpr unsigned char gzip_first_byte = 0x1f;  // of the magic number that begins a member
 
 }  // namespace
 
-GzipReader::GzipReader(std::FILE* file, std::string name, const char* start, std::size_t count)
+GzipReader::GzipReader(std::FILE* file, std::string name, const char* start, std::size_t count, ReadBuffers* buffers,
+                       InflaterKind kind)
     : file_(file),
       name_(std::move(name)),
-      stream_(std::make_unique<z_stream_s>()),
-      input_(std::make_unique_for_overwrite<unsigned char[]>(block_size)) {
-  if (inflateInit2(stream_.get(), gzip_window) != Z_OK) throw std::bad_alloc();
+      buffers_(buffers),
+      inflater_(buffers ? buffers->inflater() : make_inflater(kind)),
+      input_(buffers ? buffers->block() : std::make_unique_for_overwrite<char[]>(block_size)) {
   count = std::min(count, block_size);
   std::memcpy(input_.get(), start, count);
-  stream_->next_in = input_.get();
-  stream_->avail_in = static_cast<uInt>(count);
+  next_in_ = reinterpret_cast<const unsigned char*>(input_.get());
+  avail_in_ = count;
 }
 
-GzipReader::~GzipReader() { inflateEnd(stream_.get()); }
+GzipReader::~GzipReader() {
+  if (buffers_ == nullptr) return;
+  buffers_->keep(std::move(inflater_));
+  buffers_->keep(std::move(input_));
+}
 
 bool GzipReader::refill() {
   const std::size_t count = std::fread(input_.get(), 1, block_size, file_);
   if (count < block_size && std::ferror(file_)) throw ReadFailure(ReadErrorKind::io_error, name_);
-  stream_->next_in = input_.get();
-  stream_->avail_in = static_cast<uInt>(count);
+  next_in_ = reinterpret_cast<const unsigned char*>(input_.get());
+  avail_in_ = count;
   return count > 0;
 }
 
 bool GzipReader::next_member_starts() {
   bool padded = false;
   for (;;) {
-    while (stream_->avail_in > 0 && *stream_->next_in == padding_byte) {
-      ++stream_->next_in;
-      --stream_->avail_in;
+    while (avail_in_ > 0 && *next_in_ == padding_byte) {
+      ++next_in_;
+      --avail_in_;
       padded = true;
     }
-    if (stream_->avail_in > 0) {
-      if (padded || *stream_->next_in != gzip_first_byte) {
+    if (avail_in_ > 0) {
+      if (padded || *next_in_ != gzip_first_byte) {
         throw ReadFailure(ReadErrorKind::io_error, name_, 0, "bytes after the end of the gzip data");
       }
       return true;
@@ -70,20 +71,22 @@ std::size_t GzipReader::read(char* out, std::size_t size) {
         finished_ = true;
         break;
       }
-      inflateReset(stream_.get());
+      inflater_->start_member();
       in_member_ = true;
     }
-    if (stream_->avail_in == 0 && !refill()) throw ReadFailure(ReadErrorKind::io_error, name_);  // cut short
-    stream_->next_out = reinterpret_cast<Bytef*>(out + produced);
-    stream_->avail_out = static_cast<uInt>(size - produced);
-    const int code = inflate(stream_.get(), Z_NO_FLUSH);
-    produced = size - stream_->avail_out;
-    if (code == Z_STREAM_END) {
+    InflateSpans spans{next_in_, avail_in_, out + produced, size - produced};
+    const InflateStep step = inflater_->inflate(spans);
+    const bool progressed = spans.in_count != avail_in_ || size - spans.out_count != produced;
+    next_in_ = spans.in;
+    avail_in_ = spans.in_count;
+    produced = size - spans.out_count;
+    if (step == InflateStep::member_end) {
       in_member_ = false;
       continue;
     }
-    if (code == Z_MEM_ERROR) throw std::bad_alloc();
-    if (code != Z_OK && code != Z_BUF_ERROR) throw ReadFailure(ReadErrorKind::io_error, name_);
+    if (step == InflateStep::corrupt || (!progressed && avail_in_ > 0)) throw ReadFailure(ReadErrorKind::io_error, name_);
+    // Room left means the inflater took all it was given: the member goes on in the next block.
+    if (produced < size && avail_in_ == 0 && !refill()) throw ReadFailure(ReadErrorKind::io_error, name_);  // cut short
   }
   return produced;
 }

@@ -8,7 +8,8 @@
 #include <memory>
 #include <string>
 
-struct z_stream_s;  // zlib's inflate state
+#include "records/inflater.h"
+#include "records/read_buffers.h"
 
 namespace obs {
 
@@ -16,7 +17,11 @@ class GzipReader {
  public:
   // Reads `file` on from where it stands; `start` holds the `count` bytes
   // already read from it (at most one block), the beginning of the gzip data.
-  GzipReader(std::FILE* file, std::string name, const char* start, std::size_t count);
+  // The input block and the inflater come from `buffers` and go back to them
+  // at the end, when there are buffers; then the inflater is the program's
+  // (fastest_inflater), otherwise one of `kind`.
+  GzipReader(std::FILE* file, std::string name, const char* start, std::size_t count, ReadBuffers* buffers,
+             InflaterKind kind = fastest_inflater());
   ~GzipReader();
   GzipReader(const GzipReader&) = delete;
   GzipReader& operator=(const GzipReader&) = delete;
@@ -28,7 +33,7 @@ class GzipReader {
   std::size_t read(char* out, std::size_t size);
 
   // The size of the blocks read from the file.
-  static constexpr std::size_t block_size = std::size_t{1} << 18;  // 256 KiB
+  static constexpr std::size_t block_size = ReadBuffers::block_size;
 
  private:
   bool refill();              // more compressed bytes; false at the end of the file
@@ -36,8 +41,11 @@ class GzipReader {
 
   std::FILE* file_;
   std::string name_;
-  std::unique_ptr<z_stream_s> stream_;
-  std::unique_ptr<unsigned char[]> input_;
+  ReadBuffers* buffers_;
+  std::unique_ptr<Inflater> inflater_;
+  std::unique_ptr<char[]> input_;
+  const unsigned char* next_in_ = nullptr;  // compressed bytes of input_ not yet inflated
+  std::size_t avail_in_ = 0;
   bool in_member_ = true;  // inside a member (false once the last one ended)
   bool finished_ = false;  // the text has ended
 };

@@ -10,12 +10,17 @@
 
 #include "records/failures.h"
 #include "records/gzip_reader.h"
+#include "records/read_buffers.h"
 
 namespace obs {
 
 namespace {
 
-constexpr std::size_t kBufferSize = GzipReader::block_size;  // 256 KiB
+constexpr std::size_t kBufferSize = ReadBuffers::block_size;  // 256 KiB
+// The first block of text inflated from a gzip file: the look at a file's
+// first records before a run (ISD records are some 300 characters) inflates
+// this much rather than a whole block that the run then inflates again.
+constexpr std::size_t kFirstTextBlock = kBufferSize / 4;
 constexpr char kLineEnd[2] = {'\r', '\n'};
 constexpr unsigned char kGzipMagic[2] = {0x1f, 0x8b};
 
@@ -132,16 +137,17 @@ void StringSink::write_record(std::string_view text) {
 
 // ---- RecordSource ----
 
-RecordSource RecordSource::open_file(const std::string& path) {
+RecordSource RecordSource::open_file(const std::string& path, ReadBuffers* buffers) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) throw ReadFailure(ReadErrorKind::cannot_open, path);
-  return from_open_file(file, path);
+  return from_open_file(file, path, buffers);
 }
 
-RecordSource RecordSource::from_open_file(std::FILE* file, std::string name) {
+RecordSource RecordSource::from_open_file(std::FILE* file, std::string name, ReadBuffers* buffers) {
   RecordSource source;
   source.name_ = std::move(name);
   source.file_ = file;
+  source.buffers_ = buffers;
   return source;
 }
 
@@ -157,8 +163,10 @@ RecordSource RecordSource::from_text(std::string name, std::string text) {
 RecordSource::RecordSource(RecordSource&& other) noexcept
     : name_(std::move(other.name_)),
       file_(std::exchange(other.file_, nullptr)),
+      buffers_(std::exchange(other.buffers_, nullptr)),
       gzip_(std::move(other.gzip_)),
       first_block_(std::exchange(other.first_block_, false)),
+      first_text_block_(std::exchange(other.first_text_block_, false)),
       block_(std::move(other.block_)),
       text_(std::move(other.text_)),
       pos_(std::exchange(other.pos_, 0)),
@@ -170,12 +178,13 @@ RecordSource::RecordSource(RecordSource&& other) noexcept
 
 RecordSource& RecordSource::operator=(RecordSource&& other) noexcept {
   if (this != &other) {
-    gzip_.reset();
-    if (file_ != nullptr) std::fclose(file_);
+    release();
     name_ = std::move(other.name_);
     file_ = std::exchange(other.file_, nullptr);
+    buffers_ = std::exchange(other.buffers_, nullptr);
     gzip_ = std::move(other.gzip_);
     first_block_ = std::exchange(other.first_block_, false);
+    first_text_block_ = std::exchange(other.first_text_block_, false);
     block_ = std::move(other.block_);
     text_ = std::move(other.text_);
     pos_ = std::exchange(other.pos_, 0);
@@ -188,9 +197,14 @@ RecordSource& RecordSource::operator=(RecordSource&& other) noexcept {
   return *this;
 }
 
-RecordSource::~RecordSource() {
+RecordSource::~RecordSource() { release(); }
+
+void RecordSource::release() {
   gzip_.reset();
   if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+  if (buffers_ != nullptr) buffers_->keep(std::move(block_));
+  block_.reset();
 }
 
 // The next block of the file, or of its decompressed text, into the buffer;
@@ -199,8 +213,9 @@ RecordSource::~RecordSource() {
 // already read included, so that a pipe or FIFO loses nothing.
 std::size_t RecordSource::read_block() {
   if (gzip_) {
-    const std::size_t count = gzip_->read(block_.get(), kBufferSize);
-    if (count < kBufferSize) at_end_ = true;
+    const std::size_t wanted = std::exchange(first_text_block_, false) ? kFirstTextBlock : kBufferSize;
+    const std::size_t count = gzip_->read(block_.get(), wanted);
+    if (count < wanted) at_end_ = true;
     return count;
   }
   const std::size_t count = std::fread(block_.get(), 1, kBufferSize, file_);
@@ -210,7 +225,7 @@ std::size_t RecordSource::read_block() {
   }
   if (std::exchange(first_block_, false) && starts_as_gzip(block_.get(), count)) {
     at_end_ = false;
-    gzip_ = std::make_unique<GzipReader>(file_, name_, block_.get(), count);
+    gzip_ = std::make_unique<GzipReader>(file_, name_, block_.get(), count, buffers_);
     return read_block();
   }
   return count;
@@ -226,7 +241,7 @@ bool RecordSource::fill() {
     at_end_ = true;
     return false;
   }
-  if (!block_) block_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+  if (!block_) block_ = buffers_ ? buffers_->block() : std::make_unique_for_overwrite<char[]>(kBufferSize);
   const std::size_t count = read_block();
   end_ = count;
   return count > 0;

@@ -13,6 +13,7 @@
 namespace obs {
 
 class GzipReader;
+class ReadBuffers;
 
 // Where records go. write_record appends text and CR LF.
 class RecordSink {
@@ -95,10 +96,14 @@ class RecordSource {
   // Opens the file for reading; throws ReadFailure(cannot_open) when it cannot.
   // A gzip file (its first two bytes 1F 8B) gives the lines of its
   // decompressed text; a corrupt or cut stream, or bytes other than zeros
-  // after its last member, is ReadFailure(io_error).
-  static RecordSource open_file(const std::string& path);
+  // after its last member, is ReadFailure(io_error). Its first block of text
+  // is a quarter of the others, so that a look at its first records inflates
+  // little more than those.
+  // With `buffers`, the source reads into their blocks and gives them back
+  // when it ends; they must outlive it.
+  static RecordSource open_file(const std::string& path, ReadBuffers* buffers = nullptr);
   // The same over a file already open for reading, which the source then owns.
-  static RecordSource from_open_file(std::FILE* file, std::string name);
+  static RecordSource from_open_file(std::FILE* file, std::string name, ReadBuffers* buffers = nullptr);
   // A source over text in memory; name is what diagnostics call it.
   static RecordSource from_text(std::string name, std::string text);
 
@@ -124,6 +129,7 @@ class RecordSource {
 
  private:
   RecordSource() = default;
+  void release();  // closes the file, hands the buffers back
   bool fill();
   std::size_t read_block();
   [[noreturn, gnu::cold]] void fail_long_line(std::string_view held) const;
@@ -134,8 +140,10 @@ class RecordSource {
 
   std::string name_;
   std::FILE* file_ = nullptr;
+  ReadBuffers* buffers_ = nullptr;    // where block_ comes from and goes back to, if anywhere
   std::unique_ptr<GzipReader> gzip_;  // reads file_ once the file proved to be gzip
   bool first_block_ = true;        // the next block read is the file's first
+  bool first_text_block_ = true;   // of a gzip file: the next block inflated is its first
   std::unique_ptr<char[]> block_;  // of a file, allocated at the first read and not zero-filled
   std::string text_;               // of a source in memory
   std::size_t pos_ = 0;

@@ -52,9 +52,9 @@ OpenedInputs::~OpenedInputs() {
 
 RecordSource OpenedInputs::source(std::size_t k) {
   if (std::FILE* file = std::exchange(kept_[k], nullptr); file != nullptr) {
-    return RecordSource::from_open_file(file, paths_[k]);
+    return RecordSource::from_open_file(file, paths_[k], &buffers_);
   }
-  return RecordSource::open_file(paths_[k]);
+  return RecordSource::open_file(paths_[k], &buffers_);
 }
 
 }  // namespace obs

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "records/read_buffers.h"
 #include "records/record_io.h"
 #include "run/run_plan.h"
 
@@ -23,10 +24,12 @@ class OpenedInputs {
   OpenedInputs(const OpenedInputs&) = delete;
   OpenedInputs& operator=(const OpenedInputs&) = delete;
 
-  // The records of input k (0-based), once.
+  // The records of input k (0-based), once; they read into buffers kept
+  // from one input to the next, and must end before this does.
   RecordSource source(std::size_t k);
 
  private:
+  ReadBuffers buffers_;
   std::vector<std::string> paths_;
   std::vector<std::FILE*> kept_;  // the open file of an input other than a regular file, else null
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "records/failures.h"
+#include "records/read_buffers.h"
 #include "test_support.h"
 
 namespace obs {
@@ -203,6 +204,27 @@ TEST(RecordSource, WhatFollowsTheLastGzipMember) {
       EXPECT_EQ(diagnostic(failure), "obs2samson: read error in " + path + ": bytes after the end of the gzip data")
           << c.name;
     }
+  }
+}
+
+// Sources that share buffers one file after another read each file as a
+// source of its own does, a damaged gzip file before them or not.
+TEST(RecordSource, FilesReadOneAfterAnotherThroughTheSameBuffers) {
+  test::TempDir dir;
+  const std::string text = many_lines();
+  const std::string packed = test::gzip_bytes(text);
+  test::write_file(dir / "plain.txt", text);
+  test::write_file(dir / "packed.gz", packed);
+  test::write_file(dir / "cut.gz", packed.substr(0, packed.size() / 2));
+  const std::vector<std::string> expected = all_records_of_text(text);
+  ReadBuffers buffers;
+  for (const char* name : {"packed.gz", "plain.txt", "cut.gz", "packed.gz", "cut.gz", "plain.txt", "packed.gz"}) {
+    RecordSource source = RecordSource::open_file((dir / name).string(), &buffers);
+    if (std::string_view(name) == "cut.gz") {
+      EXPECT_THROW(all_records(source), ReadFailure);
+      continue;
+    }
+    EXPECT_EQ(all_records(source), expected) << name;
   }
 }
 
