@@ -70,9 +70,21 @@ bool can_write(const std::string& path) {
 }
 
 void replace_file(const std::string& from, const std::string& to, const std::string& shown_name) {
+#ifdef _WIN32
+  if (!MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    throw WriteFailure(shown_name, std::system_category().message(static_cast<int>(GetLastError())));
+  }
+#else
   std::error_code error;
   fs::rename(fs::path(from), fs::path(to), error);
   if (error) throw WriteFailure(shown_name, error.message());
+#endif
+}
+
+void copy_permissions(const std::string& from, const std::string& to) {
+  std::error_code error;
+  const fs::file_status status = fs::status(fs::path(from), error);
+  if (!error && fs::is_regular_file(status)) fs::permissions(fs::path(to), status.permissions(), error);
 }
 
 void remove_file_if_there(const std::string& path) {

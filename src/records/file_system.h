@@ -33,6 +33,8 @@ bool can_write(const std::string& path);
 // Puts `from` in the place of `to` in one step (the old `to`, if any, is gone
 // then); throws WriteFailure naming `shown_name` when the system refuses.
 void replace_file(const std::string& from, const std::string& to, const std::string& shown_name);
+// Gives `to` the permissions of `from` when `from` is there; errors are ignored.
+void copy_permissions(const std::string& from, const std::string& to);
 // Removes the file if it is there; errors are ignored.
 void remove_file_if_there(const std::string& path);
 

@@ -63,9 +63,11 @@ void flush_stream(std::FILE* stream, const std::string& name) {
 
 // ---- FileSink ----
 
-FileSink::FileSink(std::string path) : name_(std::move(path)) {
+FileSink::FileSink(const std::string& path) : FileSink(path, path) {}
+
+FileSink::FileSink(const std::string& path, std::string name) : name_(std::move(name)) {
   errno = 0;
-  file_ = std::fopen(name_.c_str(), "wb");
+  file_ = std::fopen(path.c_str(), "wb");
   if (file_ == nullptr) throw WriteFailure(name_, system_reason());
   // The sink gathers whole blocks itself; the stream then needs no buffer of
   // its own (given none, the C library would write in many small pieces).

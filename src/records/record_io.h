@@ -29,7 +29,9 @@ class RecordSink {
 // failure of the system (open, write, flush, close) throws WriteFailure.
 class FileSink final : public RecordSink {
  public:
-  explicit FileSink(std::string path);
+  explicit FileSink(const std::string& path);
+  // Opens `path`; failures name the file `name` (the file `path` will become).
+  FileSink(const std::string& path, std::string name);
   ~FileSink() override;  // flushes; errors there are swallowed, call close() to see them
   FileSink(const FileSink&) = delete;
   FileSink& operator=(const FileSink&) = delete;

@@ -14,6 +14,7 @@
 #include "run/control_file.h"
 #include "run/cutoff_choice.h"
 #include "run/degrees_minutes.h"
+#include "run/output_files.h"
 #include "run/run_lock.h"
 #include "run/run_plan.h"
 #include "run/station_checks.h"
@@ -270,10 +271,13 @@ void refuse_existing_control_file(const InitOptions& options) {
   if (std::filesystem::exists(path)) refuse(path + " is there already: --init replaces it only with --force");
 }
 
+// Written whole: an earlier FILELIST.INP stays as it was unless every line
+// of the new one was written.
 void write_control_file(const std::vector<std::string>& lines) {
-  FileSink control(control_file_name);
-  for (const std::string& line : lines) control.write_record(line);
-  control.close();
+  remove_partial_files({control_file_name});
+  ReplacingOutput control(control_file_name);
+  for (const std::string& line : lines) control.sink().write_record(line);
+  control.put_in_place();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "formats/input_formats.h"
 #include "run/control_hints.h"
 #include "run/opened_inputs.h"
+#include "run/output_files.h"
 #include "run/run_lock.h"
 #include "run/run_plan.h"
 #include "run/station_checks.h"
@@ -34,35 +35,43 @@ namespace {
 // METAR offset most LCD rows give, at a small part of the run's cost.
 constexpr long records_surveyed_for_checks = 200;
 
-// Shows the pause prompt and waits for an empty line or the end of input.
+// The line after the one of exit status 3 in a run whose period holds no observation.
+constexpr const char* outputs_kept_line =
+    "obs2samson: no file was written or changed: a run whose period holds no observation leaves the outputs as "
+    "they were";
+
+// The most the wait for Enter reads: a line of an operator's answer, with room.
+constexpr int longest_answer = 256;
+
+// Shows the pause prompt and waits for one line: it ends at a line feed, the
+// end of input, a read error or after the longest answer, so that no
+// standard input (a file, a pipe of endless text) holds the run.
 void pause_for_operator(RecordSink& console, std::FILE* operator_input) {
   FreeFormatWriter().text(" Press Enter to end the run.").write(console);
   console.flush();
-  std::string line;
-  for (int c = std::fgetc(operator_input); c != EOF; c = std::fgetc(operator_input)) {
-    if (c != '\n') {
-      line += static_cast<char>(c);
-      continue;
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find_first_not_of(" \t") == std::string::npos) return;
-    line.clear();
+  for (int read = 0; read < longest_answer; ++read) {
+    const int c = std::fgetc(operator_input);
+    if (c == EOF || c == '\n') return;
   }
 }
 
-// The outputs after the error file, each created or emptied as the run
-// starts, so that no earlier run's data stays beside this run's.
+// The outputs after the error file, each opened under its partial name as
+// the run starts, so that no earlier run's data stays beside this run's.
 struct RunOutputs {
-  explicit RunOutputs(const RunPlan& plan)
-      : unfilled(plan.settings.unfilled_name),
-        filled(plan.settings.filled_name),
-        insertion_log(plan.insertion_log_name) {}
+  RunOutputs(const RunPlan& plan, OutputSet& set)
+      : intermediate_output(set.open(intermediate_file_name)),
+        intermediate(intermediate_output.sink()),
+        run_report(set.open(run_report_name).sink()),
+        unfilled(set.open(plan.settings.unfilled_name).sink()),
+        filled(set.open(plan.settings.filled_name).sink()),
+        insertion_log(set.open(plan.insertion_log_name).sink()) {}
 
-  FileSink intermediate{intermediate_file_name};
-  FileSink run_report{run_report_name};
-  FileSink unfilled;
-  FileSink filled;
-  FileSink insertion_log;
+  ReplacingOutput& intermediate_output;  // read back by pass 2
+  FileSink& intermediate;
+  FileSink& run_report;
+  FileSink& unfilled;
+  FileSink& filled;
+  FileSink& insertion_log;
 };
 
 // What pass 1 leaves for the rest of the run: the values of each SAMSON file
@@ -101,9 +110,10 @@ void run_pass1(const RunPlan& plan, const Period& period, OpenedInputs& inputs, 
 }
 
 void run_pass2(RunOutputs& files, RunState& run) {
-  RecordSource intermediate = RecordSource::open_file(intermediate_file_name);
+  std::FILE* written = std::fopen(files.intermediate_output.partial_path().c_str(), "rb");
+  if (written == nullptr) throw ReadFailure(ReadErrorKind::cannot_open, intermediate_file_name);
+  RecordSource intermediate = RecordSource::from_open_file(written, intermediate_file_name);
   run.totals.values_filled = fill_and_write_hours(intermediate, files.filled, files.insertion_log, run.filled_unfit);
-  files.insertion_log.close();
 }
 
 // The stop on a format keyword that is not in the table: its messages go to
@@ -163,24 +173,51 @@ std::vector<std::string> control_warning_lines(const RunPlan& plan, const std::v
   return lines;
 }
 
+// The names of every output the run writes.
+std::vector<std::string> output_names(const RunPlan& plan) {
+  return {error_file_name, intermediate_file_name, run_report_name, plan.settings.unfilled_name,
+          plan.settings.filled_name, plan.insertion_log_name};
+}
+
+// Both passes. A stop or a failed read puts what was written in place, as
+// the files of a run that ends by itself are left.
+void convert(const RunPlan& plan, const Period& period, OpenedInputs& inputs, RecordSink& console,
+             OutputSet& outputs, RunState& run) {
+  try {
+    FileSink& error_file = outputs.open(error_file_name).sink();
+    if (!plan.settings.input_format) {
+      stop_on_unknown_keyword(plan.settings, console, error_file);
+    }
+    RunOutputs files(plan, outputs);
+    const MessageSinks messages{console, files.run_report, error_file};
+    run_pass1(plan, period, inputs, files, error_file, messages, run);
+    run_pass2(files, run);
+  } catch (const ErrorStop&) {
+    outputs.put_in_place();
+    throw;
+  } catch (const ReadFailure&) {
+    outputs.put_in_place();
+    throw;
+  }
+}
+
 // The whole run, cut to `period`; the warning lines for standard error go to
-// `warning_texts`.
+// `warning_texts`. A run cut to a period that holds no observation leaves the
+// earlier outputs as they were.
 int run_all(const Period& period, RecordSink& console, std::vector<std::string>& warning_texts) {
   const RunPlan plan = plan_run();
   OpenedInputs inputs(plan.inputs);  // before any file is written
   const std::vector<FileSurvey> surveys = survey_inputs(plan);
-  FileSink error_file(error_file_name);
-  if (!plan.settings.input_format) {
-    stop_on_unknown_keyword(plan.settings, console, error_file);
-  }
-  RunOutputs files(plan);
-  const MessageSinks messages{console, files.run_report, error_file};
+  remove_partial_files(output_names(plan));
+  OutputSet outputs;
   RunState run;
-  run_pass1(plan, period, inputs, files, error_file, messages, run);
-  run_pass2(files, run);
-  files.filled.close();
-  files.run_report.close();
-  error_file.close();
+  convert(plan, period, inputs, console, outputs, run);
+  const bool earlier_kept = run.totals.hours_written == 0 && !period.whole();
+  if (earlier_kept) {
+    outputs.discard();
+  } else {
+    outputs.put_in_place();
+  }
   if (run.totals.hours_written > 0) {
     console.write_record(closing_line(run.totals, plan.settings.filled_name, plan.insertion_log_name));
   }
@@ -195,6 +232,7 @@ int run_all(const Period& period, RecordSink& console, std::vector<std::string>&
   for (std::string& line : control_warning_lines(plan, surveys, run.warnings)) warning_texts.push_back(std::move(line));
   if (run.warnings.hours_written > 0) return exit_normal;
   warning_texts.push_back(nothing_converted_line(run.warnings));
+  if (earlier_kept) warning_texts.push_back(outputs_kept_line);
   return exit_nothing_converted;
 }
 

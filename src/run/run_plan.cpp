@@ -9,22 +9,32 @@
 #include "run/input_list.h"
 #include "run/output_checks.h"
 #include "run/output_clash.h"
+#include "run/output_files.h"
 
 namespace obs {
 
 namespace {
 
+// Every file the run writes: the outputs, the partial files they are written
+// under until the run ends, and the lock file.
 std::vector<RunFile> outputs_of(const RunPlan& plan) {
   const RunSettings& s = plan.settings;
-  return {
+  std::vector<RunFile> outputs = {
       {"the unfilled output file " + s.unfilled_name, s.unfilled_name},
       {"the filled output file " + s.filled_name, s.filled_name},
       {"the insertion log " + plan.insertion_log_name, plan.insertion_log_name},
       {std::string("the intermediate hourly file ") + intermediate_file_name, intermediate_file_name},
       {std::string("the run report ") + run_report_name, run_report_name},
       {std::string("the error file ") + error_file_name, error_file_name},
-      {std::string("the lock file ") + lock_file_name, lock_file_name},
   };
+  const std::size_t count = outputs.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    const RunFile& output = outputs[k];
+    outputs.push_back({"the partial file " + output.path + partial_ending + " of " + output.described,
+                       partial_name(output.path)});
+  }
+  outputs.push_back({std::string("the lock file ") + lock_file_name, lock_file_name});
+  return outputs;
 }
 
 }  // namespace

@@ -356,6 +356,26 @@ RunResult run_with_full_console(const fs::path& dir) {
   return result;
 }
 
+// The wait for Enter after an error stop reads one line of bounded length:
+// endless input without a line feed, or endless lines, end it as Enter does.
+// (The timeout only keeps a wait that never ends from holding the tests.)
+TEST(ErrorStopWait, EndlessStandardInputEndsTheWait) {
+  TempDir dir;
+  write_file(dir / "FILELIST.INP", abbreviated_control());
+  std::string stop = abbreviated_line(13);
+  stop.replace(stop.find(" BKN "), 5, " FEW ");  // a sky cover code outside the table
+  write_file(dir / "in.txt", abbreviated_heading + "\n" + stop + "\n");
+  for (const std::string& feed : {std::string("</dev/zero "), std::string("yes | ")}) {
+    const std::string command = "cd '" + dir.path().string() + "' && " + (feed.front() == '<' ? "" : feed) +
+                                "timeout 60 '" + OBS_BINARY + "' " + (feed.front() == '<' ? feed : "") +
+                                ">.stdout 2>.stderr";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << feed;
+    EXPECT_EQ(WEXITSTATUS(raw), 1) << feed;
+    EXPECT_TRUE(read_file(dir / ".stdout").ends_with("  Press Enter to end the run.\r\n")) << feed;
+  }
+}
+
 // The console is written like any file: a stop whose pause prompt cannot be
 // shown, or a progress message that cannot be, is a failed write.
 TEST(FullDisk, ConsoleThatCannotBeWritten) {
@@ -377,40 +397,74 @@ TEST(FullDisk, ConsoleThatCannotBeWritten) {
   EXPECT_EQ(progress.err, "obs2samson: cannot write standard output" + std::string(": No space left on device\n"));
 }
 
-// A disk that fills part way through a run: files may grow to a size limit,
-// and the write beyond it fails with the file named. Everything up to the
-// limit is exactly what a clean run writes.
-TEST(FullDisk, FileSizeLimitReachedInMidRun) {
+// What an earlier run left in the folder.
+const std::map<std::string, std::string> earlier_run = {
+    {"out1.sam", "old unfilled\r\n"},   {"out2.sam", "old filled\r\n"},     {"out1.msg", "old log\r\n"},
+    {"HOURMILL.TMP", "old hours\r\n"}, {"HOURMILL.RPT", "old report\r\n"}, {"ERRORFIL.ERR", "old errors\r\n"}};
+
+// Twenty days of hours: more than the small file systems below hold.
+std::string twenty_days() {
   std::vector<std::string> lines{abbreviated_heading};
   for (int index = 1; index < 24 * 20; ++index) lines.push_back(abbreviated_line(index));
-  const std::string input = joined(lines);
-  const auto reference = reference_files(abbreviated_control(), input);
-  constexpr std::size_t limit = 16 * 1024;
-  ASSERT_GT(reference.at("HOURMILL.TMP").size(), 2 * limit);
+  return joined(lines);
+}
 
+// A run that fails to write says which file, and leaves the earlier run's
+// files as they were and no file of its own: `err` is its standard error,
+// `dir` the folder after it.
+void expect_failed_write_left_the_earlier_run(const std::string& err, const fs::path& dir, const std::string& reason) {
+  const std::string head = "obs2samson: cannot write ";
+  const std::string tail = ": " + reason + "\n";
+  ASSERT_TRUE(starts_with(err, head) && err.size() > head.size() + tail.size() &&
+              err.compare(err.size() - tail.size(), tail.size(), tail) == 0)
+      << err;
+  EXPECT_TRUE(earlier_run.count(err.substr(head.size(), err.size() - head.size() - tail.size()))) << err;
+  EXPECT_EQ(files_of(dir), earlier_run);
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "FILELIST.INP" || name == "in.txt" || name.front() == '.' || earlier_run.count(name))
+        << "unexpected file " << name;
+  }
+}
+
+// A disk that fills part way through a run, as a limit to the size of a file.
+TEST(FullDisk, FileSizeLimitReachedInMidRun) {
+  constexpr std::size_t limit = 16 * 1024;
   TempDir dir;
   write_file(dir / "FILELIST.INP", abbreviated_control());
-  write_file(dir / "in.txt", input);
+  write_file(dir / "in.txt", twenty_days());
+  for (const auto& [name, content] : earlier_run) write_file(dir / name, content);
   const std::string command = "cd '" + dir.path().string() + "' && bash -c 'trap \"\" XFSZ; ulimit -f " +
                               std::to_string(limit / 1024) + "; exec \"$0\"' '" + OBS_BINARY +
                               "' </dev/null >.stdout 2>.stderr";
   const int raw = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(WEXITSTATUS(raw), 2);
-  // The first file to reach the limit is named (the intermediate file, the
-  // largest, unless buffering changes); it ends exactly at the limit.
-  const std::string err = read_file(dir / ".stderr");
-  const std::string head = "obs2samson: cannot write ", tail = ": File too large\n";
-  ASSERT_TRUE(starts_with(err, head) && err.size() > head.size() + tail.size() &&
-              err.compare(err.size() - tail.size(), tail.size(), tail) == 0)
-      << err;
-  const std::string full = err.substr(head.size(), err.size() - head.size() - tail.size());
-  ASSERT_TRUE(reference.count(full)) << full;
-  EXPECT_EQ(read_file(dir / full), reference.at(full).substr(0, limit));
-  for (const auto& [name, content] : files_of(dir.path())) {
-    EXPECT_TRUE(starts_with(reference.at(name), content)) << name;
+  expect_failed_write_left_the_earlier_run(read_file(dir / ".stderr"), dir.path(), "File too large");
+}
+
+// A disk that fills: a file system of 64 KiB of its own, mounted in a
+// namespace of the test's own where the system allows one.
+TEST(FullDisk, SmallFileSystemFillsInMidRun) {
+  TempDir input;  // the input, on a disk of its own
+  write_file(input / "in.txt", twenty_days());
+  TempDir stage;  // what goes onto the small disk before the run
+  write_file(stage / "FILELIST.INP", abbreviated_control({(input / "in.txt").string()}));
+  for (const auto& [name, content] : earlier_run) write_file(stage / name, content);
+  TempDir disk;
+  TempDir left;  // what the run left on the small disk, copied out
+  const std::string script = "mount -t tmpfs -o size=64k tmpfs '" + disk.path().string() + "' || exit 1\n" +
+                             "cd '" + disk.path().string() + "' && cp -a '" + stage.path().string() + "/.' . || exit 1\n" +
+                             "'" + OBS_BINARY + "' </dev/null >/dev/null 2>'" + (left / ".stderr").string() + "'\n" +
+                             "echo $? >'" + (left / ".status").string() + "'\n" + "cp -a . '" +
+                             left.path().string() + "/'\n";
+  write_file(left / ".script", script);
+  const std::string command = "unshare -rm sh '" + (left / ".script").string() + "' 2>/dev/null";
+  if (std::system(command.c_str()) != 0 || !fs::exists(left / ".status")) {
+    GTEST_SKIP() << "no small file system can be mounted here (unshare -rm, mount -t tmpfs)";
   }
-  EXPECT_FALSE(read_file(dir / "out1.sam").empty());
+  EXPECT_EQ(read_file(left / ".status"), "2\n");
+  expect_failed_write_left_the_earlier_run(read_file(left / ".stderr"), left.path(), "No space left on device");
 }
 
 }  // namespace

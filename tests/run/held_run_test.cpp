@@ -1,7 +1,9 @@
 // Runs held in pass 1 by an input that is a FIFO, so that what happens while
 // a run works is certain: the folder's lock refuses a second run, or --init,
 // at once without touching a file, and the held run then ends as a run alone
-// does and leaves no lock file; a run killed there leaves no lock held.
+// does and leaves no lock file; a run killed there leaves no lock held and
+// the earlier run's files as they were, and the next run removes its partial
+// files.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -98,6 +100,17 @@ HeldRun hold_in_pass_one(const fs::path& dir, const fs::path& logs) {
   return run;
 }
 
+// The FIFO replaced by a regular file of the same input, a run there leaves
+// what a run alone leaves.
+void expect_next_run_as_alone(const fs::path& dir, const Files& alone) {
+  fs::remove(dir / "in.fifo");
+  write_file(dir / "in.fifo", input);
+  const RunResult next = run_program(dir);
+  EXPECT_EQ(next.status, 0);
+  EXPECT_EQ(next.err, "");
+  EXPECT_EQ(files_in(dir, {"in.fifo"}), alone);
+}
+
 TEST(RunLock, SecondRunAndInitAreRefusedWhileARunIsHeldInPassOne) {
   const Files alone = run_alone();
   ASSERT_TRUE(alone.count("out2.sam"));
@@ -137,12 +150,52 @@ TEST(RunLock, KilledRunLeavesNoLockHeld) {
   kill(first.pid, SIGKILL);
   exit_status_of(first.pid);
   close(first.writer);
-  fs::remove(dir / "in.fifo");
-  write_file(dir / "in.fifo", input);
-  const RunResult next = run_program(dir.path());
-  EXPECT_EQ(next.status, 0);
-  EXPECT_EQ(next.err, "");
-  EXPECT_EQ(files_in(dir.path(), {"in.fifo"}), alone);
+  expect_next_run_as_alone(dir.path(), alone);
+}
+
+// What an earlier run left in the folder.
+const Files earlier_run = {{"out1.sam", "old unfilled\r\n"}, {"out2.sam", "old filled\r\n"},
+                           {"out1.msg", "old log\r\n"},      {"HOURMILL.TMP", "old hours\r\n"},
+                           {"HOURMILL.RPT", "old report\r\n"}, {"ERRORFIL.ERR", "old errors\r\n"}};
+
+bool waited_for(const fs::path& path) {
+  for (int k = 0; k < 1000 && !fs::exists(path); ++k) usleep(10000);
+  return fs::exists(path);
+}
+
+std::set<std::string> partial_files_in(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".obs2samson-partial")) names.insert(name);
+  }
+  return names;
+}
+
+// Killed in pass 1, once every output is open under its partial name and part
+// of the input has been read: the earlier run's files are as they were. The
+// next run removes the partial files and writes what a run alone writes.
+TEST(KilledRun, LeavesTheEarlierFilesAndTheNextRunRemovesItsPartialFiles) {
+  const Files alone = run_alone();
+  TempDir dir;
+  TempDir logs;
+  for (const auto& [name, content] : earlier_run) write_file(dir / name, content);
+  const HeldRun first = hold_in_pass_one(dir.path(), logs.path());
+  ASSERT_GE(first.writer, 0);
+  const std::string part = heading + line_at("197501010100");
+  ASSERT_EQ(write(first.writer, part.data(), part.size()), static_cast<ssize_t>(part.size()));
+  EXPECT_TRUE(waited_for(dir / "out1.msg.obs2samson-partial"));
+  kill(first.pid, SIGTERM);
+  exit_status_of(first.pid);
+  close(first.writer);
+  EXPECT_EQ(files_in(dir.path(), {"in.fifo", "FILELIST.INP", "obs2samson.lock", "out1.sam.obs2samson-partial",
+                                  "out2.sam.obs2samson-partial", "out1.msg.obs2samson-partial",
+                                  "HOURMILL.TMP.obs2samson-partial", "HOURMILL.RPT.obs2samson-partial",
+                                  "ERRORFIL.ERR.obs2samson-partial"}),
+            earlier_run);
+  EXPECT_EQ(partial_files_in(dir.path()).size(), 6u);
+
+  expect_next_run_as_alone(dir.path(), alone);
 }
 
 // A file of the lock's name that is not empty is no lock file of a run: it

@@ -151,6 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
                 with(input_only, earlier_run)),
         refused("unfilled_ends_in_msg", "run1.msg", "out2.sam", list,
                 "the insertion log run1.msg is the same file as the unfilled output file run1.msg", input_only),
+        refused("input_named_like_a_partial_file", "out1.sam", "out2.sam", "out1.sam.obs2samson-partial\n",
+                "the partial file out1.sam.obs2samson-partial of the unfilled output file out1.sam is the same file "
+                "as the input file out1.sam.obs2samson-partial (FILELIST.INP, line 4)",
+                {{"out1.sam.obs2samson-partial", abbreviated_input}}),
         refused("unfilled_is_the_lock_file", "obs2samson.lock", "out2.sam", list,
                 "the lock file obs2samson.lock is the same file as the unfilled output file obs2samson.lock",
                 input_only),
