@@ -40,6 +40,12 @@ struct InputFileNotes {
   long minute_rule_drops = 0;      // abbreviated, ISD and LCD input: reports the minute rules dropped
   long comma_lines = 0;            // abbreviated input: lines holding a comma, as comma-delimited lines do
 
+  // Observations whose hour falls outside 1960 to 2059 once shifted to local
+  // time, dropped: their count, the line of the first and its hour.
+  long outside_calendar = 0;
+  long first_outside_calendar_line = 0;
+  std::string first_outside_calendar_hour;  // "2060-01-01 hour 1"
+
   // Hour indexes: of the file's first observation, and the last one placed
   // before the file (none before the first observation of the run).
   std::optional<int> first_hour;

@@ -66,6 +66,23 @@ void move_day_forward(int& year, int& month, int& day) {
   }
 }
 
+WrittenHour written_hour(int full_year, int month, int day, int hour) {
+  constexpr int hours_a_day = 24;
+  WrittenHour when{full_year, month, day, hour};
+  if (when.hour <= 0) {
+    move_day_back(when.year, when.month, when.day);
+    when.hour += hours_a_day;
+  } else if (when.hour > hours_a_day) {
+    move_day_forward(when.year, when.month, when.day);
+    when.hour -= hours_a_day;
+  }
+  return when;
+}
+
+bool within_calendar(const WrittenHour& when) {
+  return when.year >= first_calendar_year && when.year <= last_calendar_year;
+}
+
 void roll_hour_over(int& year, int& month, int& day, int& hour) {
   if (hour <= 24) return;
   hour -= 24;

@@ -25,6 +25,20 @@ CalendarHour hour_at_index(int index);
 void move_day_back(int& year, int& month, int& day);
 void move_day_forward(int& year, int& month, int& day);
 
+// The date and hour of the SAMSON line an observation time falls on: hours 1
+// to 24, an hour of 0 or less on the day before, one above 24 on the day
+// after (a time-zone shift or a late minute moves hours out of 1 to 24).
+struct WrittenHour {
+  int year = 0;  // four digits
+  int month = 0;
+  int day = 0;
+  int hour = 0;
+};
+WrittenHour written_hour(int full_year, int month, int day, int hour);
+
+// The written hour lies in 1960 to 2059, the years a two-digit year holds.
+bool within_calendar(const WrittenHour& when);
+
 // An hour above 24 of a timestamp moved to the next day, the day rolling into
 // the next month and year where it passes their end; an hour of 24 stays.
 void roll_hour_over(int& year, int& month, int& day, int& hour);

@@ -6,6 +6,7 @@
 // places each observation kept.
 #include "pass1/input_scan.h"
 
+#include "calendar/calendar.h"
 #include "pass1/hour_reports.h"
 #include "pass1/late_minute_message.h"
 #include "pass1/minute_rules.h"
@@ -85,6 +86,9 @@ class ScanTimeRules {
     return timestamp_;
   }
 
+  // The timestamp of the last report kept, as the rules moved it.
+  std::string_view kept_timestamp() const { return timestamp_; }
+
  private:
   const RunSettings& settings_;
   ScanState& state_;
@@ -96,6 +100,17 @@ class ScanTimeRules {
   std::string reason_;     // why a timestamp cannot be used
   bool merges_;
 };
+
+// The year of a time YYYYMMDDHHMM, none when its first four characters are not digits.
+std::optional<int> year_of(std::string_view time) {
+  if (time.size() < 4) return std::nullopt;
+  int year = 0;
+  for (const char c : time.substr(0, 4)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    year = 10 * year + (c - '0');
+  }
+  return year;
+}
 
 // A timed report through the minute rules: a skip when they drop it, else the
 // reader's verdict on the rest of it, read at the time they keep, with the
@@ -178,13 +193,29 @@ struct KeptObservations {
   HourReports* hour_reports;  // none for the other formats
 };
 
+// Whether the observation's hour lies in the calendar of two-digit years;
+// one outside it is counted. `full_year` is its record's, where it has four digits.
+bool within_calendar(const Observation& observation, std::optional<int> full_year, const RecordSource& input,
+                     InputFileNotes& notes) {
+  const WrittenHour when = written_hour(full_year.value_or(obs::full_year(observation.year)), observation.month,
+                                        observation.day, observation.hour);
+  if (within_calendar(when)) return true;
+  if (notes.outside_calendar++ == 0) {
+    notes.first_outside_calendar_line = input.line_number();
+    notes.first_outside_calendar_hour = date_hour_text(when.year, when.month, when.day, when.hour);
+  }
+  return false;
+}
+
 // The hour rules of the run on a kept observation, then its place: at once,
 // or ranked with the other reports of its hour, the hour before it handed over first.
-void place_kept(Observation& observation, const ReportRank& rank, const RunSettings& settings,
-                const RecordSource& input, KeptObservations& kept, const MessageSinks& messages,
-                InputFileNotes& notes) {
+// One whose hour lies outside the calendar is dropped.
+void place_kept(Observation& observation, const ReportRank& rank, std::optional<int> full_year,
+                const RunSettings& settings, const RecordSource& input, KeptObservations& kept,
+                const MessageSinks& messages, InputFileNotes& notes) {
   if (settings.ish_shift) observation.hour += settings.station.time_zone;
   apply_late_minute(observation, messages);
+  if (!within_calendar(observation, full_year, input, notes)) return;
   if (kept.hour_reports == nullptr) {
     hand_over(observation, kept.sequencer, input, notes);
     return;
@@ -206,7 +237,8 @@ void scan_records(RecordSource& input, InputReader& reader, ReadContext& context
   std::string_view record;
   while (input.next(record)) {
     RecordVerdict verdict = reader.take(record, context);
-    if (verdict.kind == RecordVerdict::Kind::timed) {
+    const bool timed = verdict.kind == RecordVerdict::Kind::timed;
+    if (timed) {
       if (!held.empty()) pass_on(held, messages);  // before the rules' stop, as the reader wrote them
       verdict = through_time_rules(verdict, reader, context, rules);
     }
@@ -216,7 +248,10 @@ void scan_records(RecordSource& input, InputReader& reader, ReadContext& context
       continue;
     }
     const int minute = verdict.time.size() == 12 ? minute_of(verdict.time) : 0;
-    place_kept(reader.observation(), rank_of(verdict.report, minute), settings, input, kept, messages, notes);
+    // The year of the hour the observation holds: that of the time the rules kept.
+    const std::optional<int> full_year = year_of(timed ? rules.kept_timestamp() : verdict.time);
+    place_kept(reader.observation(), rank_of(verdict.report, minute), full_year, settings, input, kept, messages,
+               notes);
   }
 }
 

@@ -57,7 +57,7 @@ std::string other_month_line(const InputFileNotes& file) {
   return std::string(warning_start) + count_of(file.other_month_lines, "line") + " of " + file.name +
          (file.other_month_lines == 1 ? " has" : " have") + " a Date of another month than its heading (" + heading +
          "), the first line " + std::to_string(file.first_other_month_line) + " (Date " +
-         file.first_other_month_date + "); every observation of the file is dated by its heading";
+         file.first_other_month_date + "); each line is dated by its own Date";
 }
 
 // Most hours have no report, and the minute rules dropped more reports for
@@ -87,6 +87,14 @@ std::optional<std::string> padding_line(const RunWarnings& warnings) {
          "); --from and --to within the files' years keep them out";
 }
 
+std::string outside_calendar_line(const InputFileNotes& file) {
+  return std::string(warning_start) + count_of(file.outside_calendar, "observation") + " of " + file.name +
+         (file.outside_calendar == 1 ? " falls" : " fall") +
+         " outside 1960 to 2059, the years a two-digit SAMSON year holds, and " +
+         (file.outside_calendar == 1 ? "is" : "are") + " not written; the first at line " +
+         std::to_string(file.first_outside_calendar_line) + " (" + file.first_outside_calendar_hour + ")";
+}
+
 }  // namespace
 
 std::vector<std::string> warning_lines(const RunWarnings& warnings, const RunSettings& settings) {
@@ -95,6 +103,7 @@ std::vector<std::string> warning_lines(const RunWarnings& warnings, const RunSet
     if (file.observations == 0) lines.push_back(no_observation_line(file, settings));
     if (file.starts_early()) lines.push_back(early_start_line(file));
     if (file.other_month_lines > 0) lines.push_back(other_month_line(file));
+    if (file.outside_calendar > 0) lines.push_back(outside_calendar_line(file));
   }
   if (std::optional<std::string> line = off_minute_line(warnings, settings)) lines.push_back(std::move(*line));
   if (std::optional<std::string> line = padding_line(warnings)) lines.push_back(std::move(*line));

@@ -203,8 +203,14 @@ std::string century_warning() {
 }
 
 std::optional<std::string> century_crossing_warning(int first_hour, int last_hour) {
-  const bool starts_in_1900s = hour_at_index(first_hour).year >= first_two_digit_year_of_1900s;
-  const bool ends_in_2000s = hour_at_index(last_hour).year < first_two_digit_year_of_1900s;
+  // The year of the line an hour is written on: hour 0 of a day is hour 24 of the day before.
+  const auto written_year = [](int index) {
+    CalendarHour when = hour_at_index(index);
+    if (when.hour == 0) move_day_back(when.year, when.month, when.day);
+    return when.year;
+  };
+  const bool starts_in_1900s = written_year(first_hour) >= first_two_digit_year_of_1900s;
+  const bool ends_in_2000s = written_year(last_hour) < first_two_digit_year_of_1900s;
   if (starts_in_1900s && ends_in_2000s) return century_warning();
   return std::nullopt;
 }

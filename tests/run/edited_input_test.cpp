@@ -123,5 +123,63 @@ INSTANTIATE_TEST_SUITE_P(
                  "099999999 9999 99999. 9999 999 000000"}),
     [](const testing::TestParamInfo<EditCase>& case_info) { return std::string(case_info.param.what); });
 
+// An abbreviated observation of 2060 or of year 0000 is dropped with one
+// warning: no year of another century is written as two digits.
+TEST(OutsideTheCalendar, AnAbbreviatedObservationOfAnotherCenturyIsDroppedWithOneWarning) {
+  const struct {
+    const char* timestamp;
+    const char* hour;
+  } cases[] = {{"206006101100", "2060-06-10 hour 11"}, {"000006101100", "0000-06-10 hour 11"}};
+  for (const auto& c : cases) {
+    const EditCase edit{"", "abbreviated_gap_several_hours", "obs.txt", 3, replaced("200506101100", c.timestamp),
+                        "", "out1.sam", ""};
+    const EditedRun run = run_edited(edit);
+    EXPECT_EQ(run.result.status, 0) << c.timestamp;
+    EXPECT_EQ(run.result.err, std::string("obs2samson: warning: 1 observation of obs.txt falls outside 1960 to 2059, "
+                                          "the years a two-digit SAMSON year holds, and is not written; the first at "
+                                          "line 3 (") + c.hour + ")\n")
+        << c.timestamp;
+    // Hour 11 has no observation now: all missing, as the hours of the gap after it.
+    EXPECT_EQ(data_line_starting(run.samson, "  5  6 10 11"),
+              "  5  6 10 11 0    0    0    0 ?0    0 ?0    0 ?0 99 99 9999. 9999. 999 9999 999  99.9  99999 999999 "
+              "099999999 9999 99999. 9999 999 000000")
+        << c.timestamp;
+  }
+}
+
+// The O'Hare records of 2014-02-28 to 2014-03-02 UTC dated 1959-12-31 to
+// 1960-01-02 instead: at UTC-6 the 36 observations up to 06:00 UTC of 1
+// January 1960 (the 05:51 and 06:00 reports of hour 24 of 31 December 1959
+// among them) fall in 1959 and are dropped; the hours of 1 January 1960 are
+// those of 1 March 2014, redated.
+TEST(OutsideTheCalendar, IsdHoursBefore1960AtUtcMinusSixAreDroppedWithOneWarning) {
+  const fs::path fixture = test::fixture_dir() / "isd_ohare_month_end";
+  RecordSource source = RecordSource::open_file((fixture / "input" / "725300-94846-2014-02-28.gz").string());
+  std::string text;
+  std::string_view record;
+  while (source.next(record)) {
+    std::string line(record);
+    const std::string date = line.substr(15, 8);
+    line.replace(15, 8, date == "20140228" ? "19591231" : date == "20140301" ? "19600101" : "19600102");
+    text += line + "\n";
+  }
+  TempDir dir;
+  write_file(dir / "FILELIST.INP", read_file(fixture / "input" / "FILELIST.INP"));
+  write_file(dir / "725300-94846-2014-02-28.gz", test::gzip_bytes(text));
+  const RunResult result = test::run_program(dir.path());
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err,
+            "obs2samson: warning: 36 observations of 725300-94846-2014-02-28.gz fall outside 1960 to 2059, the years a "
+            "two-digit SAMSON year holds, and are not written; the first at line 1 (1959-12-30 hour 18)\n");
+  std::string expected;
+  const std::string original = read_file(fixture / "expected" / "ord1.sam");
+  for (std::size_t at = original.find("\n 14  3  1 "); at != std::string::npos; at = original.find("\n 14  3  1 ", at + 1)) {
+    const std::size_t end = original.find('\n', at + 1);
+    expected += " 60  1  1 " + original.substr(at + 11, end - at - 11) + "\n";
+  }
+  const std::string samson = read_file(dir / "ord1.sam");
+  EXPECT_EQ(samson.substr(samson.find("\n 60") + 1), expected);
+}
+
 }  // namespace
 }  // namespace obs

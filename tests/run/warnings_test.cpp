@@ -5,6 +5,7 @@
 // rules all drop, convert nothing and say why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -83,7 +84,9 @@ TEST(RunWarnings, FilesThatOnlyShareAnHourDoNotWarn) {
 }
 
 // A whole year of Austin's lines under one heading of January 2011 and
-// Groton's column-name line: every line is dated January.
+// Groton's column-name line: each line is dated by its own Date, the lines of
+// February to December counted in one warning; the year's 8,760 hours are
+// written in calendar order.
 TEST(RunWarnings, LinesOfAnotherMonthThanTheHeadingWarn) {
   OBS_REQUIRE_REAL_DATA(names, "qclcd/NCDC-LCD.txt");
   OBS_REQUIRE_REAL_DATA(austin, "qclcd/NOAA_QCLCD_2011_hourly_13904.txt");
@@ -101,7 +104,12 @@ TEST(RunWarnings, LinesOfAnotherMonthThanTheHeadingWarn) {
   // Line 914 is the first line of 1 February (its line 908 in the file as it comes).
   EXPECT_EQ(run.err,
             "obs2samson: warning: 9430 lines of year.txt have a Date of another month than its heading (01/2011), "
-            "the first line 914 (Date 20110201); every observation of the file is dated by its heading\n");
+            "the first line 914 (Date 20110201); each line is dated by its own Date\n");
+  const std::string samson = test::read_file(dir / "out1.sam");
+  EXPECT_EQ(std::count(samson.begin(), samson.end(), '\n'), 2 + 8760);
+  EXPECT_EQ(samson.find("\n 11  1  1  1 "), samson.find("\n", samson.find("\n") + 1));  // the first data line
+  EXPECT_NE(samson.find("\n 11  2  1  1 "), std::string::npos);
+  EXPECT_EQ(samson.rfind("\n 11 12 31 24 "), samson.rfind("\n", samson.size() - 3));  // the last
 }
 
 TEST(RunWarnings, WellFormedRealStationsWarnOfNothing) {

@@ -130,7 +130,9 @@ class CommaReader final : public InputReader {
     }
     observation_.year = heading_year_;
     observation_.month = heading_month_;
-    if (name_set_ == NameSet::newer) note_date_month(read.date_field, context);
+    if (name_set_ == NameSet::newer && !date_by_line(read.date_field, context)) {
+      return RecordVerdict::fail(ReadErrorKind::conversion_error);
+    }
     if (report_type_ != "AA") return RecordVerdict::skip(SkipReason::other_report_type);
     const std::string impossible = impossible_time(observation_.year, observation_.month, observation_.day,
                                                    observation_.hour, observation_.minute);
@@ -169,22 +171,27 @@ class CommaReader final : public InputReader {
     return std::nullopt;
   }
 
-  // A Date field of the newer names (YYYYMMDD) whose year and month are not
-  // the heading's: every observation of the file is dated by its heading.
-  void note_date_month(std::string_view date, ReadContext& context) const {
+  // A line of the newer names is dated by its own Date field (YYYYMMDD): its
+  // year and month, read as its day is; one of another month than the heading
+  // is counted. A line without a Date keeps the heading's (and its day 0 is
+  // no date); false for a year or month that is not a number.
+  bool date_by_line(std::string_view date, ReadContext& context) {
+    if (date.empty()) return true;
     int year = 0;
     int month = 0;
-    if (date.size() < 6 ||
-        read_integer_field(date.substr(2, 2), 2, BlankMode::ignored, year) != FieldStatus::ok ||
-        read_integer_field(date.substr(4, 2), 2, BlankMode::ignored, month) != FieldStatus::ok ||
-        (year == heading_year_ && month == heading_month_)) {
-      return;
+    if (read_integer_field(columns(date, 3, 2), 2, BlankMode::zeros, year) != FieldStatus::ok ||
+        read_integer_field(columns(date, 5, 2), 2, BlankMode::zeros, month) != FieldStatus::ok) {
+      return false;
     }
+    observation_.year = year;
+    observation_.month = month;
+    if (year == heading_year_ && month == heading_month_) return true;
     InputFileNotes& notes = context.notes;
     if (notes.other_month_lines++ == 0) {
       notes.first_other_month_line = context.input.line_number();
       notes.first_other_month_date.assign(date);
     }
+    return true;
   }
 
   ReaderOptions options_;
