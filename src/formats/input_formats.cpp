@@ -4,6 +4,8 @@
 
 #include "parsers/abbreviated/abbreviated_reader.h"
 #include "parsers/comma/comma_reader.h"
+#include "parsers/ghcnh/ghcnh_columns.h"
+#include "parsers/ghcnh/ghcnh_reader.h"
 #include "parsers/isd/isd_reader.h"
 #include "parsers/isd/isd_record.h"
 #include "parsers/lcd/lcd_keywords.h"
@@ -37,6 +39,8 @@ bool shows_lcd(std::string_view first_line) {
 }
 
 bool shows_qclcd(std::string_view first_line) { return first_line.starts_with(qclcd_heading_start); }
+
+bool shows_ghcnh(std::string_view first_line) { return looks_like_ghcnh_header(first_line); }
 
 bool shows_nothing(std::string_view) { return false; }
 
@@ -159,6 +163,15 @@ const std::vector<FormatEntry>& input_formats() {
        "its first line looks like an ISD record: use the format keyword td3505",
        isd_cause,
        make_isd_reader,
+       true},  // the reports of an hour merged
+      {InputFormat::ghcnh,
+       {{"ghcnhp", true, {InputFormat::ghcnh, true}}, {"ghcnh", false, {InputFormat::ghcnh, true}}},  // UTC
+       "GHCNh hourly files, pipe-separated (hours in UTC)",
+       1,
+       shows_ghcnh,
+       "its first line is a GHCNh header: use the format keyword ghcnhp",
+       lcd_cause,
+       make_ghcnh_reader,
        true},  // the reports of an hour merged
   };
   return table;

@@ -3,6 +3,6 @@
 
 namespace obs {
 
-enum class InputFormat { comma, abbreviated, lcd, isd };
+enum class InputFormat { comma, abbreviated, lcd, isd, ghcnh };
 
 }  // namespace obs

@@ -17,7 +17,7 @@ std::vector<std::string> OutOfRangeValues::warning_lines() const {
   for (const File& file : files_) {
     std::string line = "obs2samson: warning: " + std::to_string(file.count);
     line += file.count == 1 ? " value" : " values";
-    line += " out of range taken as missing in ";
+    line += " " + reason_ + " taken as missing in ";
     line += file.name;
     line += ", the first in line " + std::to_string(file.first_line);
     if (!file.first_value.empty()) line += " (" + file.first_value + ")";

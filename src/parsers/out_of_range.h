@@ -1,10 +1,13 @@
 // Values outside their element's range, which a reader takes as missing:
 // counted for each file, with the line, the column and the text of the first,
-// for one warning line a file.
+// for one warning line a file. A reader that takes values as missing for
+// another reason (their quality codes) counts them in one of its own, made
+// with that reason.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "records/record_io.h"
@@ -13,6 +16,9 @@ namespace obs {
 
 class OutOfRangeValues {
  public:
+  OutOfRangeValues() = default;
+  // `reason` stands for "out of range" in the warning lines.
+  explicit OutOfRangeValues(std::string reason) : reason_(std::move(reason)) {}
   // Starts the count of the file just opened.
   void start_file() { file_seen_ = false; }
   // count values of the current line of input were out of range, the first
@@ -35,6 +41,7 @@ class OutOfRangeValues {
     long first_line = 0;
     std::string first_value;  // "COLUMN: TEXT"; empty when not named
   };
+  std::string reason_ = "out of range";
   std::vector<File> files_;
   bool file_seen_ = false;  // the current file has an entry
 };

@@ -109,7 +109,8 @@ TEST(FormatHelp, OneLineAFormatWithItsKeywords) {
             "  newcsv, oldcsv, csv...  comma-delimited QCLCD files; oldcsv: older names\n"
             "  abbrds, ish...          abbreviated DATSAV3 records; ish...: hours in UTC\n"
             "  lcdstd, lcdmet          LCD files in standard or metric units\n"
-            "  td3505                  ISD archive records (hours in UTC)\n");
+            "  td3505                  ISD archive records (hours in UTC)\n"
+            "  ghcnhp, ghcnh...        GHCNh hourly files, pipe-separated (hours in UTC)\n");
 }
 
 TEST(FormatRegistry, EveryFormatHasOneRowAndAReader) {

@@ -101,6 +101,13 @@ std::string lcd_row(const std::string& date, const std::string& type, const std:
   return "72219013874," + date + "," + type + "," + temperature + "\n";
 }
 
+const std::string ghcnh_header =
+    "STATION|Station_name|DATE|LATITUDE|LONGITUDE|ELEVATION|temperature|temperature_Quality_Code|"
+    "temperature_Report_Type|temperature_Source_Code\n";
+std::string ghcnh_row(const std::string& date, const std::string& type, const std::string& temperature = "7.2") {
+  return "USW00012921|SAN ANTONIO|" + date + "|29.5442|-98.4839|243.5|" + temperature + "|5|" + type + "|343\n";
+}
+
 class ReaderVerdicts : public testing::TestWithParam<ReaderCase> {};
 
 TEST_P(ReaderVerdicts, OneVerdictARecord) {
@@ -146,7 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
                    lcd_names + lcd_row("2020-01-01T00:52:00", "FM-15") + lcd_row("2020-01-01T01:10:00", "FM-16") +
                        lcd_row("2020-01-01T23:59:00", "SOD  ") + "\n" + lcd_row("2020-01-02T00:52:00", "FM-15", "abc"),
                    {routine, special, skipped(SkipReason::summary), skipped(SkipReason::blank),
-                    failed(ReadErrorKind::conversion_error)}}),
+                    failed(ReadErrorKind::conversion_error)}},
+        ReaderCase{"ghcnh",
+                   InputFormat::ghcnh,
+                   ghcnh_header + ghcnh_row("2025-01-01T00:51:00", "FM15") + ghcnh_row("2025-01-01T01:10:00", "FM16") +
+                       ghcnh_row("2025-01-01T23:59:00", "SOD") + "\n" + ghcnh_header +
+                       ghcnh_row("2025-01-02T00:51:00", "FM15", "abc"),
+                   {routine, special, skipped(SkipReason::summary), skipped(SkipReason::blank),
+                    skipped(SkipReason::column_names), failed(ReadErrorKind::conversion_error)}}),
     [](const testing::TestParamInfo<ReaderCase>& param) { return std::string(param.param.name); });
 
 TEST(InputReader, TheMinuteRulesAreAskedAboutEachReportAndMayDropIt) {
@@ -217,6 +231,12 @@ TEST(InputReader, AHeadingOfAnotherFormatFailsWithTheHint) {
   ASSERT_TRUE(run.heading_fault.has_value());
   EXPECT_EQ(run.heading_fault->kind, ReadErrorKind::conversion_error);
   EXPECT_EQ(run.heading_fault->detail, "its first line looks like an ISD record: use the format keyword td3505");
+  ReaderRun ghcnh(InputFormat::ghcnh, lcd_names);
+  ASSERT_TRUE(ghcnh.heading_fault.has_value());
+  EXPECT_EQ(ghcnh.heading_fault->detail, "its first line names LCD columns: use the format keyword lcdstd or lcdmet");
+  ReaderRun lcd(InputFormat::lcd, ghcnh_header);
+  ASSERT_TRUE(lcd.heading_fault.has_value());
+  EXPECT_EQ(lcd.heading_fault->detail, "its first line is a GHCNh header: use the format keyword ghcnhp");
 }
 
 TEST(InputReader, IsdGivesTheStationOfItsControlSection) {

@@ -1,0 +1,127 @@
+// The reader of GHCNh files: the header line names the columns, then one row
+// a line. A row of another field count than the header is a failed read; the
+// header repeated (the last line of a period-of-record file) is passed over;
+// summaries are skipped; the row's time (UTC) goes through the minute rules
+// and the elements of a row kept into the observation, its kind ranking it
+// within its hour.
+#include "parsers/ghcnh/ghcnh_reader.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "parsers/ghcnh/ghcnh_columns.h"
+#include "parsers/ghcnh/ghcnh_row.h"
+#include "parsers/out_of_range.h"
+#include "records/ascii_text.h"
+#include "records/decimal_text.h"
+
+namespace obs {
+
+namespace {
+
+constexpr std::size_t shown_length = 700;  // of a row whose time cannot be used
+
+std::optional<float> decimal(std::string_view text) {
+  float value = 0.0f;
+  if (!read_plain_decimal(text, 0, value)) return std::nullopt;
+  return value;
+}
+
+class GhcnhReader final : public InputReader {
+ public:
+  explicit GhcnhReader(const ReaderOptions& options) : options_(options) {}
+
+  // The header line. A file without one, or whose rows give no time, cannot be read.
+  std::optional<ReadFault> read_heading(RecordSource& input, ReadContext& context) override {
+    out_of_range_.start_file();
+    rejections_.start_file();
+    station_ = StationReport();
+    station_read_ = false;
+    std::string_view record;
+    if (!input.next(record)) return std::nullopt;
+    if (holds_carriage_return(record)) return ReadFault{ReadErrorKind::conversion_error, std::string(carriage_return_hint)};
+    std::optional<GhcnhColumns> columns = locate_ghcnh_columns(record);
+    if (!columns) {
+      const std::string hint = context.hints.keyword_hint(context.hints.other_format_of(record, InputFormat::ghcnh));
+      return ReadFault{ReadErrorKind::conversion_error,
+                       hint.empty() ? "it is not a GHCNh header line (STATION or Station_ID, ..., temperature, ...)"
+                                    : hint};
+    }
+    if (!columns->has_time()) {
+      return ReadFault{ReadErrorKind::conversion_error, "the header line names no DATE, nor Year to Minute"};
+    }
+    columns_ = *columns;
+    header_.assign(trim_right(record));
+    return std::nullopt;
+  }
+
+  RecordVerdict take(std::string_view record, ReadContext& context) override {
+    if (trim_right(record).size() == 0) return RecordVerdict::skip(SkipReason::blank);
+    if (trim_right(record) == header_) return RecordVerdict::skip(SkipReason::column_names);
+    split_ghcnh_line(record, fields_);
+    if (fields_.size() != columns_.field_count) {
+      const std::string count = std::to_string(fields_.size()) + (fields_.size() == 1 ? " field" : " fields");
+      return RecordVerdict::fail(ReadErrorKind::conversion_error,
+                                 "the row has " + count + ", the header line " + std::to_string(columns_.field_count));
+    }
+    const GhcnhRow row{columns_, fields_};
+    const GhcnhRowKind kind = ghcnh_row_kind(row);
+    if (kind == GhcnhRowKind::summary) return RecordVerdict::skip(SkipReason::summary);
+    if (!ghcnh_timestamp(row, timestamp_)) {
+      return RecordVerdict::fail(ReadErrorKind::conversion_error, "the row holds no date and time");
+    }
+    if (!context.time_rules.admits(timestamp_, record.substr(0, std::min(record.size(), shown_length)))) {
+      return RecordVerdict::skip(SkipReason::minute_rules);
+    }
+    GhcnhRowNotes notes;
+    if (!read_ghcnh_elements(row, options_.sea_level, observation_, notes)) {
+      return RecordVerdict::fail(ReadErrorKind::conversion_error, notes.fault);
+    }
+    set_timestamp_time(timestamp_, observation_);
+    out_of_range_.note(notes.out_of_range, context.input);
+    rejections_.note(notes.rejected, context.input);
+    if (!station_read_) read_station(row);
+    return RecordVerdict::keep(kind == GhcnhRowKind::special ? ReportKind::special : ReportKind::routine);
+  }
+
+  Observation& observation() override { return observation_; }
+
+  std::vector<std::string> findings() const override {
+    std::vector<std::string> lines = out_of_range_.warning_lines();
+    for (std::string& line : rejections_.warning_lines()) lines.push_back(std::move(line));
+    return lines;
+  }
+
+  StationReport station() const override { return station_; }
+
+ private:
+  // The station columns of the file's first row kept.
+  void read_station(const GhcnhRow& row) {
+    station_read_ = true;
+    station_.identity = std::string(row.text(GhcnhField::station_id));
+    station_.name = std::string(row.text(GhcnhField::station_name));
+    station_.latitude = decimal(row.text(GhcnhField::latitude));
+    station_.longitude = decimal(row.text(GhcnhField::longitude));
+    station_.elevation = decimal(row.text(GhcnhField::elevation));
+  }
+
+  ReaderOptions options_;
+  Observation observation_;  // never cleared between rows
+  GhcnhColumns columns_;     // from the file's header line
+  std::string header_;       // that line, to pass over where it is repeated
+  std::vector<std::string_view> fields_;  // of the current row
+  std::string timestamp_ = std::string(12, ' ');
+  OutOfRangeValues out_of_range_;
+  OutOfRangeValues rejections_{"rejected by quality codes"};
+  bool station_read_ = false;
+  StationReport station_;
+};
+
+}  // namespace
+
+std::unique_ptr<InputReader> make_ghcnh_reader(const ReaderOptions& options) {
+  return std::make_unique<GhcnhReader>(options);
+}
+
+}  // namespace obs

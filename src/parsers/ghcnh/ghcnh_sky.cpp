@@ -1,0 +1,160 @@
+// Sky cover and ceiling of a GHCNh row.
+#include "parsers/ghcnh/ghcnh_sky.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "derived/derived.h"
+#include "parsers/parser_text.h"
+#include "records/decimal_text.h"
+
+namespace obs {
+
+namespace {
+
+// Oktas 0 to 8 in tenths; 9 (sky obscured) is 10, 10 (partly obscured) gives none.
+constexpr std::array<int, 10> okta_tenths = {0, 1, 3, 4, 5, 6, 8, 9, 10, 10};
+constexpr int partly_obscured_oktas = 10;
+constexpr int broken_oktas_from = 5;  // 5 to 8 broken or overcast, 9 obscured: a ceiling
+constexpr int obscured_oktas = 9;
+// Total cover codes of sky_condition beyond the oktas: scattered, broken and overcast, thin to dark.
+constexpr int scattered_from = 11, broken_from = 14, overcast_from = 17, highest_code = 19;
+constexpr int scattered_tenths = 4, broken_tenths = 7, overcast_tenths = 10;
+
+constexpr int unlimited_metres = 22000;
+constexpr int unlimited_hundreds = 722;  // hundreds of feet that stand for no ceiling
+constexpr int centimetres_per_hundred_feet = 3048;
+constexpr std::array<char, 3> no_ceiling = {'-', '-', '-'};
+
+struct CodeTenths {
+  std::string_view code;
+  int tenths;
+  bool ceiling;
+};
+constexpr std::array<CodeTenths, 7> code_tenths = {{
+    {"CLR", 0, false}, {"SKC", 0, false}, {"FEW", 2, false}, {"SCT", 4, false},
+    {"BKN", 7, true}, {"OVC", 10, true}, {"VV", 10, true},
+}};
+
+// The tenths of a sky_condition code (00 to 19); none for 10 and codes outside the table.
+std::optional<int> condition_tenths(std::string_view text) {
+  int code = 0;
+  if (!read_plain_integer(text, code) || code < 0 || code > highest_code || code == partly_obscured_oktas) {
+    return std::nullopt;
+  }
+  if (code <= obscured_oktas) return okta_tenths[static_cast<std::size_t>(code)];
+  if (code >= overcast_from) return overcast_tenths;
+  return code >= broken_from ? broken_tenths : (code >= scattered_from ? scattered_tenths : 0);
+}
+
+// Metres above ground as the three digits of hundreds of feet; "---" unlimited.
+std::array<char, 3> ceiling_text(int metres) {
+  const int hundreds = (200 * metres + centimetres_per_hundred_feet) / (2 * centimetres_per_hundred_feet);
+  if (metres >= unlimited_metres || hundreds >= unlimited_hundreds) return no_ceiling;
+  return three_digits(hundreds);
+}
+
+// A height in whole metres, from 0; none below, counted out of range.
+std::optional<int> metres_of(std::optional<float> height, GhcnhValues& values) {
+  if (!height) return std::nullopt;
+  const std::optional<int> metres = nearest_int(*height);
+  if (!metres || *metres < 0) {
+    values.out_of_range();
+    return std::nullopt;
+  }
+  return std::min(*metres, unlimited_metres);
+}
+
+// What a set of layers gives: the highest cover, and the lowest ceiling.
+struct LayerSky {
+  bool given = false;
+  int cover = sky_cover_missing;
+  std::optional<int> ceiling_metres;
+  bool ceiling_layer = false;  // a broken, overcast or obscured layer, with its height or not
+};
+
+LayerSky read_layers(const GhcnhLayers& layers, GhcnhValues& values) {
+  LayerSky sky;
+  for (std::size_t k = 0; k < layers.count; ++k) {
+    const std::optional<std::string_view> text = values.accepted_text(layers.layer[k].cover);
+    if (!text) continue;
+    const GhcnhLayerCover cover = ghcnh_layer_cover(*text);
+    if (!cover.readable) {
+      values.fault("a sky cover layer", *text);
+      return sky;
+    }
+    if (cover.tenths == sky_cover_missing) continue;
+    sky.given = true;
+    if (sky.cover == sky_cover_missing || cover.tenths > sky.cover) sky.cover = cover.tenths;
+    if (!cover.ceiling) continue;
+    sky.ceiling_layer = true;
+    const std::optional<int> metres =
+        metres_of(values.number(layers.layer[k].base_height, "a sky cover base height"), values);
+    if (!metres) continue;
+    if (!sky.ceiling_metres || *metres < *sky.ceiling_metres) sky.ceiling_metres = *metres;
+  }
+  return sky;
+}
+
+// The part of a code of several parts ("08;06;07"), empty when it is not there.
+std::string_view part(std::string_view text, std::size_t index) {
+  for (std::size_t k = 0; k < index; ++k) {
+    const std::size_t at = text.find(';');
+    if (at == std::string_view::npos) return {};
+    text.remove_prefix(at + 1);
+  }
+  return text.substr(0, text.find(';'));
+}
+
+}  // namespace
+
+GhcnhLayerCover ghcnh_layer_cover(std::string_view text) {
+  GhcnhLayerCover cover;
+  const std::size_t colon = text.find(':');
+  const std::string_view code = text.substr(0, colon);
+  if (colon != std::string_view::npos) {
+    const std::string_view oktas_text = text.substr(colon + 1, text.find(';', colon) - colon - 1);
+    int oktas = 0;
+    if (!oktas_text.empty()) {
+      if (!read_plain_integer(oktas_text, oktas) || oktas < 0 || oktas > partly_obscured_oktas) return cover;
+      cover.readable = true;
+      if (oktas == partly_obscured_oktas) return cover;
+      cover.tenths = okta_tenths[static_cast<std::size_t>(oktas)];
+      cover.ceiling = oktas >= broken_oktas_from;
+      return cover;
+    }
+  }
+  for (const CodeTenths& entry : code_tenths) {
+    if (code == entry.code) return {entry.tenths, entry.ceiling, true};
+  }
+  return cover;
+}
+
+GhcnhSky read_ghcnh_sky(const GhcnhRow& row, GhcnhValues& values) {
+  GhcnhSky sky;
+  LayerSky layers = read_layers(row.columns.summation, values);
+  const bool from_summation = layers.given;
+  if (!from_summation) layers = read_layers(row.columns.layers, values);
+  if (!values.ok()) return sky;
+
+  std::optional<int> total;
+  if (const std::optional<std::string_view> condition =
+          values.accepted_text(row.columns.at(GhcnhElement::sky_condition))) {
+    total = condition_tenths(part(*condition, 0));
+    if (const std::optional<int> opaque = condition_tenths(part(*condition, 1))) sky.opaque_cover = *opaque;
+  }
+  sky.cover = from_summation || !total ? layers.cover : *total;
+
+  const std::optional<int> ceiling =
+      metres_of(values.number(row.columns.at(GhcnhElement::ceiling_height), "the field ceiling_height"), values);
+  if (ceiling) {
+    sky.ceiling = ceiling_text(*ceiling);
+  } else if (layers.ceiling_metres) {
+    sky.ceiling = ceiling_text(*layers.ceiling_metres);
+  } else if ((layers.given && !layers.ceiling_layer) || (!layers.given && total == 0)) {
+    sky.ceiling = no_ceiling;
+  }
+  return sky;
+}
+
+}  // namespace obs
