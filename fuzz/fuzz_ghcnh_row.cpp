@@ -7,24 +7,17 @@
 #include <cstdint>
 #include <string>
 
-#include "parsers/input_formats.h"
+#include "formats/input_formats.h"
 #include "parsers/input_reader.h"
 
 namespace {
 
-class KeepEveryReport final : public obs::TimeRules {
- public:
-  bool admits(std::string& timestamp, std::string_view) override {
-    if (timestamp.size() != 12) __builtin_trap();
-    for (char c : timestamp) {
-      if (c < '0' || c > '9') __builtin_trap();
-    }
-    return true;
+bool digits_only(std::string_view text) {
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
   }
-  std::string impossible_time(int, int, int, int, int) const override { return ""; }
-};
-
-bool finite_or_missing(float value) { return std::isfinite(value); }
+  return true;
+}
 
 }  // namespace
 
@@ -35,15 +28,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const std::string text = data.ConsumeRemainingBytesAsString();
   auto reader = obs::format_entry(obs::InputFormat::ghcnh).make_reader(options);
   obs::RecordSource input = obs::RecordSource::from_text("in.psv", text);
-  KeepEveryReport rules;
   obs::ReaderMessages messages;
   obs::InputFileNotes notes;
-  obs::ReadContext context{rules, messages, notes, input};
+  obs::ReadContext context{obs::format_hints(), messages, notes, input};
   try {
     if (reader->read_heading(input, context)) return 0;
     std::string_view record;
     while (input.next(record)) {
-      const obs::RecordVerdict verdict = reader->take(record, context);
+      obs::RecordVerdict verdict = reader->take(record, context);
+      if (verdict.kind == obs::RecordVerdict::Kind::timed) {
+        if (verdict.time.size() != 12 || !digits_only(verdict.time)) __builtin_trap();
+        const std::string time(verdict.time);
+        verdict = reader->read_at(time, context);
+        if (verdict.kind == obs::RecordVerdict::Kind::keep && verdict.time != time) __builtin_trap();
+      }
       if (verdict.kind == obs::RecordVerdict::Kind::fail && verdict.fault.detail.empty()) __builtin_trap();
       if (verdict.kind != obs::RecordVerdict::Kind::keep) continue;
       const obs::Observation& kept = reader->observation();
@@ -51,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       if (kept.sky_cover != 99 && (kept.sky_cover < 0 || kept.sky_cover > 10)) __builtin_trap();
       if (kept.wind_direction < 0 || kept.wind_direction > 999) __builtin_trap();
       for (float value : {kept.dry_bulb, kept.dew_point, kept.wind_speed, kept.pressure, kept.precipitation}) {
-        if (!finite_or_missing(value)) __builtin_trap();
+        if (!std::isfinite(value)) __builtin_trap();
       }
     }
   } catch (const obs::ReadFailure&) {

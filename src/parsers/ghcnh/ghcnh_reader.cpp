@@ -56,7 +56,7 @@ class GhcnhReader final : public InputReader {
     return std::nullopt;
   }
 
-  RecordVerdict take(std::string_view record, ReadContext& context) override {
+  RecordVerdict take(std::string_view record, ReadContext&) override {
     if (trim_right(record).size() == 0) return RecordVerdict::skip(SkipReason::blank);
     if (trim_right(record) == header_) return RecordVerdict::skip(SkipReason::column_names);
     split_ghcnh_line(record, fields_);
@@ -65,24 +65,27 @@ class GhcnhReader final : public InputReader {
       return RecordVerdict::fail(ReadErrorKind::conversion_error,
                                  "the row has " + count + ", the header line " + std::to_string(columns_.field_count));
     }
-    const GhcnhRow row{columns_, fields_};
-    const GhcnhRowKind kind = ghcnh_row_kind(row);
+    const GhcnhRowKind kind = ghcnh_row_kind(GhcnhRow{columns_, fields_});
     if (kind == GhcnhRowKind::summary) return RecordVerdict::skip(SkipReason::summary);
-    if (!ghcnh_timestamp(row, timestamp_)) {
+    if (!ghcnh_timestamp(GhcnhRow{columns_, fields_}, timestamp_)) {
       return RecordVerdict::fail(ReadErrorKind::conversion_error, "the row holds no date and time");
     }
-    if (!context.time_rules.admits(timestamp_, record.substr(0, std::min(record.size(), shown_length)))) {
-      return RecordVerdict::skip(SkipReason::minute_rules);
-    }
+    return RecordVerdict::timed(timestamp_, kind == GhcnhRowKind::special ? ReportKind::special : ReportKind::routine,
+                                record.substr(0, std::min(record.size(), shown_length)));
+  }
+
+  // The elements of the row that take() found timed, at the time the minute rules made of it.
+  RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
+    const GhcnhRow row{columns_, fields_};
     GhcnhRowNotes notes;
     if (!read_ghcnh_elements(row, options_.sea_level, observation_, notes)) {
       return RecordVerdict::fail(ReadErrorKind::conversion_error, notes.fault);
     }
-    set_timestamp_time(timestamp_, observation_);
+    set_timestamp_time(timestamp, observation_);
     out_of_range_.note(notes.out_of_range, context.input);
     rejections_.note(notes.rejected, context.input);
     if (!station_read_) read_station(row);
-    return RecordVerdict::keep(kind == GhcnhRowKind::special ? ReportKind::special : ReportKind::routine);
+    return RecordVerdict::keep(timestamp_);
   }
 
   Observation& observation() override { return observation_; }

@@ -16,16 +16,6 @@
 namespace obs {
 namespace {
 
-class KeepEveryReport final : public TimeRules {
- public:
-  bool admits(std::string& timestamp, std::string_view) override {
-    asked = timestamp;
-    return true;
-  }
-  std::string impossible_time(int, int, int, int, int) const override { return ""; }
-  std::string asked;
-};
-
 // No other format is shown: the registry's hints are tested with the registry.
 class NoHints final : public FormatHints {
  public:
@@ -53,18 +43,24 @@ struct GhcnhRun {
     o.sea_level = sea_level;
     return o;
   }
+  // The verdict on the next record; a timed report's that of its rest, read at its own time.
   RecordVerdict next() {
     std::string_view record;
     if (!input.next(record)) ADD_FAILURE() << "no record left";
-    return reader->take(record, context);
+    const RecordVerdict verdict = reader->take(record, context);
+    if (verdict.kind != RecordVerdict::Kind::timed) return verdict;
+    asked = std::string(verdict.time);
+    RecordVerdict rest = reader->read_at(asked, context);
+    rest.report = verdict.report;
+    return rest;
   }
   std::unique_ptr<InputReader> reader;
-  KeepEveryReport rules;
+  std::string asked;  // the time of the last timed verdict
   NoHints hints;
   RecordSource input;
   ReaderMessages messages;
   InputFileNotes notes;
-  ReadContext context{rules, hints, messages, notes, input};
+  ReadContext context{hints, messages, notes, input};
   std::optional<ReadFault> heading_fault;
 };
 
@@ -102,7 +98,7 @@ TEST_P(GhcnhRealRows, GiveTheValuesOfTheirReportText) {
   const RecordVerdict verdict = run.next();
   ASSERT_EQ(verdict.kind, RecordVerdict::Kind::keep) << verdict.fault.detail;
   EXPECT_EQ(verdict.report, want.special ? ReportKind::special : ReportKind::routine);
-  EXPECT_EQ(run.rules.asked, want.timestamp);
+  EXPECT_EQ(run.asked, want.timestamp);
   const Observation& kept = run.reader->observation();
   const auto expect_value = [](float value, float missing_from, float expected, float (*to_unit)(float)) {
     if (expected == none) {
