@@ -46,6 +46,16 @@ struct InputFileNotes {
   long first_outside_calendar_line = 0;
   std::string first_outside_calendar_hour;  // "2060-01-01 hour 1"
 
+  // Observations dated before an hour the file placed already: their count,
+  // the line and hour index of the first, and the latest hour placed before
+  // it. Of a format that merges the reports of an hour they are dropped,
+  // of the others written where they stand.
+  long out_of_order = 0;
+  long first_out_of_order_line = 0;
+  int first_out_of_order_hour = 0;
+  int latest_hour_before = 0;
+  bool out_of_order_dropped = false;
+
   // Hour indexes: of the file's first observation, and the last one placed
   // before the file (none before the first observation of the run).
   std::optional<int> first_hour;

@@ -190,8 +190,27 @@ void release_held_hour(HourReports& hour_reports, HourSequencer& sequencer, cons
 // merges the reports of an hour, the held reports of its hour.
 struct KeptObservations {
   HourSequencer& sequencer;
-  HourReports* hour_reports;  // none for the other formats
+  HourReports* hour_reports;       // none for the other formats
+  std::optional<int> latest_hour;  // the latest hour index of the file placed or held
 };
+
+// Whether an observation of hour `index` may be placed: not when it is dated
+// before an hour the file placed already and its format merges the reports
+// of an hour (it would be written as a later hour). Such an observation is
+// counted; of the other formats it is written where it stands, as ever.
+bool in_time_order(int index, KeptObservations& kept, const RecordSource& input, InputFileNotes& notes) {
+  if (!kept.latest_hour || index >= *kept.latest_hour) {
+    kept.latest_hour = index;
+    return true;
+  }
+  if (notes.out_of_order++ == 0) {
+    notes.first_out_of_order_line = input.line_number();
+    notes.first_out_of_order_hour = index;
+    notes.latest_hour_before = *kept.latest_hour;
+    notes.out_of_order_dropped = kept.hour_reports != nullptr;
+  }
+  return kept.hour_reports == nullptr;
+}
 
 // Whether the observation's hour lies in the calendar of two-digit years;
 // one outside it is counted. `full_year` is its record's, where it has four digits.
@@ -209,18 +228,20 @@ bool within_calendar(const Observation& observation, std::optional<int> full_yea
 
 // The hour rules of the run on a kept observation, then its place: at once,
 // or ranked with the other reports of its hour, the hour before it handed over first.
-// One whose hour lies outside the calendar is dropped.
+// One whose hour lies outside the calendar is dropped, and one out of time
+// order as in_time_order says.
 void place_kept(Observation& observation, const ReportRank& rank, std::optional<int> full_year,
                 const RunSettings& settings, const RecordSource& input, KeptObservations& kept,
                 const MessageSinks& messages, InputFileNotes& notes) {
   if (settings.ish_shift) observation.hour += settings.station.time_zone;
   apply_late_minute(observation, messages);
   if (!within_calendar(observation, full_year, input, notes)) return;
+  const int index = hour_index(observation.year, observation.month, observation.day, observation.hour);
+  if (!in_time_order(index, kept, input, notes)) return;
   if (kept.hour_reports == nullptr) {
     hand_over(observation, kept.sequencer, input, notes);
     return;
   }
-  const int index = hour_index(observation.year, observation.month, observation.day, observation.hour);
   if (kept.hour_reports->ends_held_hour(index)) hand_over(kept.hour_reports->release(), kept.sequencer, input, notes);
   kept.hour_reports->take(observation, index, rank);
 }
@@ -280,7 +301,7 @@ InputFileNotes scan_input_file(RecordSource& input, const RunSettings& settings,
   if (heading_fault) fail(*heading_fault, input);
 
   HourReports hour_reports;  // the reports of the current hour, for a format that merges them
-  KeptObservations kept{sequencer, merges_hour_reports(settings) ? &hour_reports : nullptr};
+  KeptObservations kept{sequencer, merges_hour_reports(settings) ? &hour_reports : nullptr, std::nullopt};
   try {
     scan_records(input, reader, context, rules, settings, kept, messages);
   } catch (const ReadFailure&) {

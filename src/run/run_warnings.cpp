@@ -87,6 +87,16 @@ std::optional<std::string> padding_line(const RunWarnings& warnings) {
          "); --from and --to within the files' years keep them out";
 }
 
+std::string out_of_order_line(const InputFileNotes& file) {
+  const bool one = file.out_of_order == 1;
+  std::string what = file.out_of_order_dropped ? (one ? "it is not written" : "they are not written")
+                                               : (one ? "it is written where it stands" : "they are written where they stand");
+  return std::string(warning_start) + count_of(file.out_of_order, "record") + " of " + file.name +
+         (one ? " is" : " are") + " dated before an hour already written, the first at line " +
+         std::to_string(file.first_out_of_order_line) + ": " + hour_text(file.first_out_of_order_hour) + ", after " +
+         hour_text(file.latest_hour_before) + "; " + what;
+}
+
 std::string outside_calendar_line(const InputFileNotes& file) {
   return std::string(warning_start) + count_of(file.outside_calendar, "observation") + " of " + file.name +
          (file.outside_calendar == 1 ? " falls" : " fall") +
@@ -104,6 +114,7 @@ std::vector<std::string> warning_lines(const RunWarnings& warnings, const RunSet
     if (file.starts_early()) lines.push_back(early_start_line(file));
     if (file.other_month_lines > 0) lines.push_back(other_month_line(file));
     if (file.outside_calendar > 0) lines.push_back(outside_calendar_line(file));
+    if (file.out_of_order > 0) lines.push_back(out_of_order_line(file));
   }
   if (std::optional<std::string> line = off_minute_line(warnings, settings)) lines.push_back(std::move(*line));
   if (std::optional<std::string> line = padding_line(warnings)) lines.push_back(std::move(*line));

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,102 @@ TEST(OutsideTheCalendar, IsdHoursBefore1960AtUtcMinusSixAreDroppedWithOneWarning
   }
   const std::string samson = read_file(dir / "ord1.sam");
   EXPECT_EQ(samson.substr(samson.find("\n 60") + 1), expected);
+}
+
+// The files a run leaves in its folder, the inputs left out, by name.
+std::map<std::string, std::string> files_left(const fs::path& dir, const std::string& input) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name != input && name != "FILELIST.INP") files[name] = read_file(entry.path());
+  }
+  return files;
+}
+
+struct OrderRun {
+  RunResult result;
+  std::map<std::string, std::string> files;
+};
+
+// A run of the fixture's input with its lines in this order.
+OrderRun run_lines(const char* fixture, const char* file, const std::vector<std::string>& lines) {
+  const fs::path input = test::fixture_dir() / fixture / "input";
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  TempDir dir;
+  write_file(dir / "FILELIST.INP", read_file(input / "FILELIST.INP"));
+  write_file(dir / file, std::string(file).ends_with(".gz") ? test::gzip_bytes(text) : text);
+  OrderRun run{test::run_program(dir.path()), {}};
+  run.files = files_left(dir.path(), file);
+  return run;
+}
+
+struct OrderCase {
+  const char* what;
+  const char* fixture;
+  const char* file;
+  std::size_t moved;  // the 1-based line moved to the end of the file
+  std::string err;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.what; }
+
+class RecordOutOfOrder : public testing::TestWithParam<OrderCase> {};
+
+// One ISD record or LCD row moved to the end of its file is dated before the
+// hours written: it is dropped with one warning, and the run leaves the files
+// of the run without it (its hour all-missing, or filled in pass 2).
+TEST_P(RecordOutOfOrder, IsDroppedWithOneWarning) {
+  const OrderCase& c = GetParam();
+  std::vector<std::string> lines = lines_of_file(test::fixture_dir() / c.fixture / "input" / c.file);
+  const std::string moved = lines.at(c.moved - 1);
+  lines.erase(lines.begin() + static_cast<long>(c.moved - 1));
+  const OrderRun without = run_lines(c.fixture, c.file, lines);
+  lines.push_back(moved);
+  const OrderRun run = run_lines(c.fixture, c.file, lines);
+  EXPECT_EQ(run.result.status, 0);
+  EXPECT_EQ(run.result.err, c.err + without.result.err);  // the warnings of the run without it after its own
+  EXPECT_EQ(run.result.out, without.result.out);
+  EXPECT_EQ(run.files, without.files);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MergedFormats, RecordOutOfOrder,
+    testing::Values(
+        // 06:51 UTC of 28 February 2014 (hour 1 at UTC-6) after 06:00 UTC of 2 March (hour 24 of 1 March).
+        OrderCase{"isd_metar_moved_to_the_end", "isd_ohare_month_end", "725300-94846-2014-02-28.gz", 10,
+                  "obs2samson: warning: 1 record of 725300-94846-2014-02-28.gz is dated before an hour already "
+                  "written, the first at line 115: 2014-02-28 hour 1, after 2014-03-01 hour 24; it is not written\n"},
+        // 04:52 of 2 January 2020 (hour 5 under cutoff 50) after 01:52 of 3 January (hour 2).
+        OrderCase{"lcd_row_moved_to_the_end", "lcd_standard_atlanta_day", "atlanta.csv", 8,
+                  "obs2samson: warning: 1 record of atlanta.csv is dated before an hour already written, the first "
+                  "at line 49: 2020-01-02 hour 5, after 2020-01-03 hour 2; it is not written\n"}),
+    [](const testing::TestParamInfo<OrderCase>& case_info) { return std::string(case_info.param.what); });
+
+// Of comma-delimited and abbreviated input such lines are written where they
+// stand, as ever, and counted in one warning: a QCLCD line moved to the end,
+// an abbreviated line whose year went from 2005 to 2006.
+TEST(LinesOutOfOrder, AreWrittenWhereTheyStandWithOneWarning) {
+  std::vector<std::string> groton = lines_of_file(test::fixture_dir() / "comma_station_pressure_stnprs" / "input" /
+                                                  "oct08.txt");
+  groton.push_back(groton[8]);  // 00:56 of 1 October 2008, hour 1
+  groton.erase(groton.begin() + 8);
+  const OrderRun comma = run_lines("comma_station_pressure_stnprs", "oct08.txt", groton);
+  EXPECT_EQ(comma.result.status, 0);
+  EXPECT_EQ(comma.result.err,
+            "obs2samson: warning: 1 record of oct08.txt is dated before an hour already written, the first at line "
+            "16: 2008-10-01 hour 1, after 2008-10-01 hour 6; it is written where it stands\n");
+  const std::string& samson = comma.files.at("gro1.sam");
+  EXPECT_EQ(samson.substr(samson.rfind("\n", samson.size() - 3) + 1, 13), "  8 10  1  1 ");  // the last line
+
+  std::vector<std::string> abbreviated = lines_of_file(test::fixture_dir() / "abbreviated_gap_several_hours" /
+                                                       "input" / "obs.txt");
+  abbreviated[2].replace(abbreviated[2].find("200506101100"), 12, "200606101100");
+  const OrderRun later = run_lines("abbreviated_gap_several_hours", "obs.txt", abbreviated);
+  EXPECT_EQ(later.result.status, 0);
+  EXPECT_EQ(later.result.err,
+            "obs2samson: warning: 3 records of obs.txt are dated before an hour already written, the first at line 4: "
+            "2005-06-10 hour 15, after 2006-06-10 hour 11; they are written where they stand\n");
 }
 
 }  // namespace
