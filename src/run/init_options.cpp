@@ -1,21 +1,45 @@
 // Reading the options of --init.
 #include "run/init_options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string_view>
+#include <type_traits>
 
 namespace obs {
 
 namespace {
 
+// A number as it stands in the text, and finite: "nan" and "inf" are none.
 template <typename Number>
 bool read_number(const std::string& text, Number& value) {
   std::string_view digits = text;
   if (digits.starts_with('+')) digits.remove_prefix(1);
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if constexpr (std::is_floating_point_v<Number>) {
+    if (!std::isfinite(value)) return false;
+  }
   return error == std::errc() && end == digits.data() + digits.size() && !digits.empty();
+}
+
+// The first control character of a text (a line feed, a tab, DEL), or none:
+// FILELIST.INP holds a value a line, as printable text.
+std::optional<unsigned char> control_character(std::string_view text) {
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x20 || code == 0x7F) return code;
+  }
+  return std::nullopt;
+}
+
+std::string control_character_refusal(const std::string& what, unsigned char code) {
+  return what + " holds a control character (code " + std::to_string(code) +
+         "); FILELIST.INP takes printable text, one value a line";
 }
 
 using Setter = std::function<bool(InitOptions&, const std::string&)>;
@@ -56,31 +80,50 @@ const std::map<std::string, ValuedOption, std::less<>>& valued_options() {
   return options;
 }
 
-}  // namespace
+// Why a file name cannot be listed, or nothing.
+std::string file_name_refusal(const std::string& name) {
+  if (const std::optional<unsigned char> code = control_character(name)) {
+    std::string shown = name;  // printable, for the one line
+    std::replace_if(shown.begin(), shown.end(), [](char c) { return control_character({&c, 1}).has_value(); }, '?');
+    return control_character_refusal("the file name '" + shown + "'", *code);
+  }
+  return "";
+}
 
-InitParse parse_init_arguments(const std::vector<std::string>& arguments) {
+// The reading of the arguments, one at a time; `error` ends it.
+struct InitReader {
+  const std::vector<std::string>& arguments;
   InitParse parse;
+  std::set<std::string, std::less<>> given;  // the options read so far
   bool files_only = false;
-  for (std::size_t k = 0; k < arguments.size(); ++k) {
+
+  void take_file(const std::string& name) {
+    parse.error = file_name_refusal(name);
+    parse.options.files.push_back(name);
+  }
+
+  // The argument at k, and the value after it when it takes one.
+  void take(std::size_t& k) {
     const std::string& argument = arguments[k];
-    if (files_only || !argument.starts_with("--")) {
-      parse.options.files.push_back(argument);
-      continue;
-    }
+    if (files_only || !argument.starts_with("--")) return take_file(argument);
     if (argument == "--") {
       files_only = true;
-      continue;
-    }
-    if (argument == "--force") {
-      parse.options.force = true;
-      continue;
+      return;
     }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
     const auto option = valued_options().find(name);
-    if (option == valued_options().end()) {
+    if (name != "--force" && option == valued_options().end()) {
       parse.error = "unrecognised option '" + argument + "' for --init";
-      return parse;
+      return;
+    }
+    if (!given.insert(name).second) {
+      parse.error = name + " is given twice";
+      return;
+    }
+    if (name == "--force") {
+      parse.options.force = true;
+      return;
     }
     std::string value;
     if (equals != std::string::npos) {
@@ -89,16 +132,24 @@ InitParse parse_init_arguments(const std::vector<std::string>& arguments) {
       value = arguments[++k];
     } else {
       parse.error = name + " needs a value";
-      return parse;
+      return;
     }
-    if (!option->second.set(parse.options, value)) {
+    if (const std::optional<unsigned char> code = control_character(value)) {
+      parse.error = control_character_refusal(name, *code);
+    } else if (!option->second.set(parse.options, value)) {
       parse.error = name;
       parse.error.append(" takes ").append(option->second.takes).append(", not '").append(value).append("'");
-      return parse;
     }
   }
-  if (parse.options.files.empty()) parse.error = "--init needs the input files";
-  return parse;
+};
+
+}  // namespace
+
+InitParse parse_init_arguments(const std::vector<std::string>& arguments) {
+  InitReader reader{arguments, {}, {}};
+  for (std::size_t k = 0; k < arguments.size() && reader.parse.error.empty(); ++k) reader.take(k);
+  if (reader.parse.error.empty() && reader.parse.options.files.empty()) reader.parse.error = "--init needs the input files";
+  return reader.parse;
 }
 
 }  // namespace obs

@@ -124,10 +124,13 @@ void take_position(const InitOptions& options, const std::vector<FileSurvey>& su
   if (std::fabs(*longitude) > highest_longitude) refuse("--lon " + decimal_text(*longitude, 3) + " is not -180 to 180");
   const DegreesMinutes lat = latitude_of(*latitude);
   const DegreesMinutes lon = longitude_of(*longitude);
-  const int metres = static_cast<int>(std::lround(*elevation));
-  if (metres < lowest_elevation || metres > highest_elevation) {
-    refuse("the elevation " + std::to_string(metres) + " m does not fit the station header (-999 to 9999 metres)");
+  // Checked before it is rounded: a value far out of range has no whole number of metres.
+  const float half_metre = 0.5f;
+  if (!(*elevation > static_cast<float>(lowest_elevation) - half_metre &&
+        *elevation < static_cast<float>(highest_elevation) + half_metre)) {
+    refuse("the elevation " + decimal_text(*elevation, 0) + " m does not fit the station header (-999 to 9999 metres)");
   }
+  const int metres = static_cast<int>(std::lround(*elevation));
   const std::string from = options.latitude ? "--lat and --lon" : "the position of " + file_source;
   draft.latitude = {std::string(1, lat.hemisphere) + " " + padded_number(lat.degrees, 2) + " " + padded_number(lat.minutes, 2),
                     decimal_text(*latitude, 4) + ", " + from + ", rounded to the minute"};
@@ -205,10 +208,10 @@ void take_cutoff(const InitOptions& options, const std::vector<FileSurvey>& surv
     draft.cutoff = {std::to_string(*options.cutoff), "--cutoff"};
     return;
   }
-  std::vector<ReportTime> reports;
-  for (const FileSurvey& survey : surveys) reports.insert(reports.end(), survey.report_times.begin(), survey.report_times.end());
+  ReportMinutes reports;  // the files in calendar order
+  for (const FileSurvey& survey : surveys) reports.add_later(survey.report_minutes);
   const int cutoff = best_cutoff(reports);
-  draft.cutoff = {std::to_string(cutoff), "gives " + std::to_string(routine_hours(reports, cutoff)) +
+  draft.cutoff = {std::to_string(cutoff), "gives " + std::to_string(reports.routine_hours(cutoff)) +
                                               " hours a routine report, the most of 0 and 40 to 59 (within one in a thousand, the larger cutoff)"};
 }
 

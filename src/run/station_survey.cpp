@@ -110,7 +110,7 @@ struct Reading {
     if (survey.first_time.empty()) survey.first_time = timestamp;
     survey.last_time = timestamp;
     if (!depth.keep_report_times) return;
-    if (const std::optional<long> minutes = minutes_since_1960(timestamp)) survey.report_times.push_back({*minutes, routine});
+    if (const std::optional<long> minutes = minutes_since_1960(timestamp)) survey.report_minutes.add({*minutes, routine});
   }
 };
 

@@ -37,7 +37,7 @@ struct FileSurvey {
   bool utc = false;                 // ISD and abbreviated records hold UTC
   std::optional<int> metar_offset;  // LCD: local DATE minus the REM METAR's UTC time, in hours, most rows'
   long metar_rows = 0;              // LCD rows whose REM held a METAR time
-  std::vector<ReportTime> report_times;  // of every report but summaries (when kept)
+  ReportMinutes report_minutes;     // of every report but summaries (when kept)
 
   bool has_wban() const { return wban.size() == 5 && wban != no_wban; }
   bool has_position() const { return latitude && longitude; }

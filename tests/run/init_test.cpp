@@ -260,7 +260,39 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"latitude_not_a_number",
                 {{"a.txt", abbreviated_file}},
                 "--init --lat 35N a.txt",
-                "--lat takes a number, not '35N'" + usage_text}),
+                "--lat takes a number, not '35N'" + usage_text},
+        // Values that are no finite number, or none the station header holds.
+        Refusal{"latitude_nan",
+                {{"a.txt", abbreviated_file}},
+                "--init --tz -6 --lat nan --lon -97 --elev 390 a.txt",
+                "--lat takes a number, not 'nan'" + usage_text},
+        Refusal{"elevation_infinite",
+                {{"a.txt", abbreviated_file}},
+                "--init --tz -6 --lat 35 --lon -97 --elev -inf a.txt",
+                "--elev takes a number, not '-inf'" + usage_text},
+        Refusal{"elevation_beyond_whole_numbers",
+                {{"a.txt", abbreviated_file}},
+                "--init --tz -6 --lat 35 --lon -97 --elev 1e30 a.txt",
+                "the elevation 1000000015047466219876688855040 m does not fit the station header (-999 to 9999 "
+                "metres)"},
+        Refusal{"elevation_rounded_below_the_header",
+                {{"a.txt", abbreviated_file}},
+                "--init --tz -6 --lat 35 --lon -97 --elev -999.5 a.txt",
+                "the elevation -1000 m does not fit the station header (-999 to 9999 metres)"},
+        Refusal{"city_with_a_line_feed",
+                {{"a.txt", abbreviated_file}},
+                "--init --tz -6 --lat 35 --lon -97 --elev 390 --city \"$(printf 'ANY\\nTOWN')\" a.txt",
+                "--city holds a control character (code 10); FILELIST.INP takes printable text, one value a line" +
+                    usage_text},
+        Refusal{"file_name_with_a_tab",
+                {{"a.txt", abbreviated_file}},
+                "--init --tz -6 \"$(printf 'a\\tb.txt')\"",
+                "the file name 'a?b.txt' holds a control character (code 9); FILELIST.INP takes printable text, "
+                "one value a line" + usage_text},
+        Refusal{"time_zone_twice",
+                {{"a.txt", abbreviated_file}},
+                "--init --tz -6 --lat 35 --lon -97 --elev 390 --tz=-5 a.txt",
+                "--tz is given twice" + usage_text}),
     [](const testing::TestParamInfo<Refusal>& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace

@@ -3,12 +3,16 @@
 // closest keyword of a data set's name, in the stop on an unknown keyword.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "run/cutoff_choice.h"
 #include "run/degrees_minutes.h"
 #include "run/init_options.h"
+#include "random_input.h"
 #include "test_support.h"
 
 namespace obs {
@@ -70,6 +74,56 @@ TEST(CutoffChoice, ACountShortOfTheMostByOneInAThousandTies) {
   EXPECT_EQ(routine_hours(reports, 50), 1001);
   EXPECT_EQ(routine_hours(reports, 51), 1000);
   EXPECT_EQ(best_cutoff(reports), 51);
+}
+
+// The count of routine hours as the rule says it, over every report: the
+// reports in time order (of one minute in the order they came), each hour
+// won by the first report that goes to it.
+long routine_hours_report_by_report(std::vector<ReportTime> reports, int cutoff) {
+  std::stable_sort(reports.begin(), reports.end(),
+                   [](const ReportTime& a, const ReportTime& b) { return a.minutes < b.minutes; });
+  std::map<long, bool> winners;  // hour and whether its winner is routine
+  for (const ReportTime& report : reports) {
+    const long hour = report.minutes / 60;
+    const long minute = report.minutes % 60;
+    long target = hour;
+    if (minute != 0) {
+      if (cutoff == 0 || minute < cutoff) continue;
+      target = hour + 1;
+    }
+    winners.emplace(target, report.routine);
+  }
+  return std::count_if(winners.begin(), winners.end(), [](const auto& winner) { return winner.second; });
+}
+
+// The minutes kept of each hour give every cutoff the count of the reports
+// themselves: random reports of two files, out of order, many at one minute,
+// at the usual minutes and at any other.
+TEST(CutoffChoice, MinutesOfEachHourCountAsTheReportsThemselves) {
+  test::RandomInput random(34);
+  const int usual[] = {0, 0, 45, 51, 52, 54, 55, 59};
+  for (int trial = 0; trial < 200; ++trial) {
+    std::vector<ReportTime> files[2];
+    for (std::vector<ReportTime>& file : files) {
+      const std::uint32_t count = random.below(std::uint32_t{60});
+      for (std::uint32_t k = 0; k < count; ++k) {
+        const int minute = random.below(std::uint32_t{3}) == 0 ? static_cast<int>(random.below(std::uint32_t{60}))
+                                                               : usual[random.below(std::size(usual))];
+        file.push_back({at(static_cast<int>(random.below(std::uint32_t{12})), minute), random.below(std::uint32_t{4}) != 0});
+      }
+    }
+    ReportMinutes both;
+    for (const std::vector<ReportTime>& file : files) {
+      ReportMinutes minutes;
+      for (const ReportTime& report : file) minutes.add(report);
+      both.add_later(minutes);
+    }
+    std::vector<ReportTime> all = files[0];
+    all.insert(all.end(), files[1].begin(), files[1].end());
+    for (int cutoff : {0, 40, 45, 50, 51, 52, 54, 55, 59}) {
+      ASSERT_EQ(both.routine_hours(cutoff), routine_hours_report_by_report(all, cutoff)) << trial << " " << cutoff;
+    }
+  }
 }
 
 TEST(InitOptions, ValuesInTheirOwnArgumentOrAfterAnEqualsSign) {
