@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_DIR := demo-run
 
-.PHONY: all build build-program build-sanitize test test-release test-sanitize test-windows windows demo bench install clean
+.PHONY: all build build-program build-sanitize test test-release test-sanitize test-windows windows demo bench bench-guard install clean
 
 all: build
 
@@ -53,6 +53,11 @@ windows:
 bench:
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
+
+# The instruction guard (bench/README.md): generated stations of every kind
+# converted under callgrind against bench/instruction_budget.txt.
+bench-guard: bench
+	GUARD_JOBS=$(JOBS) bench/instruction_guard.sh build-bench
 
 install: build
 	cmake --install build $(if $(PREFIX),--prefix $(PREFIX))

@@ -11,11 +11,16 @@
 namespace {
 
 int usage() {
-  std::fputs(
-      "Usage: obs2samson-generate abbreviated|comma|lcd|isd YEARS FOLDER [FIRST_YEAR [SEED]]\n"
-      "Writes FOLDER/FILELIST.INP and YEARS station-years of synthetic input,\n"
-      "starting in FIRST_YEAR (default 1960; the years must end by 2059).\n",
-      stderr);
+  std::string kinds;
+  for (std::string_view kind : bench::input_kinds()) {
+    if (!kinds.empty()) kinds += '|';
+    kinds.append(kind);
+  }
+  std::fprintf(stderr,
+               "Usage: obs2samson-generate %s YEARS FOLDER [FIRST_YEAR [SEED]]\n"
+               "Writes FOLDER/FILELIST.INP and YEARS station-years of synthetic input,\n"
+               "starting in FIRST_YEAR (default 1960; the years must end by 2059).\n",
+               kinds.c_str());
   return 2;
 }
 
@@ -24,18 +29,8 @@ int usage() {
 int main(int argc, char** argv) {
   if (argc < 4 || argc > 6) return usage();
   bench::StationPlan plan;
-  const std::string_view kind = argv[1];
-  if (kind == "abbreviated") {
-    plan.kind = bench::InputKind::abbreviated;
-  } else if (kind == "comma") {
-    plan.kind = bench::InputKind::comma;
-  } else if (kind == "lcd") {
-    plan.kind = bench::InputKind::lcd;
-  } else if (kind == "isd") {
-    plan.kind = bench::InputKind::isd;
-  } else {
-    return usage();
-  }
+  plan.kind = argv[1];
+  if (!bench::is_input_kind(plan.kind)) return usage();
   plan.years = std::atoi(argv[2]);
   if (argc > 4) plan.first_year = std::atoi(argv[4]);
   if (argc > 5) plan.seed = std::strtoull(argv[5], nullptr, 10);

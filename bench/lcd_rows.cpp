@@ -92,11 +92,12 @@ std::string number(const char* pattern, double value) {
   return text;
 }
 
-std::string layer(const char* cover, const char* oktas, int hundreds) {
-  return std::string(cover) + ":" + oktas + " " + std::to_string(std::clamp(hundreds, 1, 999));
-}
-
-std::string sky_conditions(const Weather& weather, Random& random) {
+std::string sky_conditions(const Weather& weather, Random& random, LcdUnits units) {
+  // Heights in hundreds of feet, or of metres in a metric file.
+  const auto layer = [units](const char* cover, const char* oktas, int hundreds) {
+    const int height = units == LcdUnits::metric ? static_cast<int>(std::lround(hundreds * 0.3048)) : hundreds;
+    return std::string(cover) + ":" + oktas + " " + std::to_string(std::clamp(height, 1, 999));
+  };
   const int ceiling = weather.ceiling_hundreds;
   switch (weather.sky) {
     case Sky::clear: return random.chance(0.6) ? "CLR:00" : layer("FEW", "02", random.between(20, 250));
@@ -136,7 +137,7 @@ std::string date_text(const ReportTime& time) {
 
 std::string_view lcd_column_names() { return names(); }
 
-std::string lcd_row(const Weather& weather, const ReportTime& time, LcdReport kind, Random& random) {
+std::string lcd_row(const Weather& weather, const ReportTime& time, LcdReport kind, Random& random, LcdUnits units) {
   const Columns& c = columns();
   std::vector<std::string> fields(static_cast<std::size_t>(c.count));
   auto set = [&fields](int column, std::string value) { fields[static_cast<std::size_t>(column)] = std::move(value); };
@@ -149,22 +150,33 @@ std::string lcd_row(const Weather& weather, const ReportTime& time, LcdReport ki
   set(c.source_again, kind == LcdReport::synoptic ? "4" : "7");
 
   const double inches = weather.pressure_mb / 33.8639;
-  set(c.dry_bulb, std::to_string(static_cast<int>(std::lround(weather.temperature_f))));
-  set(c.dew_point, std::to_string(static_cast<int>(std::lround(weather.dew_point_f))));
-  set(c.wet_bulb, std::to_string(static_cast<int>(std::lround((weather.temperature_f + weather.dew_point_f) / 2))));
+  const bool metric = units == LcdUnits::metric;
+  if (metric) {
+    set(c.dry_bulb, number("%.1f", celsius(weather.temperature_f)));
+    set(c.dew_point, number("%.1f", celsius(weather.dew_point_f)));
+    set(c.wet_bulb, number("%.1f", celsius((weather.temperature_f + weather.dew_point_f) / 2)));
+  } else {
+    set(c.dry_bulb, std::to_string(static_cast<int>(std::lround(weather.temperature_f))));
+    set(c.dew_point, std::to_string(static_cast<int>(std::lround(weather.dew_point_f))));
+    set(c.wet_bulb, std::to_string(static_cast<int>(std::lround((weather.temperature_f + weather.dew_point_f) / 2))));
+  }
   set(c.relative_humidity, std::to_string(std::clamp(humidity(weather), 1, 100)));
-  set(c.station_pressure, number("%.2f", inches - 1.1));
-  set(c.altimeter, number("%.2f", inches));
-  if (kind != LcdReport::special) set(c.sea_level, number("%.2f", inches));
+  set(c.station_pressure, metric ? number("%.1f", weather.pressure_mb - 37.3) : number("%.2f", inches - 1.1));
+  set(c.altimeter, metric ? number("%.1f", weather.pressure_mb) : number("%.2f", inches));
+  if (kind != LcdReport::special) set(c.sea_level, metric ? number("%.0f", weather.pressure_mb) : number("%.2f", inches));
   const int speed = weather.wind_speed_mph;
-  set(c.speed, std::to_string(speed));
+  const auto speed_text = [metric](int mph) { return metric ? number("%.1f", mph * 0.44704) : std::to_string(mph); };
+  set(c.speed, speed_text(speed));
   set(c.direction, speed == 0 ? "0" : random.chance(0.03) ? "VRB" : std::to_string(weather.wind_direction));
-  if (speed > 15 && random.chance(0.3)) set(c.gust, std::to_string(speed + random.between(5, 15)));
-  set(c.visibility, number("%.2f", weather.visibility_mi));
+  if (speed > 15 && random.chance(0.3)) set(c.gust, speed_text(speed + random.between(5, 15)));
+  set(c.visibility, metric ? number("%.1f", weather.visibility_mi * 1.609344) : number("%.2f", weather.visibility_mi));
   if (kind != LcdReport::synoptic) {
-    set(c.sky, sky_conditions(weather, random));
+    set(c.sky, sky_conditions(weather, random, units));
     const double rain = weather.precipitation_in;
-    std::string amount = rain <= 0.0 ? "0" : rain < 0.005 ? "T" : number("%.2f", rain);
+    std::string amount = rain <= 0.0   ? "0"
+                         : rain < 0.005 ? "T"
+                         : metric        ? number("%.1f", rain * 25.4)
+                                                     : number("%.2f", rain);
     if (random.chance(0.001)) amount += "s";
     set(c.precipitation, amount);
     if (rain > 0.0) set(c.weather, "-RA:02 BR:1 |RA BR |RA");

@@ -144,11 +144,8 @@ class GzipFile {
 // One ISD station-year: the hours of the year in UTC, each with its METAR at
 // minute 51 (and a synoptic report at minute 00 every three hours), special
 // reports, a daily summary after each day and a monthly one after each month.
-void write_isd_year(const std::filesystem::path& folder, int year, WeatherModel& model, Gaps& gaps,
-                    GeneratedInput& totals, std::string& names) {
-  const std::string name = "725300-94846-" + std::to_string(year) + ".gz";
-  names += name + "\n";
-  GzipFile file(folder / name, totals);
+template <class File>
+void write_isd_records(File& file, int year, WeatherModel& model, Gaps& gaps) {
   Random& random = model.random();
   int day_of_year = 0;
   for (int month = 1; month <= 12; ++month) {
@@ -174,6 +171,23 @@ void write_isd_year(const std::filesystem::path& folder, int year, WeatherModel&
     file.line(isd_line(model.step(day_of_year, 23), {year, month, days_in_month(year, month), 23, 59},
                        IsdReport::month_summary, random));
   }
+}
+
+// As published, gzip; or the same records as plain text.
+void write_isd_year(const std::filesystem::path& folder, int year, WeatherModel& model, Gaps& gaps,
+                    GeneratedInput& totals, std::string& names) {
+  const std::string name = "725300-94846-" + std::to_string(year) + ".gz";
+  names += name + "\n";
+  GzipFile file(folder / name, totals);
+  write_isd_records(file, year, model, gaps);
+}
+
+void write_isd_plain_year(const std::filesystem::path& folder, int year, WeatherModel& model, Gaps& gaps,
+                          GeneratedInput& totals, std::string& names) {
+  const std::string name = "725300-94846-" + std::to_string(year);
+  names += name + "\n";
+  CountingFile file(folder / name, totals);
+  write_isd_records(file, year, model, gaps);
 }
 
 void write_comma_year(const std::filesystem::path& folder, int year, WeatherModel& model, Gaps& gaps,
@@ -209,8 +223,8 @@ void write_comma_year(const std::filesystem::path& folder, int year, WeatherMode
 // time order (a synoptic report at minutes 00 of hours 1, 7, 13 and 19, the
 // hourly one at 52, specials between), a summary row at the end of each day
 // and one more at the end of each month.
-void write_lcd_year(const std::filesystem::path& folder, int year, WeatherModel& model, Gaps& gaps,
-                    GeneratedInput& totals, std::string& names) {
+void write_lcd_rows(const std::filesystem::path& folder, int year, WeatherModel& model, Gaps& gaps,
+                    GeneratedInput& totals, std::string& names, LcdUnits units) {
   const std::string name = "lcd" + std::to_string(year) + ".csv";
   names += name + "\n";
   CountingFile file(folder / name, totals);
@@ -223,16 +237,16 @@ void write_lcd_year(const std::filesystem::path& folder, int year, WeatherModel&
       for (int hour = 0; hour < 24; ++hour) {
         const Weather& weather = model.step(day_of_year, hour);
         if (gaps.in_gap(random)) continue;
-        if (hour % 6 == 1) file.line(lcd_row(weather, {year, month, day, hour, 0}, LcdReport::synoptic, random));
+        if (hour % 6 == 1) file.line(lcd_row(weather, {year, month, day, hour, 0}, LcdReport::synoptic, random, units));
         bool hourly_written = false;
         for (int minute : special_minutes(random, 0.3, {0, 52})) {
           if (minute > 52 && !hourly_written) {
-            file.line(lcd_row(weather, {year, month, day, hour, 52}, LcdReport::hourly, random));
+            file.line(lcd_row(weather, {year, month, day, hour, 52}, LcdReport::hourly, random, units));
             hourly_written = true;
           }
-          file.line(lcd_row(weather, {year, month, day, hour, minute}, LcdReport::special, random));
+          file.line(lcd_row(weather, {year, month, day, hour, minute}, LcdReport::special, random, units));
         }
-        if (!hourly_written) file.line(lcd_row(weather, {year, month, day, hour, 52}, LcdReport::hourly, random));
+        if (!hourly_written) file.line(lcd_row(weather, {year, month, day, hour, 52}, LcdReport::hourly, random, units));
       }
       file.line(lcd_summary_row({year, month, day, 23, 59}, false));
     }
@@ -240,37 +254,71 @@ void write_lcd_year(const std::filesystem::path& folder, int year, WeatherModel&
   }
 }
 
-std::string control_record(InputKind kind) {
-  const char* keyword = kind == InputKind::abbreviated ? "abbrds"
-                        : kind == InputKind::comma       ? "newcsv"
-                        : kind == InputKind::isd         ? "td3505"
-                                                         : "lcdstd";
-  const int station = kind == InputKind::abbreviated ? 12345 : kind == InputKind::isd ? 94846 : 14707;
-  return "out1.sam out2.sam " + std::to_string(station) + " -6 N 35 05 W 097 30 0366 " + keyword +
+void write_lcd_year(const std::filesystem::path& folder, int year, WeatherModel& model, Gaps& gaps,
+                    GeneratedInput& totals, std::string& names) {
+  write_lcd_rows(folder, year, model, gaps, totals, names, LcdUnits::standard);
+}
+
+void write_lcd_metric_year(const std::filesystem::path& folder, int year, WeatherModel& model, Gaps& gaps,
+                           GeneratedInput& totals, std::string& names) {
+  write_lcd_rows(folder, year, model, gaps, totals, names, LcdUnits::metric);
+}
+
+using YearWriter = void (*)(const std::filesystem::path&, int, WeatherModel&, Gaps&, GeneratedInput&, std::string&);
+
+// The kinds of input, one row each: its name, the control record's format
+// keyword and station number, and the writer of one station-year.
+struct KindRow {
+  std::string_view name;
+  std::string_view keyword;
+  int station;
+  YearWriter write_year;
+};
+
+constexpr KindRow kind_rows[] = {
+    {"abbreviated", "abbrds", 12345, write_abbreviated_year},
+    {"comma", "newcsv", 14707, write_comma_year},
+    {"lcd", "lcdstd", 14707, write_lcd_year},
+    {"lcd-metric", "lcdmet", 14707, write_lcd_metric_year},
+    {"isd", "td3505", 94846, write_isd_year},
+    {"isd-plain", "td3505", 94846, write_isd_plain_year},
+};
+
+const KindRow* row_of(std::string_view kind) {
+  for (const KindRow& row : kind_rows) {
+    if (row.name == kind) return &row;
+  }
+  return nullptr;
+}
+
+std::string control_record(const KindRow& row) {
+  return "out1.sam out2.sam " + std::to_string(row.station) + " -6 N 35 05 W 097 30 0366 " + std::string(row.keyword) +
          " subslp 50\nSYNTHETIC CITY\nZZ\n";
 }
 
 }  // namespace
 
+std::vector<std::string_view> input_kinds() {
+  std::vector<std::string_view> names;
+  for (const KindRow& row : kind_rows) names.push_back(row.name);
+  return names;
+}
+
+bool is_input_kind(std::string_view kind) { return row_of(kind) != nullptr; }
+
 GeneratedInput write_station(const std::filesystem::path& folder, const StationPlan& plan) {
+  const KindRow* row = row_of(plan.kind);
+  if (row == nullptr) throw std::runtime_error("no input kind " + plan.kind);
   std::filesystem::create_directories(folder);
   GeneratedInput totals;
   WeatherModel model(plan.seed);
   Gaps gaps;
   std::string names;
   for (int year = plan.first_year; year < plan.first_year + plan.years; ++year) {
-    if (plan.kind == InputKind::abbreviated) {
-      write_abbreviated_year(folder, year, model, gaps, totals, names);
-    } else if (plan.kind == InputKind::isd) {
-      write_isd_year(folder, year, model, gaps, totals, names);
-    } else if (plan.kind == InputKind::comma) {
-      write_comma_year(folder, year, model, gaps, totals, names);
-    } else {
-      write_lcd_year(folder, year, model, gaps, totals, names);
-    }
+    row->write_year(folder, year, model, gaps, totals, names);
   }
   std::ofstream control(folder / "FILELIST.INP", std::ios::binary);
-  control << control_record(plan.kind) << names;
+  control << control_record(*row) << names;
   if (!control) throw std::runtime_error("cannot write " + (folder / "FILELIST.INP").string());
   return totals;
 }

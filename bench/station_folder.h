@@ -4,13 +4,20 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace bench {
 
-enum class InputKind { abbreviated, comma, lcd, isd };
+// The kinds of input the generator writes, in the order of its table
+// (station_folder.cpp): abbreviated, comma, lcd, lcd-metric, isd, isd-plain.
+// A new kind is a row there.
+std::vector<std::string_view> input_kinds();
+bool is_input_kind(std::string_view kind);
 
 struct StationPlan {
-  InputKind kind = InputKind::abbreviated;
+  std::string kind = "abbreviated";  // one of input_kinds()
   int years = 1;
   int first_year = 1960;  // four digits; the program's two-digit years cover 1960 to 2059
   std::uint64_t seed = 1;
@@ -26,10 +33,12 @@ struct GeneratedInput {
 // replaced). Abbreviated input has one file per year with minute 00, 20 and
 // 50 reports; comma-delimited input has one file per month with routine
 // reports at minute 56; LCD input one file per year with hourly reports at
-// minute 52, synoptic ones every six hours and summary rows; ISD input one gzip
-// file per year of UTC records (METAR at minute 51, synoptic reports every
-// three hours at minute 00, daily and monthly summaries). All have special
-// reports and gaps of missing hours.
+// minute 52, synoptic ones every six hours and summary rows, in standard or
+// (lcd-metric) metric units; ISD input one gzip file per year of UTC records
+// (METAR at minute 51, synoptic reports every three hours at minute 00, daily
+// and monthly summaries), or (isd-plain) the same records as plain text. All
+// have special reports and gaps of missing hours. Throws std::runtime_error
+// for a kind that is not one of input_kinds().
 GeneratedInput write_station(const std::filesystem::path& folder, const StationPlan& plan);
 
 }  // namespace bench

@@ -29,7 +29,7 @@ namespace {
 struct Options {
   std::string program = OBS2SAMSON_PROGRAM;
   std::filesystem::path work = "/tmp/obs2samson-bench";
-  std::vector<bench::InputKind> kinds = {bench::InputKind::abbreviated, bench::InputKind::comma};
+  std::vector<std::string> kinds = {"abbreviated", "comma"};
   std::vector<int> years = {1, 30, 100};
   int cpu = -1;       // the core the runs are pinned to; -1 leaves the choice to the system
   int repeat = 1;     // runs per folder; the fastest is reported
@@ -98,16 +98,6 @@ void ready_folder(const Options& options, const std::filesystem::path& folder,
   sync();
 }
 
-const char* kind_name(bench::InputKind kind) {
-  switch (kind) {
-    case bench::InputKind::abbreviated: return "abbreviated";
-    case bench::InputKind::comma: return "comma";
-    case bench::InputKind::lcd: return "lcd";
-    case bench::InputKind::isd: return "isd";
-  }
-  return "comma";
-}
-
 std::vector<int> parse_years(std::string_view list) {
   std::vector<int> years;
   while (!list.empty()) {
@@ -120,8 +110,10 @@ std::vector<int> parse_years(std::string_view list) {
 
 int usage() {
   std::fputs(
-      "Usage: obs2samson-bench [--program PATH] [--work FOLDER] [--kind abbreviated|comma|lcd|isd|both|all]\n"
+      "Usage: obs2samson-bench [--program PATH] [--work FOLDER] [--kind KIND|both|all]\n"
       "                        [--years 1,30,100] [--cpu N|-1] [--repeat N] [--replace-outputs]\n"
+      "KIND is one of those of obs2samson-generate (abbreviated, comma, lcd, ...);\n"
+      "both is abbreviated and comma, all is every kind.\n"
       "Generates one synthetic station folder per kind and number of station-years\n"
       "under FOLDER (default /tmp/obs2samson-bench), runs the program in each and\n"
       "prints input lines per second, MB per second and peak resident memory.\n"
@@ -145,14 +137,14 @@ bool parse(int argc, char** argv, Options& options) {
     } else if (option == "--work") {
       options.work = value;
     } else if (option == "--kind") {
-      if (value == "abbreviated") options.kinds = {bench::InputKind::abbreviated};
-      else if (value == "comma") options.kinds = {bench::InputKind::comma};
-      else if (value == "lcd") options.kinds = {bench::InputKind::lcd};
-      else if (value == "isd") options.kinds = {bench::InputKind::isd};
-      else if (value == "all") {
-        options.kinds = {bench::InputKind::abbreviated, bench::InputKind::comma, bench::InputKind::lcd, bench::InputKind::isd};
+      if (value == "all") {
+        const std::vector<std::string_view> kinds = bench::input_kinds();
+        options.kinds.assign(kinds.begin(), kinds.end());
+      } else if (bench::is_input_kind(value)) {
+        options.kinds = {value};
+      } else if (value != "both") {
+        return false;
       }
-      else if (value != "both") return false;
     } else if (option == "--years") {
       options.years = parse_years(value);
     } else if (option == "--cpu") {
@@ -179,9 +171,9 @@ int main(int argc, char** argv) {
               "cpu s", "lines/s", "MB/s", "peak RSS", "status");
   int worst = 0;
   try {
-    for (bench::InputKind kind : options.kinds) {
+    for (const std::string& kind : options.kinds) {
       for (int years : options.years) {
-        const std::filesystem::path folder = options.work / (std::string(kind_name(kind)) + "-" + std::to_string(years));
+        const std::filesystem::path folder = options.work / (kind + "-" + std::to_string(years));
         std::filesystem::remove_all(folder);
         bench::StationPlan plan;
         plan.kind = kind;
@@ -196,7 +188,7 @@ int main(int argc, char** argv) {
           const Measurement m = run_once(options, folder);
           if (run == 0 || m.seconds < best.seconds) best = m;
         }
-        std::printf("%-12s %6d %10lld %8.1f %8.3f %8.3f %12.0f %8.1f %7ld KB %6d\n", kind_name(kind), years,
+        std::printf("%-12s %6d %10lld %8.1f %8.3f %8.3f %12.0f %8.1f %7ld KB %6d\n", kind.c_str(), years,
                     input.lines, static_cast<double>(input.bytes) / 1.0e6, best.seconds, best.cpu_seconds,
                     static_cast<double>(input.lines) / best.seconds,
                     static_cast<double>(input.bytes) / 1.0e6 / best.seconds, best.peak_kb, best.status);
