@@ -17,7 +17,8 @@ namespace {
 constexpr std::string_view usage_line =
     "Usage: obs2samson [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
     "       obs2samson --init [--tz H] [--lat D --lon D --elev M]\n"
-    "                  [--city C] [--state S] [--cutoff N] [--force] FILE...\n"
+    "                  [--city C] [--state S] [--cutoff N] [--station N]\n"
+    "                  [--force] [--force-values] FILE...\n"
     "       obs2samson --help | --version\n";
 
 CommandLineAction print(int status, std::string out, std::string err) {
@@ -131,7 +132,10 @@ std::string init_help_text() {
       "  --elev M           elevation in metres, for files that hold none\n"
       "  --city C --state S instead of the files' name (else the station number, XX)\n"
       "  --cutoff N         minute cutoff, 0 or 40 to 59\n"
+      "  --station N        station number to write instead of the files' (99999:\n"
+      "                     AERMET keeps the sky cover of every hour)\n"
       "  --force            replace an existing FILELIST.INP\n"
+      "  --force-values     keep --tz, --lat, --lon, --elev that contradict the files\n"
       "Exit status 0: written; 2: refused, with one line naming what is missing.\n";
 }
 

@@ -26,6 +26,8 @@ ReportMinutes minutes_of(const std::vector<ReportTime>& reports) {
   return minutes;
 }
 
+bool counts_as_most(long count, long most) { return count * tie_parts >= most * (tie_parts - 1); }
+
 }  // namespace
 
 ReportMinutes::HourMinutes& ReportMinutes::at_hour(long hour) {
@@ -86,11 +88,26 @@ int best_cutoff(const ReportMinutes& reports) {
   long most = 0;
   for (const auto& entry : counts) most = std::max(most, entry.second);
   for (const auto& [cutoff, count] : counts) {
-    if (count * tie_parts >= most * (tie_parts - 1)) return cutoff;
+    if (counts_as_most(count, most)) return cutoff;
   }
   return highest_cutoff;
 }
 
 int best_cutoff(const std::vector<ReportTime>& reports) { return best_cutoff(minutes_of(reports)); }
+
+ReportMinutes ReportMinutes::every_report_routine() const {
+  ReportMinutes all = *this;
+  for (HourMinutes& minutes : all.hours_) minutes.routine = minutes.reported;
+  return all;
+}
+
+CutoffOfAnyReport cutoff_of_any_report(const ReportMinutes& reports) {
+  const ReportMinutes all = reports.every_report_routine();
+  const int late = best_cutoff(all);
+  const long at_late = all.routine_hours(late);
+  const long at_zero = all.routine_hours(0);
+  if (counts_as_most(at_zero, at_late)) return {0, at_zero};
+  return {late, at_late};
+}
 
 }  // namespace obs

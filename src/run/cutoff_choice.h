@@ -27,6 +27,8 @@ class ReportMinutes {
   void add_later(const ReportMinutes& later);
   // How many hours the report that wins them is a routine one, under `cutoff`.
   long routine_hours(int cutoff) const;
+  // The same reports, every one of them taken as routine.
+  ReportMinutes every_report_routine() const;
 
  private:
   struct HourMinutes {
@@ -51,5 +53,14 @@ long routine_hours(const std::vector<ReportTime>& reports, int cutoff);
 // a thousand counting as equal.
 int best_cutoff(const ReportMinutes& reports);
 int best_cutoff(const std::vector<ReportTime>& reports);
+
+// For reports none of which is routine: the cutoff by the hours that get any
+// report, 0 where no cutoff of 40 to 59 gives more (within one in a thousand),
+// else the one of them that gives the most.
+struct CutoffOfAnyReport {
+  int cutoff = 0;
+  long hours = 0;  // hours with a report under it
+};
+CutoffOfAnyReport cutoff_of_any_report(const ReportMinutes& reports);
 
 }  // namespace obs

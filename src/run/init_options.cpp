@@ -76,6 +76,7 @@ const std::map<std::string, ValuedOption, std::less<>>& valued_options() {
       {"--city", {text_into(&InitOptions::city), "a text"}},
       {"--state", {text_into(&InitOptions::state), "a text"}},
       {"--cutoff", {number_into(&InitOptions::cutoff), "a whole number of minutes"}},
+      {"--station", {number_into(&InitOptions::station), "a whole number"}},
   };
   return options;
 }
@@ -113,7 +114,8 @@ struct InitReader {
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
     const auto option = valued_options().find(name);
-    if (name != "--force" && option == valued_options().end()) {
+    const bool flag = name == "--force" || name == "--force-values";
+    if (!flag && option == valued_options().end()) {
       parse.error = "unrecognised option '" + argument + "' for --init";
       return;
     }
@@ -121,8 +123,8 @@ struct InitReader {
       parse.error = name + " is given twice";
       return;
     }
-    if (name == "--force") {
-      parse.options.force = true;
+    if (flag) {
+      (name == "--force" ? parse.options.force : parse.options.force_values) = true;
       return;
     }
     std::string value;

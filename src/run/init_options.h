@@ -15,7 +15,9 @@ struct InitOptions {
   std::optional<std::string> city;  // --city
   std::optional<std::string> state; // --state
   std::optional<int> cutoff;        // --cutoff, 0 or 40 to 59
+  std::optional<int> station;       // --station, the station number written (99999 for AERMET)
   bool force = false;               // --force: replace an existing FILELIST.INP
+  bool force_values = false;        // --force-values: keep options that contradict the files
   std::vector<std::string> files;
 };
 

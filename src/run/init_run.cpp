@@ -14,7 +14,10 @@
 #include "run/control_file.h"
 #include "run/cutoff_choice.h"
 #include "run/degrees_minutes.h"
+#include "run/count_text.h"
+#include "run/init_checks.h"
 #include "run/output_files.h"
+#include "run/pressure_survey.h"
 #include "run/run_lock.h"
 #include "run/run_plan.h"
 #include "run/station_checks.h"
@@ -28,8 +31,11 @@ constexpr std::size_t city_length = 22;
 constexpr std::size_t state_length = 2;
 constexpr std::string_view no_state = "XX";
 constexpr std::string_view station_pressure_keyword = "stnprs";
+constexpr std::string_view sea_level_pressure_keyword = "slpprs";
 constexpr float highest_latitude = 90.0f;
 constexpr float highest_longitude = 180.0f;
+constexpr int unknown_station = 99999;  // a station number AERMET does not list
+constexpr int highest_station = 99999;
 
 // A value of the control record and where it came from.
 struct Sourced {
@@ -38,6 +44,7 @@ struct Sourced {
 };
 
 struct Draft {
+  std::string name_stem;  // the files' station number, which names the outputs
   std::string unfilled, filled;
   Sourced station, time_zone, latitude, longitude, elevation, format, pressure, cutoff, city, state;
   std::vector<std::string> files;
@@ -86,18 +93,59 @@ void check_one_station(const std::vector<FileSurvey>& surveys) {
   }
 }
 
-void take_station(const FileSurvey& first, Draft& draft) {
-  const std::optional<int> number = station_number_of(first);
-  if (!number) refuse(first.name + " names no station number");
-  draft.station.value = std::to_string(*number);
-  draft.station.source = first.has_wban()
-                             ? "the WBAN number of " + first.name
-                             : "the last five digits of the USAF number " + first.usaf + " of " + first.name +
-                                   ", which has no WBAN number";
+// What AERMET does with the station number of the SAMSON header.
+std::string aermet_note(int station) {
+  if (station == unknown_station) {
+    return "; AERMET lists no station 99999, so it keeps the sky cover of every hour (user guide, section 14.2)";
+  }
+  return "; AERMET sets the sky cover missing in every hour after the ASOS commission date of a station number it "
+         "lists (I41 lines): --station 99999 keeps it (user guide, section 14.2)";
 }
 
+// The station number: --station, else the files'. The output names keep the files'.
+void take_station(const InitOptions& options, const FileSurvey& first, Draft& draft) {
+  const std::optional<int> number = station_number_of(first);
+  if (!number) refuse(first.name + " names no station number");
+  draft.name_stem = std::to_string(*number);
+  if (options.station) {
+    if (*options.station < 0 || *options.station > highest_station) {
+      refuse("--station " + std::to_string(*options.station) + " is not a station number (0 to 99999)");
+    }
+    draft.station = {std::to_string(*options.station), "--station" + aermet_note(*options.station)};
+    return;
+  }
+  draft.station.value = draft.name_stem;
+  draft.station.source = (first.has_wban()
+                              ? "the WBAN number of " + first.name
+                              : "the last five digits of the USAF number " + first.usaf + " of " + first.name +
+                                    ", which has no WBAN number") +
+                         aermet_note(*number);
+}
+
+// The values neither the options nor the files give: the options that give
+// them and why the files do not, for one refusal that names them all.
+struct MissingValues {
+  std::vector<std::string> options;
+  std::vector<std::string> reasons;
+  bool position = false;  // --lat, --lon or --elev among them
+
+  void add(std::vector<std::string> names, std::string reason) {
+    options.insert(options.end(), names.begin(), names.end());
+    reasons.push_back(std::move(reason));
+  }
+  [[noreturn]] void refuse_all() const {
+    std::string text = "give " + options.front();
+    for (std::size_t k = 1; k < options.size(); ++k) text += (k + 1 == options.size() ? " and " : ", ") + options[k];
+    text += ": " + reasons.front();
+    for (std::size_t k = 1; k < reasons.size(); ++k) text += "; " + reasons[k];
+    if (position) text += " (decimal degrees, negative for S and W; metres)";
+    refuse(text);
+  }
+};
+
 // The position from the options where given, else from the first file that holds one.
-void take_position(const InitOptions& options, const std::vector<FileSurvey>& surveys, Draft& draft) {
+void take_position(const InitOptions& options, const std::vector<FileSurvey>& surveys, Draft& draft,
+                   MissingValues& missing) {
   std::optional<float> latitude = options.latitude;
   std::optional<float> longitude = options.longitude;
   std::optional<float> elevation = options.elevation;
@@ -110,15 +158,15 @@ void take_position(const InitOptions& options, const std::vector<FileSurvey>& su
     }
     if (!elevation && survey.elevation) elevation = survey.elevation;
   }
-  std::vector<std::string> missing;
-  if (!latitude) missing.emplace_back("--lat");
-  if (!longitude) missing.emplace_back("--lon");
-  if (!elevation) missing.emplace_back("--elev");
-  if (!missing.empty()) {
-    std::string names = missing.front();
-    for (std::size_t k = 1; k < missing.size(); ++k) names += (k + 1 == missing.size() ? " and " : ", ") + missing[k];
-    refuse(surveys.front().name + " holds no position (" + std::string(description_of(surveys.front().format)) +
-           "): give " + names + " (decimal degrees, negative for S and W; metres)");
+  std::vector<std::string> absent;
+  if (!latitude) absent.emplace_back("--lat");
+  if (!longitude) absent.emplace_back("--lon");
+  if (!elevation) absent.emplace_back("--elev");
+  if (!absent.empty()) {
+    missing.position = true;
+    missing.add(absent, surveys.front().name + " holds no position (" +
+                            std::string(description_of(surveys.front().format)) + ")");
+    return;
   }
   if (std::fabs(*latitude) > highest_latitude) refuse("--lat " + decimal_text(*latitude, 3) + " is not -90 to 90");
   if (std::fabs(*longitude) > highest_longitude) refuse("--lon " + decimal_text(*longitude, 3) + " is not -180 to 180");
@@ -141,7 +189,8 @@ void take_position(const InitOptions& options, const std::vector<FileSurvey>& su
                          (options.elevation ? std::string("--elev") : std::string("the files")) + ", rounded to whole metres"};
 }
 
-void take_time_zone(const InitOptions& options, const std::vector<FileSurvey>& surveys, Draft& draft) {
+void take_time_zone(const InitOptions& options, const std::vector<FileSurvey>& surveys, Draft& draft,
+                    MissingValues& missing) {
   if (options.time_zone) {
     if (*options.time_zone < westmost_time_zone || *options.time_zone > eastmost_time_zone) {
       refuse("--tz " + std::to_string(*options.time_zone) + " is not a time zone (whole hours from -12 to +14)");
@@ -156,11 +205,14 @@ void take_time_zone(const InitOptions& options, const std::vector<FileSurvey>& s
                            std::to_string(first.metar_rows) + " METAR rows give it"};
     return;
   }
-  if (first.utc) refuse("give --tz: " + first.name + " holds " + std::string(description_of(first.format)) + ", in UTC and without a time zone");
-  if (first.format == SurveyedFormat::qclcd_newer || first.format == SurveyedFormat::qclcd_older) {
-    refuse("give --tz: " + first.name + " is a QCLCD file, in local time and without a time zone");
+  if (first.utc) {
+    missing.add({"--tz"}, first.name + " holds " + std::string(description_of(first.format)) +
+                              ", in UTC and without a time zone");
+  } else if (first.format == SurveyedFormat::qclcd_newer || first.format == SurveyedFormat::qclcd_older) {
+    missing.add({"--tz"}, first.name + " is a QCLCD file, in local time and without a time zone");
+  } else {
+    missing.add({"--tz"}, "the rows of " + first.name + " hold no METAR time in REM to compare with DATE");
   }
-  refuse("give --tz: the rows of " + first.name + " hold no METAR time in REM to compare with DATE");
 }
 
 // "LINCOLN AIRPORT, NE US": the city before the last comma, the state after it.
@@ -184,7 +236,7 @@ void take_city_and_state(const InitOptions& options, const FileSurvey& first, Dr
   } else if (!city.empty()) {
     draft.city = {city, source};
   } else {
-    draft.city = {draft.station.value, "the station number: " + first.name + " names no city (give --city)"};
+    draft.city = {draft.name_stem, "the station number: " + first.name + " names no city (give --city)"};
   }
   if (options.state) {
     draft.state = {*options.state, "--state"};
@@ -211,8 +263,22 @@ void take_cutoff(const InitOptions& options, const std::vector<FileSurvey>& surv
   ReportMinutes reports;  // the files in calendar order
   for (const FileSurvey& survey : surveys) reports.add_later(survey.report_minutes);
   const int cutoff = best_cutoff(reports);
-  draft.cutoff = {std::to_string(cutoff), "gives " + std::to_string(reports.routine_hours(cutoff)) +
-                                              " hours a routine report, the most of 0 and 40 to 59 (within one in a thousand, the larger cutoff)"};
+  const long routine = reports.routine_hours(cutoff);
+  const CutoffOfAnyReport any = routine > 0 ? CutoffOfAnyReport{} : cutoff_of_any_report(reports);
+  if (routine > 0 || any.hours == 0) {
+    draft.cutoff = {std::to_string(cutoff), "gives " + std::to_string(routine) +
+                                                " hours a routine report, the most of 0 and 40 to 59 (within one in a thousand, the larger cutoff)"};
+    return;
+  }
+  // No report is a routine one: the cutoff by the hours that get any report.
+  if (any.cutoff == 0) {
+    draft.cutoff = {"0", "no report is a routine one (a METAR), and no report is at minutes 40 to 59 more than at 00: "
+                         "cutoff 0 takes the hourly reports at minute 00"};
+    return;
+  }
+  draft.cutoff = {std::to_string(any.cutoff), "no report is a routine one (a METAR); it gives " +
+                                                  grouped_count_of(any.hours, "hour") +
+                                                  " a report, the most of 0 and 40 to 59"};
 }
 
 std::string year_of(const std::string& timestamp) { return timestamp.substr(0, 4); }
@@ -221,21 +287,71 @@ void take_names_and_files(const std::vector<FileSurvey>& surveys, Draft& draft) 
   const std::string first_year = year_of(surveys.front().first_time);
   std::string last_year = first_year;
   for (const FileSurvey& survey : surveys) last_year = std::max(last_year, year_of(survey.last_time));
-  const std::string stem = draft.station.value + "-" + first_year + (last_year != first_year ? "-" + last_year : "");
+  const std::string stem = draft.name_stem + "-" + first_year + (last_year != first_year ? "-" + last_year : "");
   draft.unfilled = stem + "-unfilled.sam";
   draft.filled = stem + "-filled.sam";
   for (const FileSurvey& survey : surveys) draft.files.push_back(survey.name);
   if (first_year < "2000" && last_year >= "2000") draft.warnings.push_back(century_warning());
 }
 
+std::string reports_text(long count, long reports) {
+  return grouped_digits(count) + " of the " + grouped_digits(reports) + " reports";
+}
+
+// The station pressure, which AERMET reads, where most reports hold it; else
+// the sea-level pressure where more reports hold that; else the station
+// pressure, with a warning where no report holds either.
+void take_pressure(const std::vector<FileSurvey>& surveys, Draft& draft) {
+  PressureCounts counts;
+  for (const FileSurvey& survey : surveys) {
+    counts += count_pressures(resolve_input_name(survey.name), draft.format.value);
+  }
+  const std::string station = std::string(station_pressure_keyword);
+  if (2 * counts.station > counts.reports) {
+    draft.pressure = {station, "the station pressure, which AERMET uses: " + reports_text(counts.station, counts.reports) +
+                                   " hold one"};
+    return;
+  }
+  if (counts.sea_level > counts.station) {
+    draft.pressure = {std::string(sea_level_pressure_keyword),
+                      "the sea-level pressure: " + reports_text(counts.sea_level, counts.reports) +
+                          " hold one and only " + grouped_digits(counts.station) +
+                          " a station pressure; AERMET reads the column as station pressure (user guide, section 14.2)"};
+    return;
+  }
+  if (counts.station > 0) {
+    draft.pressure = {station, "the station pressure, which AERMET uses: " + reports_text(counts.station, counts.reports) +
+                                   " hold one, no more the sea-level pressure"};
+    return;
+  }
+  draft.pressure = {station, "the station pressure, which AERMET uses, but no report of the files holds a pressure"};
+  draft.warnings.push_back("obs2samson: warning: no report of the files holds a station or sea-level pressure: the "
+                           "pressure column will be missing (9999), and AERMET estimates the station pressure from the "
+                           "elevation");
+}
+
+// Options that contradict the files are refused, all in one line, unless
+// --force-values keeps them.
+void check_options_against_files(const InitOptions& options, const std::vector<FileSurvey>& surveys) {
+  if (options.force_values) return;
+  const std::vector<std::string> found = option_contradictions(options, surveys);
+  if (found.empty()) return;
+  std::string text = found.front();
+  for (std::size_t k = 1; k < found.size(); ++k) text += "; " + found[k];
+  refuse(text + "; --force-values keeps the values given");
+}
+
 Draft draft_from(const InitOptions& options, const std::vector<FileSurvey>& surveys) {
   Draft draft;
   const FileSurvey& first = surveys.front();
-  take_station(first, draft);
-  take_time_zone(options, surveys, draft);
-  take_position(options, surveys, draft);
+  take_station(options, first, draft);
+  MissingValues missing;
+  take_time_zone(options, surveys, draft, missing);
+  take_position(options, surveys, draft, missing);
+  if (!missing.options.empty()) missing.refuse_all();
+  check_options_against_files(options, surveys);
   draft.format = {std::string(keyword_of(first.format)), std::string(description_of(first.format)) + ", from the content of " + first.name};
-  draft.pressure = {std::string(station_pressure_keyword), "the station pressure, which AERMET uses"};
+  take_pressure(surveys, draft);
   take_cutoff(options, surveys, draft);
   take_city_and_state(options, first, draft);
   take_names_and_files(surveys, draft);

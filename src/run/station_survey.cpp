@@ -18,7 +18,6 @@ namespace obs {
 
 namespace {
 
-constexpr float metres_per_foot = 0.3048f;
 constexpr float lcd_pressure_unit_boundary = 100.0f;  // inches of mercury below, hectopascals above
 constexpr int minutes_per_hour = 60;
 constexpr int minutes_per_day = 1440;

@@ -22,6 +22,8 @@ std::string_view description_of(SurveyedFormat format);
 // The WBAN number that means none.
 inline constexpr std::string_view no_wban = "99999";
 
+inline constexpr float metres_per_foot = 0.3048f;
+
 struct FileSurvey {
   std::string name;                 // as the input list or the command line gives it
   SurveyedFormat format = SurveyedFormat::unknown;

@@ -98,6 +98,7 @@ struct Extraction {
   long data_lines = 0;
   long extracted = -1;              // from "N SURFACE records extracted"; -1 when absent
   std::vector<std::string> errors;  // message lines with an E code
+  long commission_date_found = 0;   // I41 lines: the station is on AERMET's ASOS list, its sky cover dropped
 };
 
 // The code of a message line ("E44" in "  175321 SURFACE    E44 GETSFC  : ..."): the word after the pathway.
@@ -134,6 +135,7 @@ Extraction extract_with_aermet(const fs::path& samson) {
     }
     const std::string code = message_code(line);
     if (code.size() == 3 && code[0] == 'E') result.errors.push_back(line);
+    if (code == "I41") ++result.commission_date_found;
   }
   return result;
 }
@@ -189,19 +191,22 @@ TEST(Aermet, ReadsTheDemoStationWhole) {
   for (const std::string& name : output_names(dir.path())) expect_read_whole(dir / name, "demo " + name);
 }
 
-// The O'Hare ISD file of 2014 converted as --init set it up: every hour read.
+// The O'Hare ISD file of 2014 converted as --init --station 99999 set it up
+// for AERMET: every hour read, and no hour's sky cover dropped for an ASOS
+// commission date (no I41 line).
 TEST(Aermet, ReadsTheOHareStationThatInitWroteWhole) {
   OBS_REQUIRE_AERMET();
   OBS_REQUIRE_REAL_DATA(ohare, "isd/725300-94846-2014.gz");
   TempDir dir;
   fs::copy(ohare, dir / "725300-94846-2014.gz");
-  const test::RunResult init = test::run_program(dir.path(), "", "--init --tz -6 725300-94846-2014.gz");
+  const test::RunResult init = test::run_program(dir.path(), "", "--init --tz -6 --station 99999 725300-94846-2014.gz");
   ASSERT_EQ(init.status, 0) << init.err;
   const test::RunResult run = test::run_program(dir.path());
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   for (const char* name : {"94846-2014-unfilled.sam", "94846-2014-filled.sam"}) {
     expect_read_whole(dir / name, std::string("O'Hare ") + name);
+    EXPECT_EQ(extract_with_aermet(dir / name).commission_date_found, 0) << name;
   }
 }
 

@@ -111,7 +111,8 @@ TEST(CommandLine, EveryOtherArgumentIsRefusedWithStatus2) {
     EXPECT_EQ(action.err.rfind("obs2samson: " + c.reason +
                                    "\nUsage: obs2samson [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
                                    "       obs2samson --init [--tz H] [--lat D --lon D --elev M]\n"
-                                   "                  [--city C] [--state S] [--cutoff N] [--force] FILE...\n"
+                                   "                  [--city C] [--state S] [--cutoff N] [--station N]\n"
+                                   "                  [--force] [--force-values] FILE...\n"
                                    "       obs2samson --help | --version\n",
                                0),
               0u)

@@ -63,13 +63,16 @@ TEST(Init, OHareIsdFileGivesItsMainPositionAndTheMinuteOfItsMetars) {
             "XX\n"
             "725300-94846-2014.gz\n"
             "where the values came from:\n"
-            "  station number 94846: the WBAN number of 725300-94846-2014.gz\n"
+            "  station number 94846: the WBAN number of 725300-94846-2014.gz; AERMET sets the sky cover missing in "
+            "every hour after the ASOS commission date of a station number it lists (I41 lines): --station 99999 keeps "
+            "it (user guide, section 14.2)\n"
             "  time zone -6: --tz\n"
             "  latitude N 42 00: 41.9950, the position of 725300-94846-2014.gz, rounded to the minute\n"
             "  longitude W 087 56: -87.9340, the position of 725300-94846-2014.gz, rounded to the minute\n"
             "  elevation 0205: 205.0 m, the files, rounded to whole metres\n"
             "  format keyword td3505: ISD records, from the content of 725300-94846-2014.gz\n"
-            "  pressure keyword stnprs: the station pressure, which AERMET uses\n"
+            "  pressure keyword stnprs: the station pressure, which AERMET uses: 12,684 of the 12,710 reports hold "
+            "one\n"
             "  minute cutoff 51: gives 8746 hours a routine report, the most of 0 and 40 to 59 (within one in a "
             "thousand, the larger cutoff)\n"
             "  city 94846: the station number: 725300-94846-2014.gz names no city (give --city)\n"
@@ -112,8 +115,8 @@ TEST(Init, AtlantaLcdFileAsksForItsPositionAndGivesItsTimeZone) {
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err,
-            "obs2samson: atlanta.csv holds no position (an LCD file in standard units): give --lat, --lon and "
-            "--elev (decimal degrees, negative for S and W; metres)\n");
+            "obs2samson: give --lat, --lon and --elev: atlanta.csv holds no position (an LCD file in standard "
+            "units) (decimal degrees, negative for S and W; metres)\n");
   expect_only_files(dir, {"atlanta.csv"});
 
   const RunResult init = run_program(dir.path(), "", "--init --lat 33.6301 --lon -84.4418 --elev 308 atlanta.csv");
@@ -164,7 +167,10 @@ TEST(Init, CenturyCrossingIsWrittenWithItsWarning) {
   write_file(dir / "new.txt", "  USAF  WBAN YR--MODAHRMN\n029750 99999 200001010000 180\n");
   const RunResult init = run_program(dir.path(), "", "--init --tz 2 --lat 60.255 --lon 25.043 --elev 17 old.txt new.txt");
   EXPECT_EQ(init.status, 0);
+  // The records are cut short of their pressures.
   EXPECT_EQ(init.err,
+            "obs2samson: warning: no report of the files holds a station or sea-level pressure: the pressure column "
+            "will be missing (9999), and AERMET estimates the station pressure from the elevation\n"
             "obs2samson: warning: the hours written cross from 1999 into 2000: SAMSON years have two digits and "
             "readers such as AERMET stop at the change, so convert each century in a run of its own\n");
   // No WBAN number: the last five digits of the USAF number.
@@ -193,7 +199,8 @@ const std::string isd_record_93741 =
 const std::string usage_text =
     "\nUsage: obs2samson [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
     "       obs2samson --init [--tz H] [--lat D --lon D --elev M]\n"
-    "                  [--city C] [--state S] [--cutoff N] [--force] FILE...\n"
+    "                  [--city C] [--state S] [--cutoff N] [--station N]\n"
+    "                  [--force] [--force-values] FILE...\n"
     "       obs2samson --help | --version\n"
     "Run it in the folder that holds FILELIST.INP.\n"
     "Try 'obs2samson --help' for more information.";
@@ -235,8 +242,51 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"abbreviated_without_position",
                 {{"a.txt", abbreviated_file}},
                 "--init --tz -6 --elev 390 a.txt",
-                "a.txt holds no position (abbreviated DATSAV3 records): give --lat and --lon (decimal degrees, "
+                "give --lat and --lon: a.txt holds no position (abbreviated DATSAV3 records) (decimal degrees, "
                 "negative for S and W; metres)"},
+        // Every value missing in one refusal.
+        Refusal{"time_zone_and_position_missing",
+                {{"a.txt", abbreviated_file}},
+                "--init a.txt",
+                "give --tz, --lat, --lon and --elev: a.txt holds abbreviated DATSAV3 records, in UTC and without a "
+                "time zone; a.txt holds no position (abbreviated DATSAV3 records) (decimal degrees, negative for S "
+                "and W; metres)"},
+        // Options against the files: O'Hare, 205 m, 41.995 -87.934.
+        Refusal{"elevation_in_feet",
+                {{"ord.txt", isd_record_94846}},
+                "--init --tz -6 --elev 673 ord.txt",
+                "--elev 673 is the elevation of ord.txt, 205 m, in feet (give --elev 205); --force-values keeps the "
+                "values given"},
+        Refusal{"elevation_of_another_place",
+                {{"ord.txt", isd_record_94846}},
+                "--init --tz -6 --elev 1026 ord.txt",
+                "--elev 1026 is more than 50 m from the elevation of ord.txt, 205 m (give --elev 205); --force-values "
+                "keeps the values given"},
+        Refusal{"longitude_without_its_minus",
+                {{"ord.txt", isd_record_94846}},
+                "--init --tz -6 --lat 41.995 --lon 87.934 ord.txt",
+                "--lon 87.934 is the longitude of ord.txt, -87.934, with the other sign (give --lon -87.934); "
+                "--force-values keeps the values given"},
+        Refusal{"latitude_of_another_place",
+                {{"ord.txt", isd_record_94846}},
+                "--init --tz -6 --lat 41 --lon -87.934 ord.txt",
+                "--lat 41.000 is more than 0.1 degree from the latitude of ord.txt, 41.995 (give --lat 41.995); "
+                "--force-values keeps the values given"},
+        Refusal{"time_zone_east_for_a_western_station",
+                {{"ord.txt", isd_record_94846}},
+                "--init --tz 6 ord.txt",
+                "--tz 6 is east of Greenwich, but the longitude -87.934 (ord.txt) is west of it (give --tz -6); "
+                "--force-values keeps the values given"},
+        Refusal{"every_contradiction_in_one_line",
+                {{"ord.txt", isd_record_94846}},
+                "--init --tz 6 --elev 673 ord.txt",
+                "--tz 6 is east of Greenwich, but the longitude -87.934 (ord.txt) is west of it (give --tz -6); "
+                "--elev 673 is the elevation of ord.txt, 205 m, in feet (give --elev 205); --force-values keeps the "
+                "values given"},
+        Refusal{"station_number_out_of_range",
+                {{"ord.txt", isd_record_94846}},
+                "--init --tz -6 --station 100000 ord.txt",
+                "--station 100000 is not a station number (0 to 99999)"},
         Refusal{"unknown_format",
                 {{"notes.txt", "nothing to see\n"}},
                 "--init --tz -6 notes.txt",
@@ -294,6 +344,125 @@ INSTANTIATE_TEST_SUITE_P(
                 "--init --tz -6 --lat 35 --lon -97 --elev 390 --tz=-5 a.txt",
                 "--tz is given twice" + usage_text}),
     [](const testing::TestParamInfo<Refusal>& case_info) { return std::string(case_info.param.name); });
+
+// --init on small files cut from real ones: the control record it writes and
+// the line that says where one value came from.
+struct Written {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> files;
+  std::string arguments;
+  std::string control_record;  // the first line of FILELIST.INP
+  std::string source;          // a line of the console's "where the values came from"
+  std::string err;
+};
+
+void PrintTo(const Written& c, std::ostream* os) { *os << c.name; }
+
+class InitWrites : public testing::TestWithParam<Written> {};
+
+TEST_P(InitWrites, TheControlRecordAndWhereAValueCameFrom) {
+  const Written& c = GetParam();
+  TempDir dir;
+  for (const auto& [name, content] : c.files) write_file(dir / name, content);
+  const RunResult result = run_program(dir.path(), "", c.arguments);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, c.err);
+  const std::string control = read_file(dir / "FILELIST.INP");
+  EXPECT_EQ(control.substr(0, control.find("\r\n")), c.control_record);
+  EXPECT_NE(result.out.find("\n" + c.source + "\n"), std::string::npos) << result.out;
+}
+
+// Records of O'Hare of 2014-01-01 10:51 to 12:51 UTC: METARs, a synoptic report, a SPECI.
+std::string ohare_records() { return read_file(test::fixture_dir() / "isd_ohare_synoptic_hour" / "input" / "725300-94846-2014-01-01.txt"); }
+
+// The line of those records that holds `type`.
+std::string ohare_record(const std::string& type) {
+  const std::string records = ohare_records();
+  const std::size_t at = records.find(type);
+  const std::size_t start = records.rfind('\n', at) + 1;
+  return records.substr(start, records.find('\n', at) + 1 - start);
+}
+
+// Abbreviated records of station 488260 (layout A) with the sea-level pressure and no station pressure.
+std::string abbreviated_records() { return read_file(test::fixture_dir() / "abbreviated_gap_several_hours" / "input" / "obs.txt"); }
+
+std::string without(std::string text, const std::string& value, const std::string& missing) {
+  for (std::size_t at = text.find(value); at != std::string::npos; at = text.find(value, at)) text.replace(at, value.size(), missing);
+  return text;
+}
+
+const std::string abbreviated_position = "--init --tz 7 --lat 13.7 --lon 100.6 --elev 3 ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InitWrites,
+    testing::Values(
+        Written{"station_99999_for_aermet",
+                {{"ord.txt", ohare_records()}},
+                "--init --tz -6 --station 99999 ord.txt",
+                "94846-2014-unfilled.sam 94846-2014-filled.sam 99999 -6 N 42 00 W 087 56 0205 td3505 stnprs 51",
+                "  station number 99999: --station; AERMET lists no station 99999, so it keeps the sky cover of every "
+                "hour (user guide, section 14.2)",
+                ""},
+        Written{"force_values_keeps_an_elevation_in_feet",
+                {{"ord.txt", ohare_records()}},
+                "--init --tz -6 --elev 673 --force-values ord.txt",
+                "94846-2014-unfilled.sam 94846-2014-filled.sam 94846 -6 N 42 00 W 087 56 0673 td3505 stnprs 51",
+                "  elevation 0673: 673.0 m, --elev, rounded to whole metres",
+                ""},
+        // Every record but the SPECI holds MA1.
+        Written{"station_pressure_in_most_reports",
+                {{"ord.txt", ohare_records()}},
+                "--init --tz -6 ord.txt",
+                "94846-2014-unfilled.sam 94846-2014-filled.sam 94846 -6 N 42 00 W 087 56 0205 td3505 stnprs 51",
+                "  pressure keyword stnprs: the station pressure, which AERMET uses: 5 of the 5 reports hold one",
+                ""},
+        Written{"sea_level_pressure_only",
+                {{"obs.txt", abbreviated_records()}},
+                abbreviated_position + "obs.txt",
+                "88260-2005-unfilled.sam 88260-2005-filled.sam 88260 7 N 13 42 E 100 36 0003 ish slpprs 59",
+                "  pressure keyword slpprs: the sea-level pressure: 5 of the 5 reports hold one and only 0 a station "
+                "pressure; AERMET reads the column as station pressure (user guide, section 14.2)",
+                ""},
+        Written{"no_pressure",
+                {{"obs.txt", without(without(without(without(abbreviated_records(), "1013.6", "******"), "1010.1", "******"),
+                                             "1010.5", "******"),
+                                     "1011.0", "******")}},
+                abbreviated_position + "obs.txt",
+                "88260-2005-unfilled.sam 88260-2005-filled.sam 88260 7 N 13 42 E 100 36 0003 ish stnprs 59",
+                "  pressure keyword stnprs: the station pressure, which AERMET uses, but no report of the files holds "
+                "a pressure",
+                "obs2samson: warning: no report of the files holds a station or sea-level pressure: the pressure "
+                "column will be missing (9999), and AERMET estimates the station pressure from the elevation\n"},
+        // A synoptic report at minute 00 is not a METAR: no report is a routine one.
+        Written{"no_routine_report_at_minute_00",
+                {{"ord.txt", ohare_record("FM-12")}},
+                "--init --tz -6 ord.txt",
+                "94846-2014-unfilled.sam 94846-2014-filled.sam 94846 -6 N 41 59 W 087 54 0205 td3505 stnprs 0",
+                "  minute cutoff 0: no report is a routine one (a METAR), and no report is at minutes 40 to 59 more "
+                "than at 00: cutoff 0 takes the hourly reports at minute 00",
+                ""},
+        // The SPECI of 12:36 moved to 12:47: cutoffs 40 to 47 take it to hour 13.
+        Written{"no_routine_report_a_speci_at_minute_47",
+                {{"ord.txt", without(ohare_record("FM-16"), "201401011236", "201401011247")}},
+                "--init --tz -6 ord.txt",
+                "94846-2014-unfilled.sam 94846-2014-filled.sam 94846 -6 N 42 00 W 087 56 0205 td3505 stnprs 47",
+                "  minute cutoff 47: no report is a routine one (a METAR); it gives 1 hour a report, the most of 0 and "
+                "40 to 59",
+                ""}),
+    [](const testing::TestParamInfo<Written>& case_info) { return std::string(case_info.param.name); });
+
+// An LCD file gives its time zone by its METAR times: a --tz that differs is refused.
+TEST(Init, TimeZoneAgainstTheMetarTimesOfAnLcdFile) {
+  TempDir dir;
+  fs::copy(test::fixture_dir() / "lcd_metric_lincoln_day" / "input" / "lincoln.csv", dir / "lincoln.csv");
+  const RunResult refused = run_program(dir.path(), "", "--init --tz -5 lincoln.csv");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err,
+            "obs2samson: --tz -5 is not the time zone of lincoln.csv: its METAR times give -6 against its local "
+            "times (give --tz -6); --force-values keeps the values given\n");
+  EXPECT_FALSE(fs::exists(dir / "FILELIST.INP"));
+  EXPECT_EQ(run_program(dir.path(), "", "--init --tz -6 lincoln.csv").status, 0);
+}
 
 }  // namespace
 }  // namespace obs
