@@ -108,58 +108,71 @@ fi
 # --- The job, run by GNU parallel in a station folder (also on other machines,
 # which get these functions through --env).
 
-# The name of each file that FILELIST.INP may list as an input: every value of
-# it after the two output names, quoted or bare (a bare one up to a blank or a
-# comma). Values that name no file are left out by the caller.
-listed_names() {
-  awk '{
-    line = $0; sub(/\r$/, "", line)
-    while (line != "") {
-      c = substr(line, 1, 1)
-      if (c == " " || c == "," || c == "\t") { line = substr(line, 2); continue }
-      if (c == "\"" || c == "\047") {
-        value = ""; line = substr(line, 2)
-        while (1) {
-          at = index(line, c)
-          if (at == 0) { value = value line; line = ""; break }
-          value = value substr(line, 1, at - 1); line = substr(line, at + 1)
-          if (substr(line, 1, 1) != c) break
-          value = value c; line = substr(line, 2)
-        }
-      } else {
-        match(line, /^[^ \t,]+/)
-        value = substr(line, 1, RLENGTH); line = substr(line, RLENGTH + 1)
-      }
-      if (++count > 2) print value
-    }
-  }' FILELIST.INP
+# The files of a run in this folder as the program itself reads FILELIST.INP
+# (PROGRAM --list-files): records "control NAME", "input NAME" and "output
+# NAME", each ended by a NUL character. Prints those of KIND, each ended by a
+# NUL: arguments PROGRAM KIND.
+run_files() {
+  local entry
+  "$1" --list-files 2>/dev/null | while IFS= read -r -d '' entry; do
+    case $entry in "$2 "*) printf '%s\0' "${entry#"$2 "}" ;; esac
+  done
 }
 
 # A fingerprint of what a conversion in this folder reads, by content: the
 # program and its options (the arguments: PROGRAM [OPTION]...), FILELIST.INP
-# and every file it lists.
+# and every regular file it lists as an input.
 inputs_fingerprint() {
   {
     cksum <"$(command -v -- "$1")"
-    shift
-    printf '%s\n' "$@"
+    printf '%s\n' "${@:2}"
     cksum <FILELIST.INP
-    listed_names | while IFS= read -r name; do
+    run_files "$1" input | while IFS= read -r -d '' name; do
       if [ -f "$name" ]; then printf '%s\0' "$name"; fi
     done | xargs -0 -r cksum --
   } 2>/dev/null | cksum
 }
 
+# A fingerprint of the outputs as a run left them: the name, size and time of
+# change of each output there (arguments: PROGRAM).
+outputs_fingerprint() {
+  run_files "$1" output | while IFS= read -r -d '' name; do
+    if [ -e "$name" ]; then stat -c '%n %s %y' -- "$name"; else printf '%s missing\n' "$name"; fi
+  done 2>/dev/null | cksum
+}
+
+# Why the folder's list cannot be converted here, or nothing: a file of the
+# run that is the folder's log (arguments: PROGRAM).
+log_clash() {
+  local kind name log
+  log=$(realpath -m -- obs2samson.log)
+  for kind in input output; do
+    while IFS= read -r -d '' name; do
+      if [ "$name" -ef obs2samson.log ] || [ "$(realpath -m -- "$name")" = "$log" ]; then
+        printf 'convert-stations.sh: FILELIST.INP in %s names obs2samson.log, the log this script keeps there (as an %s file); rename that file\n' "$PWD" "$kind"
+        return
+      fi
+    done < <(run_files "$1" "$kind")
+  done
+}
+
 # Converts the folder it runs in: PROGRAM [OPTION]... The log starts with a
 # line naming the run, so that a run that is cut short leaves a log without
 # the last line; then the run's standard output, its standard error, and the
-# line "convert-stations.sh: finished with exit status S; inputs FINGERPRINT".
-# Tells GNU parallel "started", then "warned" when the run wrote on standard
-# error, then the exit status.
+# line "convert-stations.sh: finished with exit status S; inputs FINGERPRINT;
+# outputs FINGERPRINT". Tells GNU parallel "started", then "warned" when the
+# run wrote on standard error, then the exit status. A list that names the log
+# is refused before anything is written.
 convert_one() {
-  local fingerprint diagnostics status log=obs2samson.log
+  local fingerprint diagnostics status clash log=obs2samson.log
   fingerprint=$(inputs_fingerprint "$@")
   echo started
+  clash=$(log_clash "$1")
+  if [ -n "$clash" ]; then
+    printf '%s\n' "$clash"
+    echo "convert-stations.sh-exit-status: 2"
+    return 2
+  fi
   if ! printf 'convert-stations.sh: %s in %s on %s, started %s\n' "$*" "$PWD" "$(uname -n)" \
       "$(date '+%Y-%m-%d %H:%M:%S')" 2>/dev/null >"$log"; then
     printf 'convert-stations.sh: cannot write %s in %s\n' "$log" "$PWD"
@@ -175,26 +188,27 @@ convert_one() {
   {
     echo "convert-stations.sh: standard error:"
     [ -n "$diagnostics" ] && printf '%s\n' "$diagnostics"
-    echo "convert-stations.sh: finished with exit status $status; inputs $fingerprint"
+    echo "convert-stations.sh: finished with exit status $status; inputs $fingerprint; outputs $(outputs_fingerprint "$1")"
   } >>"$log"
   [ -n "$diagnostics" ] && echo warned
   echo "convert-stations.sh-exit-status: $status"
   return "$status"
 }
-export -f listed_names inputs_fingerprint convert_one
+export -f run_files inputs_fingerprint outputs_fingerprint log_clash convert_one
 
 log_name=obs2samson.log
 status_marker="convert-stations.sh-exit-status:"
 stderr_heading="convert-stations.sh: standard error:"
 finished_start="convert-stations.sh: finished with exit status "
 
-# The last line of a folder's log when its conversion finished: "STATUS
-# FINGERPRINT"; nothing otherwise.
+# The last line of a folder's log when its conversion finished:
+# "STATUS;INPUTS;OUTPUTS" (the exit status and the two fingerprints); nothing
+# otherwise.
 finished_line() {
   local last
   last=$(tail -n 1 -- "$1/$log_name" 2>/dev/null) || return 0
-  [[ $last =~ ^"$finished_start"([0-9]+)"; inputs "(.+)$ ]] &&
-    printf '%s %s\n' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"
+  [[ $last =~ ^"$finished_start"([0-9]+)"; inputs "([^;]+)"; outputs "(.+)$ ]] &&
+    printf '%s;%s;%s\n' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "${BASH_REMATCH[3]}"
 }
 
 # The run's standard error, as its folder's log keeps it.
@@ -252,26 +266,29 @@ done
 
 # The program and its options, as words of a command line.
 printf -v run_words ' %q' "$program" "${program_options[@]}"
+printf -v program_word ' %q' "$program"
 
 # With --resume, a folder whose log shows a finished conversion (not a failed
-# one) of the inputs it holds now is not converted again: earlier[i] holds its
-# exit status. The fingerprints are taken on this machine, all cores at once.
+# one) of the inputs it holds now, and whose outputs are as that conversion
+# left them, is not converted again: earlier[i] holds its exit status. The
+# fingerprints are taken on this machine, all cores at once.
 declare -A earlier=()
 if ((resume)); then
   candidates=() candidate_status=()
   for i in "${!folders[@]}"; do
-    read -r status fingerprint <<<"$(finished_line "${folders[$i]}")"
-    [[ $status == [013] ]] || continue
+    finished=$(finished_line "${folders[$i]}")
+    [[ $finished == [013]\;* ]] || continue
     candidates+=("$i")
-    candidate_status+=("$status $fingerprint")
+    candidate_status+=("$finished")
   done
   if ((${#candidates[@]} > 0)); then
     for i in "${candidates[@]}"; do printf '%s\0' "${physicals[$i]}"; done |
-      PARALLEL_SHELL=bash parallel --will-cite -0 -k "cd -- {} && inputs_fingerprint$run_words || echo none" \
+      PARALLEL_SHELL=bash parallel --will-cite -0 -k \
+        "cd -- {} && echo \"\$(inputs_fingerprint$run_words);\$(outputs_fingerprint$program_word)\" || echo none" \
       >"$work/fingerprints" 2>/dev/null
     k=0
-    while IFS= read -r fingerprint; do
-      [[ "${candidate_status[k]#* }" == "$fingerprint" ]] && earlier[${candidates[k]}]=${candidate_status[k]%% *}
+    while IFS= read -r fingerprints; do
+      [[ "${candidate_status[k]#*;}" == "$fingerprints" ]] && earlier[${candidates[k]}]=${candidate_status[k]%%;*}
       k=$((k + 1))
     done <"$work/fingerprints"
   fi
@@ -342,7 +359,8 @@ if [[ -n $joblog ]]; then
 fi
 [[ -n $jobs_max ]] && options+=(-j "$jobs_max")
 if [[ -n $sshloginfile ]]; then
-  options+=(--sshloginfile "$sshloginfile" --env listed_names --env inputs_fingerprint --env convert_one)
+  options+=(--sshloginfile "$sshloginfile" --env run_files --env inputs_fingerprint --env outputs_fingerprint
+    --env log_clash --env convert_one)
 fi
 [[ $sharing == transfer ]] && options+=(--workdir ... --transferfile {} --return {} --cleanup)
 

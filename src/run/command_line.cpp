@@ -208,6 +208,9 @@ std::string help_text() {
       "                     missing, also at its ends. Either option may be given\n"
       "                     alone. A period no observation reaches ends with exit\n"
       "                     status 3.\n"
+      "  --list-files       print the files a run here reads and writes, each as\n"
+      "                     'control NAME', 'input NAME' or 'output NAME' ended by\n"
+      "                     a NUL character, and end (for scripts)\n"
       "  --help             show this text and end\n"
       "  --version          show the program's version and end\n";
   text += init_help_text();
@@ -226,6 +229,12 @@ CommandLineAction classify_command_line(int argc, const char* const* argv, std::
     CommandLineAction action;
     action.kind = CommandLineAction::Kind::init;
     action.init = std::move(parse.options);
+    return action;
+  }
+  if (first == "--list-files") {
+    if (argc > 2) return refuse("too many arguments");
+    CommandLineAction action;
+    action.kind = CommandLineAction::Kind::list_files;
     return action;
   }
   if (first == "--help" || first == "--version") {

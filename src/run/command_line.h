@@ -1,6 +1,6 @@
 // The command line: no arguments, or --from and --to with a day each, run the
-// conversion; --init and its options write FILELIST.INP; --help and --version
-// print and end; anything else is refused before any file is touched.
+// conversion; --init and its options write FILELIST.INP; --list-files lists
+// the files of a run; --help and --version print and end; anything else is refused before any file is touched.
 #pragma once
 
 #include <string>
@@ -12,7 +12,7 @@
 namespace obs {
 
 struct CommandLineAction {
-  enum class Kind { run, init, print_and_exit };
+  enum class Kind { run, init, list_files, print_and_exit };
   Kind kind = Kind::run;
   int status = 0;   // exit status when kind is print_and_exit
   std::string out;  // text for standard output

@@ -6,6 +6,7 @@
 #include "records/standard_streams.h"
 #include "run/command_line.h"
 #include "run/init_run.h"
+#include "run/list_files.h"
 #include "run/run.h"
 
 #ifndef OBS2SAMSON_VERSION
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
       return action.status;
     }
     if (action.kind == obs::CommandLineAction::Kind::init) return obs::run_init(action.init, obs::ConsoleStreams{});
+    if (action.kind == obs::CommandLineAction::Kind::list_files) return obs::list_files(obs::ConsoleStreams{});
     return obs::run_conversion(obs::ConsoleStreams{}, action.period);
   } catch (const std::bad_alloc&) {
     std::fputs(obs::out_of_memory_line, stderr);

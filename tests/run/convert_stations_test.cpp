@@ -103,12 +103,18 @@ bool is_checksum_and_size(const std::string& text) {
   return digits(whole.substr(0, blank)) && digits(whole.substr(blank + 1, whole.size() - blank - 2));
 }
 
+// The start of a program in front of obs2samson: the script asks it for the
+// files of a run (--list-files), which it leaves to obs2samson.
+std::string list_files_line() {
+  return "#!/bin/sh\nif [ \"$1\" = --list-files ]; then exec " + shell_quoted(OBS_BINARY) + " --list-files; fi\n";
+}
+
 // A program in front of obs2samson: it notes each run (its folder) in `runs`,
 // waits a minute first in a folder holding SLOW (once: it removes the mark)
 // and then runs the built program.
 fs::path write_stand_in(const fs::path& dir, const fs::path& runs) {
   const fs::path stand_in = dir / "stand-in.sh";
-  test::write_file(stand_in, "#!/bin/sh\n"
+  test::write_file(stand_in, list_files_line() +
                              "pwd >>" + shell_quoted(runs.string()) + "\n"
                              "if [ -f SLOW ]; then rm SLOW; sleep 60; fi\n"
                              "exec " + shell_quoted(OBS_BINARY) + "\n");
@@ -244,7 +250,8 @@ TEST_F(ConvertStations, WarnedRunIsItsOwnOutcomeAndEachFolderKeepsItsLog) {
   EXPECT_EQ(run.err, "");
 
   // b's log: a line naming the run, its console output, its standard error,
-  // and the line that says it finished, with a fingerprint of its inputs.
+  // and the line that says it finished, with fingerprints of its inputs and
+  // of its outputs as it left them.
   const std::string log = test::read_file(dir / "b" / "obs2samson.log");
   const std::string named = "convert-stations.sh: " + std::string(OBS_BINARY) + " in " +
                             fs::canonical(dir / "b").string() + " on ";
@@ -255,8 +262,11 @@ TEST_F(ConvertStations, WarnedRunIsItsOwnOutcomeAndEachFolderKeepsItsLog) {
                            warning + "\n"
                            "convert-stations.sh: finished with exit status 0; inputs ";
   ASSERT_TRUE(contains(log, "\n" + body)) << log;
-  const std::string fingerprint = log.substr(log.find(body) + body.size());
-  EXPECT_TRUE(is_checksum_and_size(fingerprint)) << fingerprint;
+  const std::string fingerprints = log.substr(log.find(body) + body.size());
+  const std::size_t outputs = fingerprints.find("; outputs ");
+  ASSERT_NE(outputs, std::string::npos) << fingerprints;
+  EXPECT_TRUE(is_checksum_and_size(fingerprints.substr(0, outputs) + "\n")) << fingerprints;
+  EXPECT_TRUE(is_checksum_and_size(fingerprints.substr(outputs + 10))) << fingerprints;
   EXPECT_TRUE(contains(test::read_file(dir / "a" / "obs2samson.log"),
                        "\nconvert-stations.sh: standard error:\nconvert-stations.sh: finished with exit status 0; "))
       << "a's run said nothing on standard error";
@@ -268,7 +278,8 @@ TEST_F(ConvertStations, OptionsAfterTheFoldersGoToEveryRunAndCountAsInputsWithTh
   make_station(dir / "a", good_control, true);
   make_station(dir / "b", good_control, true);
   const fs::path stand_in = dir / "stand-in.sh";
-  test::write_file(stand_in, "#!/bin/sh\nprintf '%s\\n' \"$@\" >>arguments\nexec " + shell_quoted(OBS_BINARY) + "\n");
+  test::write_file(stand_in, list_files_line() + "printf '%s\\n' \"$@\" >>arguments\nexec " +
+                                 shell_quoted(OBS_BINARY) + "\n");
   fs::permissions(stand_in, fs::perms::owner_all);
   const std::string program = "-p " + shell_quoted(stand_in.string()) + " ";
 
@@ -293,6 +304,76 @@ TEST_F(ConvertStations, OptionsAfterTheFoldersGoToEveryRunAndCountAsInputsWithTh
   const test::RunResult changed = run_script(dir.path(), "--resume " + program + "a b -- --from 2005-01-02");
   EXPECT_TRUE(contains(changed.out, "0 of 2 station folders finished before and unchanged since; converting 2\n"))
       << changed.out;
+}
+
+// The fingerprint is of the files the program reads, as it reads the list:
+// names with a blank or a comma, quoted, and a name in another letter case.
+// An edited input, or an output gone, is converted again by --resume.
+TEST_F(ConvertStations, ResumeConvertsAgainWhenAnInputChangedOrAnOutputIsGone) {
+  test::TempDir dir;
+  const std::string control_start = "out1.sam out2.sam 13967 -6 N 35 05 W 097 30 0366 abbrds subslp 50\nANYTOWN\nZZ\n";
+  const struct {
+    const char* folder;
+    const char* listed;
+    const char* file;
+  } stations[] = {{"blank", "'my data.txt'", "my data.txt"},
+                  {"comma", "\"a,b.txt\"", "a,b.txt"},
+                  {"case", "IN.TXT", "in.txt"},
+                  {"gone", "in.txt", "in.txt"},
+                  {"kept", "in.txt", "in.txt"}};
+  std::string folders;
+  for (const auto& station : stations) {
+    fs::create_directories(dir / station.folder);
+    test::write_file(dir / station.folder / "FILELIST.INP", control_start + station.listed + "\n");
+    test::write_file(dir / station.folder / station.file, good_input);
+    folders += std::string(" ") + station.folder;
+  }
+  const test::RunResult first = run_script(dir.path(), program_option() + folders);
+  ASSERT_EQ(first.status, 0) << first.out << first.err;
+  const std::string blank_before = test::read_file(dir / "blank" / "out1.sam");
+
+  std::string edited = good_input;
+  edited.replace(edited.rfind("   35   28"), 10, "   34   28");
+  for (const auto& station : stations) {
+    if (std::string(station.folder) != "gone" && std::string(station.folder) != "kept") {
+      test::write_file(dir / station.folder / station.file, edited);
+    }
+  }
+  fs::remove(dir / "gone" / "out2.sam");
+  const test::RunResult resumed = run_script(dir.path(), "--resume " + program_option() + folders);
+  EXPECT_EQ(resumed.status, 0) << resumed.out << resumed.err;
+  EXPECT_TRUE(contains(resumed.out, "1 of 5 station folders finished before and unchanged since; converting 4\n"))
+      << resumed.out;
+  EXPECT_TRUE(contains(resumed.out, "  kept (converted before, unchanged since)\n")) << resumed.out;
+  EXPECT_TRUE(fs::exists(dir / "gone" / "out2.sam"));
+  EXPECT_NE(test::read_file(dir / "blank" / "out1.sam"), blank_before) << "converted from the edited input";
+}
+
+// A list that names the folder's log, as an output or an input, is failed
+// with the reason before anything is written: no log, no output, the input
+// as it was.
+TEST_F(ConvertStations, ListThatNamesTheLogFailsBeforeAnythingIsWritten) {
+  test::TempDir dir;
+  std::string log_output = good_control;
+  log_output.replace(log_output.find("out1.sam"), 8, "obs2samson.log");
+  make_station(dir / "output", log_output, true);
+  make_station(dir / "input", std::string(good_control) + "obs2samson.log\n", true);
+  test::write_file(dir / "input" / "obs2samson.log", good_input);
+  const test::RunResult run = run_script(dir.path(), program_option() + " output input");
+  EXPECT_EQ(run.status, 1) << run.out << run.err;
+  for (const char* folder : {"output", "input"}) {
+    const std::string kind = std::string(folder) == "output" ? "output" : "input";
+    EXPECT_TRUE(contains(run.out, "  " + std::string(folder) + " (exit status 2)\n      convert-stations.sh: "
+                                  "FILELIST.INP in " + fs::canonical(dir / folder).string() +
+                                  " names obs2samson.log, the log this script keeps there (as an " + kind +
+                                  " file); rename that file\n"))
+        << run.out;
+    for (const char* name : {"out1.sam", "out2.sam", "HOURMILL.TMP", "ERRORFIL.ERR"}) {
+      EXPECT_FALSE(fs::exists(dir / folder / name)) << folder << "/" << name;
+    }
+  }
+  EXPECT_FALSE(fs::exists(dir / "output" / "obs2samson.log"));
+  EXPECT_EQ(test::read_file(dir / "input" / "obs2samson.log"), good_input);
 }
 
 TEST_F(ConvertStations, ResumeRedoesOnlyFoldersNotFinishedWithTheirPresentInputs) {

@@ -440,6 +440,35 @@ TEST(OutputsThatClash, SymbolicLinkToAnInputIsRefused) {
   EXPECT_FALSE(fs::exists(dir / "out1.sam"));
 }
 
+// --list-files prints the files of a run as it reads the list, each record
+// ended by a NUL: names with blanks and commas whole, a name in another letter
+// case as the file it finds. It writes nothing; a list the run would refuse
+// is refused the same way.
+TEST(ListFiles, NamesEveryFileOfTheRunAsTheRunOpensIt) {
+  TempDir dir;
+  fs::create_directory(dir / "data dir");
+  write_file(dir / "data dir/in, one.txt", abbreviated_input);
+  write_file(dir / "in.txt", abbreviated_input);
+  write_file(dir / "FILELIST.INP", control("out1.sam", "'sub dir/out2.sam'", "'data dir/in, one.txt'\nIN.TXT\n"));
+  fs::create_directory(dir / "sub dir");
+  const RunResult listed = run_program(dir.path(), "", "--list-files");
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.err, "");
+  using namespace std::string_literals;
+  EXPECT_EQ(listed.out, "control FILELIST.INP\0input data dir/in, one.txt\0input in.txt\0output out1.sam\0"
+                        "output sub dir/out2.sam\0output out1.msg\0output HOURMILL.TMP\0output HOURMILL.RPT\0"
+                        "output ERRORFIL.ERR\0"s);
+  EXPECT_FALSE(fs::exists(dir / "out1.sam"));
+  EXPECT_FALSE(fs::exists(dir / "ERRORFIL.ERR"));
+
+  write_file(dir / "FILELIST.INP", control("in.txt", "out2.sam", "in.txt\n"));
+  const RunResult refused = run_program(dir.path(), "", "--list-files");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "obs2samson: the unfilled output file in.txt is the same file as the input file in.txt "
+                         "(FILELIST.INP, line 4)\n");
+}
+
 // --- Outputs that cannot be written as files --------------------------------
 
 struct OutputPlaceCase {
