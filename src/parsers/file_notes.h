@@ -40,6 +40,12 @@ struct InputFileNotes {
   long minute_rule_drops = 0;      // abbreviated, ISD and LCD input: reports the minute rules dropped
   long comma_lines = 0;            // abbreviated input: lines holding a comma, as comma-delimited lines do
 
+  // Under --skip-damaged: records that could not be read, skipped; the line
+  // of the first and why.
+  long damaged_records = 0;
+  long first_damaged_line = 0;
+  std::string first_damage;
+
   // Observations whose hour falls outside 1960 to 2059 once shifted to local
   // time, dropped: their count, the line of the first and its hour.
   long outside_calendar = 0;

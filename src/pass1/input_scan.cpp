@@ -131,11 +131,34 @@ RecordVerdict through_time_rules(const RecordVerdict& timed, InputReader& reader
   throw ReadFailure(fault.kind, input.name(), input.line_number(), fault.detail);
 }
 
+// What a damaged record is said to be where its fault says nothing.
+std::string damage_of(const ReadFault& fault) {
+  if (!fault.detail.empty()) return fault.detail;
+  return fault.kind == ReadErrorKind::end_of_file ? "its values end early" : "a value that is not a number";
+}
+
+// A record that cannot be read: skipped and counted under --skip-damaged,
+// otherwise the end of the run with a diagnostic that says the option exists.
+// A file whose first line shows another format than the keyword's is not
+// damaged but read under the wrong keyword: it ends the run as it always has.
+void note_damaged(const ReadFault& fault, const RecordSource& input, bool skip_damaged, InputFileNotes& notes) {
+  if (notes.other_format) fail(fault, input);
+  if (!skip_damaged) {
+    throw ReadFailure(fault.kind, input.name(), input.line_number(),
+                      (fault.detail.empty() ? "" : fault.detail + "; ") + "--skip-damaged skips such records");
+  }
+  if (notes.damaged_records++ == 0) {
+    notes.first_damaged_line = input.line_number();
+    notes.first_damage = damage_of(fault);
+  }
+}
+
 // A record that gave no observation: counted by why, or the end of the run.
-void note_unkept(const RecordVerdict& verdict, const RecordSource& input, InputFileNotes& notes) {
+void note_unkept(const RecordVerdict& verdict, const RecordSource& input, bool skip_damaged, InputFileNotes& notes) {
   switch (verdict.kind) {
     case RecordVerdict::Kind::fail:
-      fail(verdict.fault, input);
+      note_damaged(verdict.fault, input, skip_damaged, notes);
+      return;
     case RecordVerdict::Kind::stop:
       throw ErrorStop();
     case RecordVerdict::Kind::timed:  // through the minute rules before
@@ -265,7 +288,7 @@ void scan_records(RecordSource& input, InputReader& reader, ReadContext& context
     }
     if (!held.empty()) pass_on(held, messages);
     if (verdict.kind != RecordVerdict::Kind::keep) {
-      note_unkept(verdict, input, notes);
+      note_unkept(verdict, input, settings.skip_damaged, notes);
       continue;
     }
     const int minute = verdict.time.size() == 12 ? minute_of(verdict.time) : 0;

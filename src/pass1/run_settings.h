@@ -29,6 +29,8 @@ struct RunSettings {
   // What the pressure keyword chooses.
   bool sea_level_switch = false;
   bool keep_comma_pressure = false;   // comma-delimited files keep their pressure
+  // --skip-damaged: a record that cannot be read is skipped and counted.
+  bool skip_damaged = false;
 };
 
 }  // namespace obs

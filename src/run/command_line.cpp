@@ -76,11 +76,16 @@ CommandLineAction refuse_value(const std::string& reason) { return print(2, "", 
 struct RunOptionReader {
   std::optional<CalendarDay> from;
   std::optional<CalendarDay> to;
+  bool skip_damaged = false;
   std::optional<CommandLineAction> refusal;
 
   // Reads the option at argv[i]; moves i past its value.
   void read(int argc, const char* const* argv, int& i) {
     const std::string_view argument = argv[i] ? argv[i] : "";
+    if (argument == "--skip-damaged") {
+      skip_damaged = true;
+      return;
+    }
     for (auto [name, day] : {std::pair{std::string_view("--from"), &from}, std::pair{std::string_view("--to"), &to}}) {
       std::string_view value;
       if (argument == name) {
@@ -211,6 +216,10 @@ std::string help_text() {
       "  --list-files       print the files a run here reads and writes, each as\n"
       "                     'control NAME', 'input NAME' or 'output NAME' ended by\n"
       "                     a NUL character, and end (for scripts)\n"
+      "  --skip-damaged     skip each record or row that cannot be read (a length or\n"
+      "                     field count that does not fit, a value that is not a\n"
+      "                     number) and go on; one warning line for each file\n"
+      "                     counts them. Without it such a record ends the run.\n"
       "  --help             show this text and end\n"
       "  --version          show the program's version and end\n";
   text += init_help_text();
@@ -254,6 +263,7 @@ CommandLineAction classify_command_line(int argc, const char* const* argv, std::
   }
   CommandLineAction run;
   run.period = Period(options.from, options.to);
+  run.skip_damaged = options.skip_damaged;
   return run;
 }
 

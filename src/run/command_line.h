@@ -18,6 +18,7 @@ struct CommandLineAction {
   std::string out;  // text for standard output
   std::string err;  // text for standard error
   Period period;    // the hours a run writes (every hour without --from and --to)
+  bool skip_damaged = false;  // --skip-damaged
   InitOptions init;  // when kind is init
 };
 

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     }
     if (action.kind == obs::CommandLineAction::Kind::init) return obs::run_init(action.init, obs::ConsoleStreams{});
     if (action.kind == obs::CommandLineAction::Kind::list_files) return obs::list_files(obs::ConsoleStreams{});
-    return obs::run_conversion(obs::ConsoleStreams{}, action.period);
+    return obs::run_conversion(obs::ConsoleStreams{}, action.period, action.skip_damaged);
   } catch (const std::bad_alloc&) {
     std::fputs(obs::out_of_memory_line, stderr);
     return obs::exit_failed_io;

@@ -204,8 +204,9 @@ void convert(const RunPlan& plan, const Period& period, OpenedInputs& inputs, Re
 // The whole run, cut to `period`; the warning lines for standard error go to
 // `warning_texts`. A run cut to a period that holds no observation leaves the
 // earlier outputs as they were.
-int run_all(const Period& period, RecordSink& console, std::vector<std::string>& warning_texts) {
-  const RunPlan plan = plan_run();
+int run_all(const Period& period, bool skip_damaged, RecordSink& console, std::vector<std::string>& warning_texts) {
+  RunPlan plan = plan_run();
+  plan.settings.skip_damaged = skip_damaged;
   OpenedInputs inputs(plan.inputs);  // before any file is written
   const std::vector<FileSurvey> surveys = survey_inputs(plan);
   remove_partial_files(output_names(plan));
@@ -238,7 +239,7 @@ int run_all(const Period& period, RecordSink& console, std::vector<std::string>&
 
 }  // namespace
 
-int run_conversion(const ConsoleStreams& streams, const Period& period) {
+int run_conversion(const ConsoleStreams& streams, const Period& period, bool skip_damaged) {
   StreamSink console(streams.console, "standard output");
   // The console's pending text goes out before the diagnostic; a console that
   // cannot take it adds nothing to the failure already being reported.
@@ -254,7 +255,7 @@ int run_conversion(const ConsoleStreams& streams, const Period& period) {
     const FolderLock lock = lock_working_folder();
     try {
       std::vector<std::string> warning_texts;
-      int status = run_all(period, console, warning_texts);
+      int status = run_all(period, skip_damaged, console, warning_texts);
       console.flush();
       for (const std::string& line : warning_texts) std::fprintf(streams.diagnostics, "%s\n", line.c_str());
       return status;

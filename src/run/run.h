@@ -26,6 +26,6 @@ struct ConsoleStreams {
 
 // Runs the whole conversion, writing the hours of `period` only, and returns
 // the exit status.
-int run_conversion(const ConsoleStreams& streams, const Period& period = {});
+int run_conversion(const ConsoleStreams& streams, const Period& period = {}, bool skip_damaged = false);
 
 }  // namespace obs

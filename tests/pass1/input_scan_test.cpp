@@ -93,10 +93,10 @@ TEST(CommaScan, ImpossibleDayHourOrMinuteIsAFailedReadNamingTheLine) {
     const char* time;
     const char* reason;
   } cases[] = {
-      {"20081032", "1000", "day 32 is not in month 10 (1 to 31)"},
-      {"20081000", "0000", "day 0 is not in month 10 (1 to 31)"},
-      {"20081001", "9956", "hour 99 is not 0 to 24"},
-      {"20081001", "1275", "minute 75 is not 0 to 59"},
+      {"20081032", "1000", "day 32 is not in month 10 (1 to 31); --skip-damaged skips such records"},
+      {"20081000", "0000", "day 0 is not in month 10 (1 to 31); --skip-damaged skips such records"},
+      {"20081001", "9956", "hour 99 is not 0 to 24; --skip-damaged skips such records"},
+      {"20081001", "1275", "minute 75 is not 0 to 59; --skip-damaged skips such records"},
   };
   for (const auto& c : cases) {
     Scan scan;
@@ -373,7 +373,7 @@ TEST(IsdScan, LinesEndingInCrAloneAreRefusedWithAHint) {
   } cases[] = {
       {"two records", two,
        "input conversion error in in.gz, line 1: the record has 273 characters, its length field makes 136; "
-       "its lines seem to end in CR alone; they must end in LF or CR LF"},
+       "its lines seem to end in CR alone; they must end in LF or CR LF; --skip-damaged skips such records"},
       {"a day of records", many,
        "read error in in.gz, line 1: a line longer than 2844 characters; "
        "its lines seem to end in CR alone; they must end in LF or CR LF"},

@@ -82,7 +82,7 @@ std::vector<DamageCase> damage_cases() {
   return {
       {"joined_records", test::gzip_bytes(lines_of(joined, joined.size())), 20,
        "obs2samson: input conversion error in in.gz, line 21: the record has " + length_21 +
-           " characters, its length field makes " + std::to_string(records[20].size()) + "\n"},
+           " characters, its length field makes " + std::to_string(records[20].size()) + "; --skip-damaged skips such records\n"},
       {"lines_ending_in_cr_alone", test::gzip_bytes(lines_of(records, all, "\r")), 0,
        "obs2samson: read error in in.gz, line 1: a line longer than 2844 characters; its lines seem to end in CR "
        "alone; they must end in LF or CR LF\n"},
@@ -151,10 +151,10 @@ TEST(DamagedLcd, ARowOfAnotherFieldCountIsAFailedReadNamingBothCounts) {
     const char* line_end = "\n";
   } cases[] = {
       {"one comma less", one_comma_less,
-       "obs2samson: input conversion error in atlanta.csv, line 5: the row has 123 fields, the column-name line 124\n"},
+       "obs2samson: input conversion error in atlanta.csv, line 5: the row has 123 fields, the column-name line 124; --skip-damaged skips such records\n"},
       {"cut last row", cut,
        "obs2samson: input conversion error in atlanta.csv, line " + std::to_string(rows.size()) +
-           ": the row has 95 fields, the column-name line 124\n"},
+           ": the row has 95 fields, the column-name line 124; --skip-damaged skips such records\n"},
       {"lines ending in CR alone", rows,
        "obs2samson: input conversion error in atlanta.csv, line 1: its lines seem to end in CR alone; they must "
        "end in LF or CR LF\n",
@@ -196,15 +196,15 @@ TEST(DamagedComma, ARowOfAnotherFieldCountIsAFailedReadNamingBothCounts) {
     std::string err;
   } cases[] = {
       {"a comma added", edited(8, [](std::string& row) { row.insert(row.find(",63,"), ","); }),
-       "obs2samson: input conversion error in oct08.txt, line 8: the row has 45 fields, the column-name line 44\n"},
+       "obs2samson: input conversion error in oct08.txt, line 8: the row has 45 fields, the column-name line 44; --skip-damaged skips such records\n"},
       {"a comma lost", edited(9, [](std::string& row) { row.erase(row.find(",63,"), 1); }),
-       "obs2samson: input conversion error in oct08.txt, line 9: the row has 43 fields, the column-name line 44\n"},
+       "obs2samson: input conversion error in oct08.txt, line 9: the row has 43 fields, the column-name line 44; --skip-damaged skips such records\n"},
       {"a NUL for a comma", edited(12, [](std::string& row) { row[row.find(',')] = '\0'; }),
-       "obs2samson: input conversion error in oct08.txt, line 12: the row has 43 fields, the column-name line 44\n"},
+       "obs2samson: input conversion error in oct08.txt, line 12: the row has 43 fields, the column-name line 44; --skip-damaged skips such records\n"},
       {"two rows joined", joined,
-       "obs2samson: input conversion error in oct08.txt, line 10: the row has 87 fields, the column-name line 44\n"},
+       "obs2samson: input conversion error in oct08.txt, line 10: the row has 87 fields, the column-name line 44; --skip-damaged skips such records\n"},
       {"the last row cut short", edited(16, [](std::string& row) { row.resize(100); }),
-       "obs2samson: input conversion error in oct08.txt, line 16: the row has 27 fields, the column-name line 44\n"},
+       "obs2samson: input conversion error in oct08.txt, line 16: the row has 27 fields, the column-name line 44; --skip-damaged skips such records\n"},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -215,6 +215,61 @@ TEST(DamagedComma, ARowOfAnotherFieldCountIsAFailedReadNamingBothCounts) {
     EXPECT_EQ(result.err, c.err) << c.what;
     EXPECT_EQ(read_file(dir / "ERRORFIL.ERR"), "") << c.what;  // pass 1 never ended
   }
+}
+
+// --skip-damaged: an ISD record cut 26 characters short of its length field
+// and two QCLCD lines of another field count are skipped, counted in one
+// warning line for the file, and the run leaves the files of the run without
+// them. A file read under the wrong keyword still ends the run.
+TEST(SkipDamaged, DamagedRecordsAreSkippedWithOneWarningForTheFile) {
+  std::vector<std::string> records = ohare_records();
+  std::vector<std::string> cut = records;
+  const std::size_t length = cut[20].size();
+  cut[20].resize(length - 26);
+  std::vector<std::string> without = records;
+  without.erase(without.begin() + 20);
+  RunResult reference;
+  const auto expected = run_over(test::gzip_bytes(lines_of(without, without.size())), reference);
+  TempDir dir;
+  write_file(dir / "FILELIST.INP", isd_control);
+  write_file(dir / "in.gz", test::gzip_bytes(lines_of(cut, cut.size())));
+  RunResult stopped = test::run_program(dir.path());
+  EXPECT_EQ(stopped.status, 2);
+  EXPECT_EQ(stopped.err, "obs2samson: input conversion error in in.gz, line 21: the record has " +
+                             std::to_string(length - 26) + " characters, its length field makes " +
+                             std::to_string(length) + "; --skip-damaged skips such records\n");
+  const RunResult skipped = test::run_program(dir.path(), "", "--skip-damaged");
+  EXPECT_EQ(skipped.status, 0);
+  EXPECT_EQ(skipped.err, "obs2samson: warning: --skip-damaged skipped 1 record of in.gz that could not be read, the "
+                         "first at line 21: the record has " + std::to_string(length - 26) +
+                             " characters, its length field makes " + std::to_string(length) + "\n" + reference.err);
+  EXPECT_EQ(skipped.out, reference.out);
+  EXPECT_EQ(files_of(dir.path()), expected);
+
+  const fs::path groton = test::fixture_dir() / "comma_station_pressure_stnprs" / "input";
+  RecordSource source = RecordSource::open_file((groton / "oct08.txt").string());
+  std::vector<std::string> lines;
+  std::string_view record;
+  while (source.next(record)) lines.emplace_back(record);
+  lines[7].insert(lines[7].find(",63,"), ",");  // line 8, 00:45 (a special report)
+  lines[12].erase(lines[12].find(",60,"), 1);   // line 13, 02:56
+  TempDir comma;
+  write_file(comma / "FILELIST.INP", read_file(groton / "FILELIST.INP"));
+  write_file(comma / "oct08.txt", lines_of(lines, lines.size()));
+  const RunResult comma_run = test::run_program(comma.path(), "", "--skip-damaged");
+  EXPECT_EQ(comma_run.status, 0);
+  EXPECT_EQ(comma_run.err, "obs2samson: warning: --skip-damaged skipped 2 records of oct08.txt that could not be "
+                           "read, the first at line 8: the row has 45 fields, the column-name line 44\n");
+  // Hour 3 has lost its report of 02:56: missing in the unfilled file.
+  EXPECT_NE(read_file(comma / "gro1.sam").find("\n  8 10  1  3 0    0    0    0 ?0    0 ?0    0 ?0 99 99 9999. 9999. "),
+            std::string::npos);
+
+  const fs::path lcd_as_isd = test::fixture_dir() / "isd_keyword_lcd_file";
+  TempDir wrong;
+  for (const auto& entry : fs::directory_iterator(lcd_as_isd / "input")) fs::copy(entry.path(), wrong / entry.path().filename().string());
+  const RunResult wrong_run = test::run_program(wrong.path(), "", "--skip-damaged");
+  EXPECT_EQ(wrong_run.status, 2);
+  EXPECT_EQ(wrong_run.err, read_file(lcd_as_isd / "expected" / ".stderr"));
 }
 
 // A dry bulb of -1e38 (once -inf in HOURMILL.TMP, which pass 2 could not

@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // A line of NUL bytes is one value, not the three an abbreviated line begins with.
         GarbageCase{"nul_line", "abbrds", abbreviated_heading + "\n" + std::string(800, '\0') + "\n", 2,
-                    "obs2samson: end of file during read in in.txt, line 2\n"},
+                    "obs2samson: end of file during read in in.txt, line 2: --skip-damaged skips such records\n"},
         // A NUL byte inside the timestamp: the timestamp cannot be read (error stop).
         GarbageCase{"nul_in_timestamp", "abbrds",
                     abbreviated_heading + "\n" + abbreviated_line(1).replace(20, 1, 1, '\0') + "\n", 1, ""},
@@ -278,14 +278,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "holds no line after its heading lines\n"
                     "obs2samson: no observation was converted: in.txt gave none (see the warning above)\n"},
         GarbageCase{"random_bytes_abbreviated", "abbrds", random_bytes(65536, 7), 2,
-                    "obs2samson: end of file during read in in.txt, line 2\n"},
+                    "obs2samson: end of file during read in in.txt, line 2: --skip-damaged skips such records\n"},
         GarbageCase{"megabyte_of_one_value", "abbrds", abbreviated_heading + "\n" + std::string(1 << 20, 'x') + "\n", 2,
-                    "obs2samson: end of file during read in in.txt, line 2\n"},
+                    "obs2samson: end of file during read in in.txt, line 2: --skip-damaged skips such records\n"},
         GarbageCase{"random_bytes_comma", "newcsv", random_bytes(65536, 11), 2,
                     "obs2samson: input conversion error in in.txt, line 1\n"},
         GarbageCase{"nul_field_comma", "newcsv",
                     comma_input + "03927,20070401,0353,CLR,7" + std::string(1, '\0') + ",60,71,5,200,29.3,AA,0\n", 2,
-                    "obs2samson: input conversion error in in.txt, line 10\n"}),
+                    "obs2samson: input conversion error in in.txt, line 10: --skip-damaged skips such records\n"}),
     [](const testing::TestParamInfo<GarbageCase>& case_info) { return std::string(case_info.param.name); });
 
 TEST(Garbage, RandomControlFileIsAFailedRead) {

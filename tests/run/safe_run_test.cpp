@@ -347,7 +347,7 @@ SafeRunCase impossible_comma(const char* name, const std::string& date, const st
           with({{"FILELIST.INP", control("out1.sam", "out2.sam", list, "12345 -6 N 35 05 W 097 30 0366", "newcsv")},
                 {"in.txt", comma_heading + comma_line(date, time)}},
                earlier_run),
-          2, "obs2samson: input conversion error in in.txt, line 7: " + reason + "\n",
+          2, "obs2samson: input conversion error in in.txt, line 7: " + reason + "; --skip-damaged skips such records\n",
           with(emptied, {{"ERRORFIL.ERR", ""},
                          {"HOURMILL.RPT", "  Processing station: GROTON-NE; year           7 ; month:            4\r\n"}})};
 }
