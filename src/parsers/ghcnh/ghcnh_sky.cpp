@@ -73,12 +73,12 @@ struct LayerSky {
   bool ceiling_layer = false;  // a broken, overcast or obscured layer, with its height or not
 };
 
-LayerSky read_layers(const GhcnhLayers& layers, GhcnhValues& values) {
+LayerSky read_layers(const GhcnhLayers& layers, GhcnhOktas oktas, GhcnhValues& values) {
   LayerSky sky;
   for (std::size_t k = 0; k < layers.count; ++k) {
     const std::optional<std::string_view> text = values.accepted_text(layers.layer[k].cover);
     if (!text) continue;
-    const GhcnhLayerCover cover = ghcnh_layer_cover(*text);
+    const GhcnhLayerCover cover = ghcnh_layer_cover(*text, oktas);
     if (!cover.readable) {
       values.fault("a sky cover layer", *text);
       return sky;
@@ -108,33 +108,40 @@ std::string_view part(std::string_view text, std::size_t index) {
 
 }  // namespace
 
-GhcnhLayerCover ghcnh_layer_cover(std::string_view text) {
+GhcnhLayerCover ghcnh_layer_cover(std::string_view text, GhcnhOktas oktas) {
   GhcnhLayerCover cover;
   const std::size_t colon = text.find(':');
-  const std::string_view code = text.substr(0, colon);
-  if (colon != std::string_view::npos) {
-    const std::string_view oktas_text = text.substr(colon + 1, text.find(';', colon) - colon - 1);
-    int oktas = 0;
-    if (!oktas_text.empty()) {
-      if (!read_plain_integer(oktas_text, oktas) || oktas < 0 || oktas > partly_obscured_oktas) return cover;
-      cover.readable = true;
-      if (oktas == partly_obscured_oktas) return cover;
-      cover.tenths = okta_tenths[static_cast<std::size_t>(oktas)];
-      cover.ceiling = oktas >= broken_oktas_from;
-      return cover;
-    }
+  const std::size_t semicolon = text.find(';');
+  const std::string_view code = text.substr(0, std::min(colon, semicolon));
+  std::string_view oktas_text;
+  if (oktas == GhcnhOktas::after_colon && colon != std::string_view::npos) {
+    oktas_text = text.substr(colon + 1, semicolon == std::string_view::npos ? semicolon : semicolon - colon - 1);
+  } else if (oktas == GhcnhOktas::after_semicolon && semicolon != std::string_view::npos) {
+    oktas_text = text.substr(semicolon + 1);
+  }
+  if (!oktas_text.empty()) {
+    int value = 0;
+    if (!read_plain_integer(oktas_text, value) || value < 0 || value > partly_obscured_oktas) return cover;
+    cover.readable = true;
+    if (value == partly_obscured_oktas) return cover;
+    cover.tenths = okta_tenths[static_cast<std::size_t>(value)];
+    cover.ceiling = value >= broken_oktas_from;
+    return cover;
   }
   for (const CodeTenths& entry : code_tenths) {
     if (code == entry.code) return {entry.tenths, entry.ceiling, true};
   }
+  cover.readable = code == "X";  // partial obscuration: no cover
   return cover;
 }
 
 GhcnhSky read_ghcnh_sky(const GhcnhRow& row, GhcnhValues& values) {
   GhcnhSky sky;
-  LayerSky layers = read_layers(row.columns.summation, values);
+  const GhcnhOktas summation_oktas =
+      row.columns.version == GhcnhVersion::v1_0_1 ? GhcnhOktas::after_colon : GhcnhOktas::after_semicolon;
+  LayerSky layers = read_layers(row.columns.summation, summation_oktas, values);
   const bool from_summation = layers.given;
-  if (!from_summation) layers = read_layers(row.columns.layers, values);
+  if (!from_summation) layers = read_layers(row.columns.layers, GhcnhOktas::after_colon, values);
   if (!values.ok()) return sky;
 
   std::optional<int> total;

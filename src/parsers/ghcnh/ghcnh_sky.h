@@ -19,15 +19,21 @@ struct GhcnhSky {
 
 GhcnhSky read_ghcnh_sky(const GhcnhRow& row, GhcnhValues& values);
 
-// The tenths of a layer's cover text ("BKN:07", "OVC:08;", "CLR:00;"): by its
-// oktas where it gives them (the okta table), else by its code (FEW 2, SCT 4,
-// BKN 7, OVC 10, VV 10, CLR 0). none for a partial obscuration or a text of
-// neither; `ceiling` tells whether the layer makes a ceiling.
+// How a layer's cover text gives its oktas: after the colon ("BKN:07", the
+// discrete layers of 1.1.0 and every layer of 1.0.1), or after the semicolon
+// (the summation layers of 1.1.0: "BKN:07;07", the number after the colon a
+// code of its category, the oktas only where the station reported them).
+enum class GhcnhOktas { after_colon, after_semicolon };
+
+// The tenths of a layer's cover text: by its oktas where it gives them (the
+// okta table), else by its code (FEW 2, SCT 4, BKN 7, OVC 10, VV 10, CLR 0).
+// none for a partial obscuration; `ceiling` tells whether the layer makes a
+// ceiling; not `readable` for a text of neither.
 struct GhcnhLayerCover {
   int tenths = sky_cover_missing;
   bool ceiling = false;
   bool readable = false;
 };
-GhcnhLayerCover ghcnh_layer_cover(std::string_view text);
+GhcnhLayerCover ghcnh_layer_cover(std::string_view text, GhcnhOktas oktas);
 
 }  // namespace obs
