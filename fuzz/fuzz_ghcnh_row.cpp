@@ -1,60 +1,7 @@
-// Fuzz target: a GHCNh file through the GHCNh reader of the registry: the
-// first line as its header, every further line a row, with either pressure
-// keyword (from the first byte).
-#include <fuzzer/FuzzedDataProvider.h>
-
-#include <cmath>
-#include <cstdint>
-#include <string>
-
-#include "formats/input_formats.h"
-#include "parsers/input_reader.h"
-
-namespace {
-
-bool digits_only(std::string_view text) {
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
-}  // namespace
+// Fuzz target: a GHCNh file through the registry's GHCNh reader: the first
+// line its header, every further line a row (reader_fuzzing.h).
+#include "reader_fuzzing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  FuzzedDataProvider data(bytes, size);
-  obs::ReaderOptions options;
-  options.sea_level = data.ConsumeBool();
-  const std::string text = data.ConsumeRemainingBytesAsString();
-  auto reader = obs::format_entry(obs::InputFormat::ghcnh).make_reader(options);
-  obs::RecordSource input = obs::RecordSource::from_text("in.psv", text);
-  obs::ReaderMessages messages;
-  obs::InputFileNotes notes;
-  obs::ReadContext context{obs::format_hints(), messages, notes, input};
-  try {
-    if (reader->read_heading(input, context)) return 0;
-    std::string_view record;
-    while (input.next(record)) {
-      obs::RecordVerdict verdict = reader->take(record, context);
-      if (verdict.kind == obs::RecordVerdict::Kind::timed) {
-        if (verdict.time.size() != 12 || !digits_only(verdict.time)) __builtin_trap();
-        const std::string time(verdict.time);
-        verdict = reader->read_at(time, context);
-        if (verdict.kind == obs::RecordVerdict::Kind::keep && verdict.time != time) __builtin_trap();
-      }
-      if (verdict.kind == obs::RecordVerdict::Kind::fail && verdict.fault.detail.empty()) __builtin_trap();
-      if (verdict.kind != obs::RecordVerdict::Kind::keep) continue;
-      const obs::Observation& kept = reader->observation();
-      if (!obs::readable_ceiling_text(kept.ceiling_text)) __builtin_trap();
-      if (kept.sky_cover != 99 && (kept.sky_cover < 0 || kept.sky_cover > 10)) __builtin_trap();
-      if (kept.wind_direction < 0 || kept.wind_direction > 999) __builtin_trap();
-      for (float value : {kept.dry_bulb, kept.dew_point, kept.wind_speed, kept.pressure, kept.precipitation}) {
-        if (!std::isfinite(value)) __builtin_trap();
-      }
-    }
-  } catch (const obs::ReadFailure&) {
-    // a line beyond the longest the source holds
-  }
-  (void)reader->findings();
-  return 0;
+  return fuzzing::read_whole_file(obs::InputFormat::ghcnh, bytes, size);
 }

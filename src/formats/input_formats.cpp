@@ -7,6 +7,8 @@
 #include "parsers/ghcnh/ghcnh_columns.h"
 #include "parsers/ghcnh/ghcnh_reader.h"
 #include "parsers/isd/isd_reader.h"
+#include "parsers/isd_csv/isd_csv_columns.h"
+#include "parsers/isd_csv/isd_csv_reader.h"
 #include "parsers/isd/isd_record.h"
 #include "parsers/lcd/lcd_keywords.h"
 #include "parsers/lcd/lcd_reader.h"
@@ -41,6 +43,8 @@ bool shows_lcd(std::string_view first_line) {
 bool shows_qclcd(std::string_view first_line) { return first_line.starts_with(qclcd_heading_start); }
 
 bool shows_ghcnh(std::string_view first_line) { return looks_like_ghcnh_header(first_line); }
+
+bool shows_isd_csv(std::string_view first_line) { return looks_like_isd_csv_header(first_line); }
 
 bool shows_nothing(std::string_view) { return false; }
 
@@ -172,6 +176,15 @@ const std::vector<FormatEntry>& input_formats() {
        "its first line is a GHCNh header: use the format keyword ghcnhp",
        lcd_cause,
        make_ghcnh_reader,
+       true},  // the reports of an hour merged
+      {InputFormat::isd_csv,
+       {{"isdcsv", true, {InputFormat::isd_csv, true}}},  // UTC
+       "ISD records as global-hourly CSV (hours in UTC)",
+       1,
+       shows_isd_csv,
+       "its first line names the columns of global-hourly CSV: use the format keyword isdcsv",
+       lcd_cause,
+       make_isd_csv_reader,
        true},  // the reports of an hour merged
   };
   return table;

@@ -3,6 +3,6 @@
 
 namespace obs {
 
-enum class InputFormat { comma, abbreviated, lcd, isd, ghcnh };
+enum class InputFormat { comma, abbreviated, lcd, isd, ghcnh, isd_csv };
 
 }  // namespace obs

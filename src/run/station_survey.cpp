@@ -409,6 +409,67 @@ bool is_qclcd_line(std::string_view line) {
          trim_blanks(fields[1]).size() == 8 && all_digits(trim_blanks(fields[1]));
 }
 
+// The formats whose readers state their station: the survey runs the reader
+// over the file's records and keeps what it states and the times it gives.
+struct ReadSurveyed {
+  InputFormat format;
+  SurveyedFormat surveyed;
+};
+constexpr std::array<ReadSurveyed, 2> read_surveyed = {{{InputFormat::ghcnh, SurveyedFormat::ghcnh},
+                                                         {InputFormat::isd_csv, SurveyedFormat::isd_csv}}};
+constexpr std::string_view ghcnh_wban_network = "USW";  // a GHCN identifier ending in the WBAN number
+constexpr std::size_t usaf_length = 6;
+constexpr std::size_t wban_length = 5;
+
+void take_station(FileSurvey& survey, const StationReport& station) {
+  survey.station_id = station.identity;
+  survey.station_name = station.name;
+  const std::string& id = station.identity;
+  if (id.size() > wban_length && all_digits(std::string_view(id).substr(id.size() - wban_length)) &&
+      (id.starts_with(ghcnh_wban_network) || (id.size() == usaf_length + wban_length && all_digits(id)))) {
+    survey.wban = id.substr(id.size() - wban_length);
+  }
+  if (id.size() == usaf_length + wban_length && all_digits(id)) survey.usaf = id.substr(0, usaf_length);
+}
+
+std::string position_key(const StationReport& station) {
+  const auto text = [](const std::optional<float>& value) { return value ? std::to_string(*value) : std::string(); };
+  return text(station.latitude) + "," + text(station.longitude) + "," + text(station.elevation);
+}
+
+void survey_with_reader(const std::string& path, InputFormat format, Reading& reading) {
+  RecordSource input = RecordSource::open_file(path);
+  const std::unique_ptr<InputReader> reader = format_entry(format).make_reader(ReaderOptions{});
+  ReaderMessages messages;
+  InputFileNotes notes;
+  ReadContext context{format_hints(), messages, notes, input};
+  reading.survey.utc = true;
+  if (reader->read_heading(input, context)) return;
+  PositionCount positions;  // of the rows kept: the one most of them give
+  std::string_view record;
+  long records = 1;
+  while ((reading.depth.records == 0 || records++ < reading.depth.records) && input.next(record)) {
+    const RecordVerdict verdict = reader->take(record, context);
+    if (verdict.kind != RecordVerdict::Kind::timed) {
+      if (verdict.kind == RecordVerdict::Kind::skip) continue;
+      break;  // a failed read: the run tells it
+    }
+    const std::string time(verdict.time);
+    reading.timed(time, verdict.report == ReportKind::routine);
+    if (reader->read_at(time, context).kind != RecordVerdict::Kind::keep) break;
+    const StationReport station = reader->station();
+    if (reading.survey.station_id.empty()) take_station(reading.survey, station);
+    positions.add(position_key(station));
+  }
+  if (const std::optional<std::string> key = positions.most_given()) {
+    const std::size_t first = key->find(',');
+    const std::size_t second = key->find(',', first + 1);
+    set_position(reading.survey, std::string_view(*key).substr(0, first),
+                 std::string_view(*key).substr(first + 1, second - first - 1),
+                 std::string_view(*key).substr(second + 1), 1.0f, 1.0f);
+  }
+}
+
 }  // namespace
 
 std::string_view keyword_of(SurveyedFormat format) {
@@ -419,6 +480,8 @@ std::string_view keyword_of(SurveyedFormat format) {
     case SurveyedFormat::qclcd_newer: return keyword_for({InputFormat::comma});
     case SurveyedFormat::qclcd_older: return keyword_for({InputFormat::comma, false, NameSet::older});
     case SurveyedFormat::abbreviated: return keyword_for({InputFormat::abbreviated, true});
+    case SurveyedFormat::ghcnh: return keyword_for({InputFormat::ghcnh, true});
+    case SurveyedFormat::isd_csv: return keyword_for({InputFormat::isd_csv, true});
     case SurveyedFormat::unknown: break;
   }
   return "";
@@ -432,6 +495,8 @@ std::string_view description_of(SurveyedFormat format) {
     case SurveyedFormat::qclcd_newer:
     case SurveyedFormat::qclcd_older: return "a QCLCD file";
     case SurveyedFormat::abbreviated: return "abbreviated DATSAV3 records";
+    case SurveyedFormat::ghcnh: return "GHCNh rows";
+    case SurveyedFormat::isd_csv: return "ISD records as global-hourly CSV";
     case SurveyedFormat::unknown: break;
   }
   return "a file of no known format";
@@ -469,6 +534,13 @@ FileSurvey survey_input_file(const std::string& name, const std::string& path, c
   if (!reading.next(first)) return survey;
   if (first.starts_with(byte_order_mark)) first.remove_prefix(byte_order_mark.size());
   const std::string first_line(first);  // the source's view ends at the next record
+  for (const ReadSurveyed& entry : read_surveyed) {
+    if (format_entry(entry.format).shows_format(first_line)) {
+      survey.format = entry.surveyed;
+      survey_with_reader(path, entry.format, reading);
+      return survey;
+    }
+  }
   if (looks_like_isd_record(first_line)) {
     survey.format = SurveyedFormat::isd;
     survey_isd(reading, first_line);

@@ -12,7 +12,9 @@
 
 namespace obs {
 
-enum class SurveyedFormat { unknown, isd, lcd_standard, lcd_metric, qclcd_newer, qclcd_older, abbreviated };
+enum class SurveyedFormat {
+  unknown, isd, lcd_standard, lcd_metric, qclcd_newer, qclcd_older, abbreviated, ghcnh, isd_csv,
+};
 
 // The format keyword of a format, from the registry of formats; empty for unknown.
 std::string_view keyword_of(SurveyedFormat format);

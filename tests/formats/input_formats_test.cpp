@@ -110,7 +110,8 @@ TEST(FormatHelp, OneLineAFormatWithItsKeywords) {
             "  abbrds, ish...          abbreviated DATSAV3 records; ish...: hours in UTC\n"
             "  lcdstd, lcdmet          LCD files in standard or metric units\n"
             "  td3505                  ISD archive records (hours in UTC)\n"
-            "  ghcnhp, ghcnh...        GHCNh hourly files, pipe-separated (hours in UTC)\n");
+            "  ghcnhp, ghcnh...        GHCNh hourly files, pipe-separated (hours in UTC)\n"
+            "  isdcsv                  ISD records as global-hourly CSV (hours in UTC)\n");
 }
 
 TEST(FormatRegistry, EveryFormatHasOneRowAndAReader) {

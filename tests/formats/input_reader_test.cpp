@@ -108,6 +108,12 @@ std::string ghcnh_row(const std::string& date, const std::string& type, const st
   return "USW00012921|SAN ANTONIO|" + date + "|29.5442|-98.4839|243.5|" + temperature + "|5|" + type + "|343\n";
 }
 
+const std::string isd_csv_header = "\"STATION\",\"DATE\",\"REPORT_TYPE\",\"WND\",\"CIG\",\"TMP\",\"DEW\",\"SLP\"\n";
+std::string isd_csv_row(const std::string& date, const std::string& type, const std::string& wind = "250,5,N,0015,5") {
+  return "\"72530094846\",\"" + date + "\",\"" + type + "\",\"" + wind +
+         "\",\"00579,5,M,N\",\"-0111,5\",\"-0144,5\",\"10273,5\"\n";
+}
+
 class ReaderVerdicts : public testing::TestWithParam<ReaderCase> {};
 
 TEST_P(ReaderVerdicts, OneVerdictARecord) {
@@ -160,7 +166,14 @@ INSTANTIATE_TEST_SUITE_P(
                        ghcnh_row("2025-01-01T23:59:00", "SOD") + "\n" + ghcnh_header +
                        ghcnh_row("2025-01-02T00:51:00", "FM15", "abc"),
                    {routine, special, skipped(SkipReason::summary), skipped(SkipReason::blank),
-                    skipped(SkipReason::column_names), failed(ReadErrorKind::conversion_error)}}),
+                    skipped(SkipReason::column_names), failed(ReadErrorKind::conversion_error)}},
+        ReaderCase{"isd_csv",
+                   InputFormat::isd_csv,
+                   isd_csv_header + isd_csv_row("2014-01-01T00:51:00", "FM-15") +
+                       isd_csv_row("2014-01-01T01:10:00", "FM-16") + isd_csv_row("2014-01-01T23:59:00", "SOD  ") +
+                       "\n" + isd_csv_row("2014-01-02T00:51:00", "FM-15", "25X,5,N,0015,5"),
+                   {routine, special, skipped(SkipReason::summary), skipped(SkipReason::blank),
+                    failed(ReadErrorKind::conversion_error)}}),
     [](const testing::TestParamInfo<ReaderCase>& param) { return std::string(param.param.name); });
 
 TEST(InputReader, TheMinuteRulesAreAskedAboutEachReportAndMayDropIt) {

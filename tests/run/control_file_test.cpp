@@ -47,7 +47,7 @@ TEST(FormatKeyword, SelectsTheInputSwitches) {
 
 TEST(FormatKeyword, TheListOfKnownKeywordsComesFromTheTable) {
   const std::vector<std::string> known = known_format_keywords();
-  EXPECT_EQ(known, (std::vector<std::string>{"newcsv", "oldcsv", "abbrds", "lcdstd", "lcdmet", "td3505", "ghcnhp", "csv...", "ish...", "ghcnh..."}));
+  EXPECT_EQ(known, (std::vector<std::string>{"newcsv", "oldcsv", "abbrds", "lcdstd", "lcdmet", "td3505", "ghcnhp", "isdcsv", "csv...", "ish...", "ghcnh..."}));
   for (std::string keyword : known) {
     if (keyword.size() > 3 && keyword.substr(keyword.size() - 3) == "...") keyword.resize(keyword.size() - 3);
     std::string upper = keyword;

@@ -244,8 +244,8 @@ TEST_F(ConvertStations, WarnedRunIsItsOwnOutcomeAndEachFolderKeepsItsLog) {
             "Stopped (exit status 1; first lines of ERRORFIL.ERR):\n"
             "  c\n"
             "        Unrecognised format keyword: abbr  \n"
-            "        Known format keywords: newcsv oldcsv abbrds lcdstd lcdmet td3505 ghcnhp csv...\n"
-            "        ish... ghcnh... (also upper case)\n"
+            "        Known format keywords: newcsv oldcsv abbrds lcdstd lcdmet td3505 ghcnhp isdcsv\n"
+            "        csv... ish... ghcnh... (also upper case)\n"
             "        Did you mean abbrds?\n");
   EXPECT_EQ(run.err, "");
 

@@ -1,8 +1,9 @@
-// obs2samson --init on the real files of four stations and on small files
+// obs2samson --init on the real files of six stations and on small files
 // that show each refusal: FILELIST.INP as written byte for byte, what the
 // console says, and the conversion that follows it, silent and complete.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -103,6 +104,44 @@ TEST(Init, LincolnLcdFileGivesItsTimeZoneNameAndState) {
                           "LINCOLN AIRPORT", "NE", "lincoln.csv"}));
   EXPECT_NE(init.out.find("  time zone -6: the METAR times in REM against DATE in lincoln.csv"), std::string::npos)
       << init.out;
+  const RunResult run = run_program(dir.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+}
+
+// GHCNh rows: the WBAN number at the end of USW00012921, the position of the rows
+// (29.5442 is 29 32.65, -98.4839 is 98 29.03), Station_name as the city; the
+// METARs at minute 51. UTC: the time zone is asked for, as for ISD records.
+TEST(Init, SanAntonioGhcnhFileGivesItsStationFromItsRows) {
+  OBS_REQUIRE_REAL_DATA(san_antonio, "ghcnh/GHCNh_USW00012921_2025-head.psv");
+  TempDir dir;
+  const RunResult without_tz = init_on_copy(dir, san_antonio, "GHCNh_USW00012921_2025.psv", "");
+  EXPECT_EQ(without_tz.status, 2);
+  EXPECT_EQ(without_tz.err, "obs2samson: give --tz: GHCNh_USW00012921_2025.psv holds GHCNh rows, in UTC and without a "
+                            "time zone\n");
+  const RunResult init = run_program(dir.path(), "", "--init --tz -6 GHCNh_USW00012921_2025.psv");
+  EXPECT_EQ(init.status, 0);
+  EXPECT_EQ(read_file(dir / "FILELIST.INP"),
+            control_text({"12921-2025-unfilled.sam 12921-2025-filled.sam 12921 -6 N 29 33 W 098 29 0244 ghcnhp stnprs 51",
+                          "SAN ANTONIO INTL AP", "XX", "GHCNh_USW00012921_2025.psv"}));
+  const RunResult run = run_program(dir.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+}
+
+// Global-hourly CSV: the control record of the same records in ISD form, its keyword isdcsv.
+TEST(Init, GlobalHourlyCsvGivesTheControlRecordOfItsIsdRecords) {
+  OBS_REQUIRE_REAL_DATA(ohare, "isd/725300-94846-2014.gz");
+  TempDir dir;
+  const std::string command = "gzip -dc '" + ohare.string() + "' | awk -f '" +
+                              (fs::path(OBS_FIXTURE_DIR).parent_path() / "pair" / "isd_to_global_hourly.awk").string() +
+                              "' > '" + (dir / "725300-94846-2014.csv").string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const RunResult init = run_program(dir.path(), "", "--init --tz -6 725300-94846-2014.csv");
+  EXPECT_EQ(init.status, 0) << init.err;
+  EXPECT_EQ(read_file(dir / "FILELIST.INP"),
+            control_text({"94846-2014-unfilled.sam 94846-2014-filled.sam 94846 -6 N 42 00 W 087 56 0205 isdcsv stnprs 51",
+                          "94846", "XX", "725300-94846-2014.csv"}));
   const RunResult run = run_program(dir.path());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");

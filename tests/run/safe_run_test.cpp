@@ -259,8 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 const std::string unknown_keyword_message =
     "  Unrecognised format keyword: abbr  \r\n"
-    "  Known format keywords: newcsv oldcsv abbrds lcdstd lcdmet td3505 ghcnhp csv...\r\n"
-    "  ish... ghcnh... (also upper case)\r\n"
+    "  Known format keywords: newcsv oldcsv abbrds lcdstd lcdmet td3505 ghcnhp isdcsv\r\n"
+    "  csv... ish... ghcnh... (also upper case)\r\n"
     "  Did you mean abbrds?\r\n";
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,17 +12,10 @@
 #include "derived/missing_values.h"
 #include "parsers/ghcnh/ghcnh_reader.h"
 #include "parsers/input_reader.h"
+#include "reader_run.h"
 
 namespace obs {
 namespace {
-
-// No other format is shown: the registry's hints are tested with the registry.
-class NoHints final : public FormatHints {
- public:
-  std::optional<InputFormat> other_format_of(std::string_view, InputFormat) const override { return std::nullopt; }
-  std::string keyword_hint(std::optional<InputFormat>) const override { return ""; }
-  void write_keyword_hint(std::optional<InputFormat>, const MessageSinks&) const override {}
-};
 
 std::vector<std::string> lines_of(const std::string& file) {
   std::ifstream in(std::string(OBS_PROJECT_DATA_DIR) + "/ghcnh/" + file, std::ios::binary);
@@ -31,37 +24,15 @@ std::vector<std::string> lines_of(const std::string& file) {
   return lines;
 }
 
-// A file of a header and rows read by the registry's GHCNh reader.
-struct GhcnhRun {
+// A file of a header and rows read by the GHCNh reader.
+struct GhcnhRun : test::ReaderRun {
   explicit GhcnhRun(const std::string& text, bool sea_level = false)
-      : reader(make_ghcnh_reader(options(sea_level))),
-        input(RecordSource::from_text("in.psv", text)) {
-    heading_fault = reader->read_heading(input, context);
-  }
+      : ReaderRun(make_ghcnh_reader(options(sea_level)), "in.psv", text) {}
   static ReaderOptions options(bool sea_level) {
     ReaderOptions o;
     o.sea_level = sea_level;
     return o;
   }
-  // The verdict on the next record; a timed report's that of its rest, read at its own time.
-  RecordVerdict next() {
-    std::string_view record;
-    if (!input.next(record)) ADD_FAILURE() << "no record left";
-    const RecordVerdict verdict = reader->take(record, context);
-    if (verdict.kind != RecordVerdict::Kind::timed) return verdict;
-    asked = std::string(verdict.time);
-    RecordVerdict rest = reader->read_at(asked, context);
-    rest.report = verdict.report;
-    return rest;
-  }
-  std::unique_ptr<InputReader> reader;
-  std::string asked;  // the time of the last timed verdict
-  NoHints hints;
-  RecordSource input;
-  ReaderMessages messages;
-  InputFileNotes notes;
-  ReadContext context{hints, messages, notes, input};
-  std::optional<ReadFault> heading_fault;
 };
 
 // Back to the units of the file, by the textbook factors, for comparisons within a tenth.

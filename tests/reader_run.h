@@ -1,0 +1,51 @@
+// One file read by a reader alone, as the input scan reads it, for the tests
+// of a format's folder: the heading, then each record's verdict, a timed
+// record's rest read at its own time (the minute rules keep every report).
+// No other format is shown: the registry's hints are tested with the registry.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "parsers/input_reader.h"
+
+namespace obs::test {
+
+class NoHints final : public FormatHints {
+ public:
+  std::optional<InputFormat> other_format_of(std::string_view, InputFormat) const override { return std::nullopt; }
+  std::string keyword_hint(std::optional<InputFormat>) const override { return ""; }
+  void write_keyword_hint(std::optional<InputFormat>, const MessageSinks&) const override {}
+};
+
+struct ReaderRun {
+  ReaderRun(std::unique_ptr<InputReader> made, const std::string& name, const std::string& text)
+      : reader(std::move(made)), input(RecordSource::from_text(name, text)) {
+    heading_fault = reader->read_heading(input, context);
+  }
+  // The verdict on the next record; a timed report's that of its rest, with its kind.
+  RecordVerdict next() {
+    std::string_view record;
+    if (!input.next(record)) ADD_FAILURE() << "no record left";
+    const RecordVerdict verdict = reader->take(record, context);
+    if (verdict.kind != RecordVerdict::Kind::timed) return verdict;
+    asked = std::string(verdict.time);
+    RecordVerdict rest = reader->read_at(asked, context);
+    rest.report = verdict.report;
+    return rest;
+  }
+
+  std::unique_ptr<InputReader> reader;
+  std::string asked;  // the time of the last timed verdict
+  NoHints hints;
+  RecordSource input;
+  ReaderMessages messages;
+  InputFileNotes notes;
+  ReadContext context{hints, messages, notes, input};
+  std::optional<ReadFault> heading_fault;
+};
+
+}  // namespace obs::test
