@@ -417,8 +417,8 @@ TEST(ByteOrderMark, ControlFileWithOneRunsAsWithout) {
   EXPECT_TRUE(marked.count("out1.sam"));
 }
 
-// An output reached through a symbolic link to an input is that input.
-TEST(OutputsThatClash, SymbolicLinkToAnInputIsRefused) {
+// An output reached through a symbolic or a hard link to an input is that input.
+TEST(OutputsThatClash, LinksToAnInputAreRefused) {
   TempDir dir;
   write_file(dir / "in.txt", abbreviated_input);
   write_file(dir / "FILELIST.INP", control("out1.sam", "link.sam", list));
@@ -429,6 +429,18 @@ TEST(OutputsThatClash, SymbolicLinkToAnInputIsRefused) {
             "obs2samson: the filled output file link.sam is the same file as the input file in.txt (FILELIST.INP, "
             "line 4)\n");
   EXPECT_EQ(read_file(dir / "in.txt"), abbreviated_input);
+
+  // A hard link is the same file under another name; a copy of it is not.
+  fs::remove(dir / "link.sam");
+  fs::create_hard_link(dir / "in.txt", dir / "link.sam");
+  const RunResult hard = run_program(dir.path());
+  EXPECT_EQ(hard.status, 2);
+  EXPECT_EQ(hard.err, result.err);
+  fs::remove(dir / "link.sam");
+  fs::copy_file(dir / "in.txt", dir / "link.sam");
+  EXPECT_EQ(run_program(dir.path()).status, 0);
+  fs::remove(dir / "link.sam");
+  for (const char* name : {"out1.sam", "out1.msg", "HOURMILL.TMP", "HOURMILL.RPT", "ERRORFIL.ERR"}) fs::remove(dir / name);
 
   // A link that points nowhere yet names the file it would create.
   fs::remove(dir / "link.sam");
