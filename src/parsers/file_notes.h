@@ -22,6 +22,7 @@ struct InputFileNotes {
   long short_lines = 0;            // shorter than shortest_line, skipped
   long blank_lines = 0;            // LCD and ISD input: empty or blank records, skipped
   long summaries = 0;              // LCD and ISD input: daily and monthly summaries, skipped
+  long hours_pressure_from_altimeter = 0;  // hours whose station pressure was computed from the altimeter setting
   std::optional<InputFormat> other_format;  // the first line's, when the keyword reads another
 
   // Abbreviated, LCD and ISD input: reports the minute rules dropped for

@@ -29,6 +29,10 @@ struct ReaderOptions {
   NameSet name_set = NameSet::newer;
   LcdUnits lcd_units = LcdUnits::standard;
   int minute_cutoff = 0;             // 0 or 40 to 59
+  // "stnprs": the control record's elevation, metres, at which a report that
+  // gives an altimeter setting but no station pressure gives the station
+  // pressure of that setting (derived/altimeter.h); none under other keywords.
+  std::optional<float> altimeter_elevation;
 };
 
 // Records a reader wants written, held until the input scan hands them on.

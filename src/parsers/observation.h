@@ -24,6 +24,7 @@ struct Observation {
   int wind_direction = 0;            // degrees; 999 missing
   float wind_speed = 0.0f;           // knots; 999.0 missing
   float pressure = 0.0f;             // inches of mercury; 9999.0 missing
+  bool pressure_from_altimeter = false;  // the station pressure computed from the altimeter setting
   float precipitation = 0.0f;        // as read
   int relative_humidity = 0;         // percent; 999 missing
 
@@ -52,6 +53,7 @@ struct LineElements {
   float pressure = observed_pressure_missing;
   float precipitation = 0.0f;
   int opaque_sky_cover = sky_cover_missing;
+  bool pressure_from_altimeter = false;
 };
 
 // The date and time of a timestamp of twelve digits, YYYYMMDDHHMM, into the
@@ -76,6 +78,7 @@ inline void set_elements(Observation& obs, const LineElements& e) {
   obs.wind_direction = e.wind_direction;
   obs.wind_speed = e.wind_speed;
   obs.pressure = e.pressure;
+  obs.pressure_from_altimeter = e.pressure_from_altimeter;
   obs.precipitation = e.precipitation;
   obs.opaque_sky_cover = e.opaque_sky_cover;
 }

@@ -32,6 +32,7 @@ void HourReports::start_hour(const Observation& report, int hour_index) {
   merged_.dew_point = observed_temperature_missing;
   merged_.relative_humidity = humidity_missing;
   merged_.pressure = observed_pressure_missing;
+  merged_.pressure_from_altimeter = false;
   merged_.sky_cover = sky_cover_missing;
   merged_.opaque_sky_cover = sky_cover_missing;
   merged_.precipitation = observed_precipitation_missing;
@@ -60,6 +61,7 @@ void HourReports::take(const Observation& report, int hour_index, const ReportRa
   }
   if (gives(pressure, report.pressure < observed_pressure_missing_from, preference)) {
     merged_.pressure = report.pressure;
+    merged_.pressure_from_altimeter = report.pressure_from_altimeter;
   }
   if (gives(ceiling, !same_characters(report.ceiling_text, observed_ceiling_missing), preference)) {
     ceiling_text_.fill(' ');

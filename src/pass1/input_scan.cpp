@@ -200,6 +200,7 @@ void hand_over(const Observation& observation, HourSequencer& sequencer, const R
                InputFileNotes& notes) {
   if (notes.observations++ == 0)
     notes.first_hour = hour_index(observation.year, observation.month, observation.day, observation.hour);
+  if (observation.pressure_from_altimeter) ++notes.hours_pressure_from_altimeter;
   place_observation(sequencer, observation, input);
 }
 
@@ -302,8 +303,11 @@ void scan_records(RecordSource& input, InputReader& reader, ReadContext& context
 }  // namespace
 
 std::unique_ptr<InputReader> make_input_reader(const RunSettings& settings) {
+  const std::optional<float> altimeter_elevation =
+      settings.station_from_altimeter ? std::optional<float>(static_cast<float>(settings.station.elevation))
+                                      : std::nullopt;
   const ReaderOptions options{settings.sea_level_switch, settings.keep_comma_pressure, settings.name_set,
-                              settings.lcd_units, settings.minute_cutoff};
+                              settings.lcd_units, settings.minute_cutoff, altimeter_elevation};
   // A run whose keyword names no format stops before it scans (run/run.cpp).
   return format_entry(settings.input_format.value_or(input_formats().front().format)).make_reader(options);
 }

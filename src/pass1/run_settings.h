@@ -31,6 +31,7 @@ struct RunSettings {
   bool keep_comma_pressure = false;   // comma-delimited files keep their pressure
   // --skip-damaged: a record that cannot be read is skipped and counted.
   bool skip_damaged = false;
+  bool station_from_altimeter = false;  // "stnprs": a station pressure from the altimeter setting where none is given
 };
 
 }  // namespace obs

@@ -89,6 +89,7 @@ PressureSwitches evaluate_pressure_keyword(const std::string& keyword) {
   const bool sea_level_kept = k == "slpprs" || k == "SLPPRS";
   switches.sea_level = k == "subslp" || k == "SUBSLP" || sea_level_kept;
   switches.keep_comma_pressure = station_kept || sea_level_kept;
+  switches.station_from_altimeter = station_kept;
   return switches;
 }
 
@@ -121,6 +122,7 @@ RunSettings read_run_settings(RecordSource& control) {
   const PressureSwitches pressure = evaluate_pressure_keyword(s.pressure_keyword);
   s.sea_level_switch = pressure.sea_level;
   s.keep_comma_pressure = pressure.keep_comma_pressure;
+  s.station_from_altimeter = pressure.station_from_altimeter;
   s.minute_cutoff = normalise_minute_cutoff(s.minute_cutoff);
   return s;
 }

@@ -29,10 +29,13 @@ std::string control_value_name(int position);
 
 // Which pressure a pressure keyword chooses: "subslp" and "slpprs" the
 // sea-level pressure; "stnprs" and "slpprs" keep the pressure of
-// comma-delimited files, which every other keyword discards.
+// comma-delimited files, which every other keyword discards; "stnprs" also
+// computes the station pressure of a report that gives only the altimeter
+// setting (ISD, LCD and newer formats).
 struct PressureSwitches {
   bool sea_level = false;
   bool keep_comma_pressure = false;
+  bool station_from_altimeter = false;
 };
 PressureSwitches evaluate_pressure_keyword(const std::string& keyword);
 

@@ -301,15 +301,23 @@ std::string reports_text(long count, long reports) {
 // The station pressure, which AERMET reads, where most reports hold it; else
 // the sea-level pressure where more reports hold that; else the station
 // pressure, with a warning where no report holds either.
+// Of the station pressures counted, those a report with only the altimeter setting gives.
+std::string altimeter_text(const PressureCounts& counts) {
+  if (counts.from_altimeter == 0) return "";
+  return " (" + grouped_digits(counts.from_altimeter) +
+         " of them only the altimeter setting, of which the station pressure at the elevation is computed)";
+}
+
 void take_pressure(const std::vector<FileSurvey>& surveys, Draft& draft) {
   PressureCounts counts;
+  const float elevation = std::stof(draft.elevation.value);
   for (const FileSurvey& survey : surveys) {
-    counts += count_pressures(resolve_input_name(survey.name), draft.format.value);
+    counts += count_pressures(resolve_input_name(survey.name), draft.format.value, elevation);
   }
   const std::string station = std::string(station_pressure_keyword);
   if (2 * counts.station > counts.reports) {
     draft.pressure = {station, "the station pressure, which AERMET uses: " + reports_text(counts.station, counts.reports) +
-                                   " hold one"};
+                                   " hold one" + altimeter_text(counts)};
     return;
   }
   if (counts.sea_level > counts.station) {
@@ -321,7 +329,7 @@ void take_pressure(const std::vector<FileSurvey>& surveys, Draft& draft) {
   }
   if (counts.station > 0) {
     draft.pressure = {station, "the station pressure, which AERMET uses: " + reports_text(counts.station, counts.reports) +
-                                   " hold one, no more the sea-level pressure"};
+                                   " hold one" + altimeter_text(counts) + ", no more the sea-level pressure"};
     return;
   }
   draft.pressure = {station, "the station pressure, which AERMET uses, but no report of the files holds a pressure"};

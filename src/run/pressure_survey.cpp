@@ -13,10 +13,12 @@ namespace {
 struct Counted {
   long reports = 0;
   long with_pressure = 0;
+  long from_altimeter = 0;
 };
 
-Counted count_reports(const std::string& path, const KeywordChoice& choice, bool sea_level) {
-  const ReaderOptions options{sea_level, true, choice.name_set, choice.lcd_units, 0};
+Counted count_reports(const std::string& path, const KeywordChoice& choice, bool sea_level, float elevation_m) {
+  const ReaderOptions options{sea_level, true, choice.name_set, choice.lcd_units, 0,
+                              sea_level ? std::nullopt : std::optional<float>(elevation_m)};
   const std::unique_ptr<InputReader> reader = format_entry(choice.format).make_reader(options);
   RecordSource input = RecordSource::open_file(path);
   ReaderMessages held;
@@ -35,18 +37,19 @@ Counted count_reports(const std::string& path, const KeywordChoice& choice, bool
     if (verdict.kind != RecordVerdict::Kind::keep) continue;
     ++counted.reports;
     if (reader->observation().pressure < observed_pressure_missing_from) ++counted.with_pressure;
+    if (reader->observation().pressure_from_altimeter) ++counted.from_altimeter;
   }
   return counted;
 }
 
 }  // namespace
 
-PressureCounts count_pressures(const std::string& path, const std::string& keyword) {
+PressureCounts count_pressures(const std::string& path, const std::string& keyword, float elevation_m) {
   const std::optional<KeywordChoice> choice = evaluate_format_keyword(keyword);
   if (!choice) return {};
-  const Counted station = count_reports(path, *choice, false);
-  const Counted sea_level = count_reports(path, *choice, true);
-  return {station.reports, station.with_pressure, sea_level.with_pressure};
+  const Counted station = count_reports(path, *choice, false, elevation_m);
+  const Counted sea_level = count_reports(path, *choice, true, elevation_m);
+  return {station.reports, station.with_pressure, sea_level.with_pressure, station.from_altimeter};
 }
 
 }  // namespace obs

@@ -22,6 +22,7 @@
 #include "run/output_files.h"
 #include "run/run_lock.h"
 #include "run/run_plan.h"
+#include "run/run_report_counts.h"
 #include "run/station_checks.h"
 #include "run/station_survey.h"
 #include "samson/unfit_values.h"
@@ -96,6 +97,9 @@ void run_pass1(const RunPlan& plan, const Period& period, OpenedInputs& inputs, 
     run.warnings.input_files.push_back(scan_input_file(input, settings, run.scan, sequencer, messages));
   }
   sequencer.finish();
+  for (const std::string& line : run_report_count_lines(run.warnings.input_files)) {
+    FreeFormatWriter().text(line).write(files.run_report);
+  }
   FreeFormatWriter().text("Exit on Input Error or End of File").write(error_file);
   files.unfilled.close();
   files.intermediate.close();

@@ -78,15 +78,17 @@ TEST(PressureKeyword, SubslpAndSlpprsChooseSeaLevelStnprsAndSlpprsKeepCommaPress
     const char* keyword;
     bool sea_level;
     bool kept;
+    bool from_altimeter;  // only stnprs computes a station pressure from the altimeter setting
   };
-  const Case cases[] = {{"subslp", true, false}, {"SUBSLP", true, false}, {"stnprs", false, true},
-                        {"STNPRS", false, true}, {"slpprs", true, true},  {"SLPPRS", true, true},
-                        {"subs", false, false},  {"Subslp", false, false}, {"Stnprs", false, false},
-                        {"none", false, false},  {"      ", false, false}};
+  const Case cases[] = {{"subslp", true, false, false}, {"SUBSLP", true, false, false}, {"stnprs", false, true, true},
+                        {"STNPRS", false, true, true},  {"slpprs", true, true, false},  {"SLPPRS", true, true, false},
+                        {"subs", false, false, false},  {"Subslp", false, false, false}, {"Stnprs", false, false, false},
+                        {"none", false, false, false},  {"      ", false, false, false}};
   for (const Case& c : cases) {
     const PressureSwitches sw = evaluate_pressure_keyword(c.keyword);
     EXPECT_EQ(sw.sea_level, c.sea_level) << c.keyword;
     EXPECT_EQ(sw.keep_comma_pressure, c.kept) << c.keyword;
+    EXPECT_EQ(sw.station_from_altimeter, c.from_altimeter) << c.keyword;
   }
 }
 

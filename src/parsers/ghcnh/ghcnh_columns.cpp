@@ -30,7 +30,7 @@ constexpr std::array<std::array<std::string_view, 2>, static_cast<std::size_t>(G
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(GhcnhElement::count)> element_names = {
     "temperature", "dew_point_temperature", "station_level_pressure", "sea_level_pressure", "wind_direction",
-    "wind_speed",  "precipitation",         "sky_condition",          "ceiling_height",
+    "wind_speed",  "precipitation",         "sky_condition",          "ceiling_height",     "altimeter",
 };
 
 constexpr std::string_view measurement_suffix = "_Measurement_Code";

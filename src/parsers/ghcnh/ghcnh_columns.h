@@ -26,7 +26,7 @@ struct GhcnhElementColumns {
 // The elements the reader takes.
 enum class GhcnhElement : std::size_t {
   temperature, dew_point, station_pressure, sea_level_pressure, wind_direction, wind_speed, precipitation,
-  sky_condition, ceiling_height, count,
+  sky_condition, ceiling_height, altimeter, count,
 };
 
 // The station and time columns.

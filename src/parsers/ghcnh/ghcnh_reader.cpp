@@ -78,7 +78,7 @@ class GhcnhReader final : public InputReader {
   RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
     const GhcnhRow row{columns_, fields_};
     GhcnhRowNotes notes;
-    if (!read_ghcnh_elements(row, options_.sea_level, observation_, notes)) {
+    if (!read_ghcnh_elements(row, options_.sea_level, observation_, notes, options_.altimeter_elevation)) {
       return RecordVerdict::fail(ReadErrorKind::conversion_error, notes.fault);
     }
     set_timestamp_time(timestamp, observation_);

@@ -4,8 +4,10 @@
 #include "parsers/ghcnh/ghcnh_row.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 
+#include "derived/altimeter.h"
 #include "derived/missing_values.h"
 #include "parsers/ghcnh/ghcnh_sky.h"
 #include "parsers/ghcnh/ghcnh_values.h"
@@ -27,6 +29,7 @@ constexpr Range dew_point_range{-982, 368};
 constexpr Range speed_range{0, 900};            // metres per second
 constexpr Range station_pressure_range{4500, 10900};  // hectopascals
 constexpr Range sea_level_range{8600, 10900};
+constexpr Range altimeter_range{8635, 10904};   // hectopascals, as ISD's MA1
 constexpr Range precipitation_range{0, 9998};   // millimetres
 constexpr int lowest_direction = 1, highest_direction = 360;
 constexpr int calm_or_variable_direction = 999;  // 1.1.0: with the code C or V
@@ -69,6 +72,22 @@ float pressure(GhcnhValues& values, const GhcnhRow& row, GhcnhElement element, s
                const Range& range) {
   const std::optional<int> tenths = values.tenths(column_of(row, element), name, range.low, range.high);
   return tenths ? inches_from_tenths_hectopascals(*tenths) : observed_pressure_missing;
+}
+
+// The station pressure of the altimeter setting at `elevation_m`
+// (derived/altimeter.h), in tenths of hectopascals as station pressures are
+// given; missing when the row gives no setting.
+float pressure_from_altimeter(GhcnhValues& values, const GhcnhRow& row, float elevation_m) {
+  const std::optional<int> setting = values.tenths(column_of(row, GhcnhElement::altimeter), "the field altimeter",
+                                                   altimeter_range.low, altimeter_range.high);
+  if (!setting) return observed_pressure_missing;
+  const std::optional<double> station =
+      station_pressure_from_altimeter(static_cast<double>(*setting) / 10.0, static_cast<double>(elevation_m));
+  if (!station || *station * 10.0 < station_pressure_range.low - 0.5 ||
+      *station * 10.0 >= station_pressure_range.high + 0.5) {
+    return observed_pressure_missing;  // an elevation that no station pressure fits
+  }
+  return inches_from_tenths_hectopascals(static_cast<int>(std::lround(*station * 10.0)));
 }
 
 // The wind. Calm: the code C on the direction or the speed, with a speed of 0
@@ -180,7 +199,8 @@ bool ghcnh_timestamp(const GhcnhRow& row, std::string& timestamp) {
   return true;
 }
 
-bool read_ghcnh_elements(const GhcnhRow& row, bool sea_level, Observation& observation, GhcnhRowNotes& notes) {
+bool read_ghcnh_elements(const GhcnhRow& row, bool sea_level, Observation& observation, GhcnhRowNotes& notes,
+                         std::optional<float> altimeter_elevation) {
   GhcnhValues values(row, notes);
   observation.dry_bulb = temperature(values, row, GhcnhElement::temperature, "the field temperature", dry_bulb_range);
   observation.dew_point =
@@ -189,6 +209,11 @@ bool read_ghcnh_elements(const GhcnhRow& row, bool sea_level, Observation& obser
       sea_level ? pressure(values, row, GhcnhElement::sea_level_pressure, "the field sea_level_pressure", sea_level_range)
                 : pressure(values, row, GhcnhElement::station_pressure, "the field station_level_pressure",
                            station_pressure_range);
+  observation.pressure_from_altimeter = false;
+  if (!sea_level && altimeter_elevation && observation.pressure >= observed_pressure_missing_from) {
+    observation.pressure = pressure_from_altimeter(values, row, *altimeter_elevation);
+    observation.pressure_from_altimeter = observation.pressure < observed_pressure_missing_from;
+  }
   read_wind(values, row, observation);
   observation.precipitation = precipitation(values, row);
   const GhcnhSky sky = read_ghcnh_sky(row, values);

@@ -2,6 +2,7 @@
 // of report it is, and its elements with their quality codes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,10 @@ struct GhcnhRowNotes {
 // are the caller's): temperatures, winds, the pressure (sea-level with
 // `sea_level`, else station), the one-hour precipitation, sky cover and
 // ceiling. false, with notes.fault, on a field that is not a number.
-bool read_ghcnh_elements(const GhcnhRow& row, bool sea_level, Observation& observation, GhcnhRowNotes& notes);
+// With `altimeter_elevation` ("stnprs"), a row without a station pressure
+// that gives the altimeter setting gives the station pressure of it at that
+// elevation (derived/altimeter.h), marked in the observation as computed.
+bool read_ghcnh_elements(const GhcnhRow& row, bool sea_level, Observation& observation, GhcnhRowNotes& notes,
+                         std::optional<float> altimeter_elevation = std::nullopt);
 
 }  // namespace obs

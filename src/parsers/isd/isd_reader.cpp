@@ -87,7 +87,8 @@ class IsdReader final : public InputReader {
 
   RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
     IsdOutOfRange out_of_range;
-    const IsdStatus status = read_isd_record(record_, timestamp, options_.sea_level, observation_, out_of_range);
+    const IsdStatus status = read_isd_record(record_, timestamp, {options_.sea_level, options_.altimeter_elevation},
+                                             observation_, out_of_range);
     if (status != IsdStatus::ok) return fail(status);
     out_of_range_.note(out_of_range.count, context.input, out_of_range.element, out_of_range.text);
     if (station_control_.empty()) station_control_.assign(record_.substr(0, control_length));

@@ -86,6 +86,11 @@ IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, b
 
 IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, bool sea_level_switch,
                           Observation& observation, IsdOutOfRange& out_of_range) {
+  return read_isd_record(record, timestamp, {sea_level_switch, std::nullopt}, observation, out_of_range);
+}
+
+IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, const IsdPressureRule& pressure,
+                          Observation& observation, IsdOutOfRange& out_of_range) {
   set_timestamp_time(timestamp, observation);
 
   IsdNumbers numbers;
@@ -99,8 +104,9 @@ IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, b
       (record[0] - '0') * 1000 + (record[1] - '0') * 100 + (record[2] - '0') * 10 + (record[3] - '0');
   const auto variable_length = static_cast<std::size_t>(variable_digits);
   const IsdGroups groups = find_isd_groups(record.substr(mandatory_length, variable_length));
-  const float station = read_station_pressure(groups, numbers);
-  observation.pressure = sea_level_switch ? sea_level : station;
+  read_station_pressure_into(groups, pressure.sea_level ? std::nullopt : pressure.altimeter_elevation, numbers,
+                             observation);
+  if (pressure.sea_level) observation.pressure = sea_level;
   observation.sky_cover = read_sky_cover(groups, numbers);
   observation.opaque_sky_cover = read_opaque_cover(groups, numbers);
   observation.precipitation = read_precipitation(groups, numbers);

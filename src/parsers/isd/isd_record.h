@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,16 @@ struct IsdOutOfRange {
 // and speed, ceiling, temperatures, sea-level and MA1 station pressure) are
 // missing and added to `out_of_range`.
 IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, bool sea_level_switch,
+                          Observation& observation, IsdOutOfRange& out_of_range);
+
+// Which pressure a record gives: the sea-level pressure, or the station
+// pressure of MA1 and, with an elevation ("stnprs"), where MA1 gives none,
+// the station pressure of its altimeter setting at that elevation.
+struct IsdPressureRule {
+  bool sea_level = false;
+  std::optional<float> altimeter_elevation;  // metres
+};
+IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, const IsdPressureRule& pressure,
                           Observation& observation, IsdOutOfRange& out_of_range);
 
 }  // namespace obs

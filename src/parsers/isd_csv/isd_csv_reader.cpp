@@ -79,7 +79,7 @@ class IsdCsvReader final : public InputReader {
   // The elements of the row that take() found timed, at the time the minute rules made of it.
   RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
     IsdCsvRowNotes notes;
-    if (!elements_.read(fields_, columns_, options_.sea_level, observation_, notes)) {
+    if (!elements_.read(fields_, columns_, options_.sea_level, observation_, notes, options_.altimeter_elevation)) {
       return RecordVerdict::fail(ReadErrorKind::conversion_error, notes.fault);
     }
     set_timestamp_time(timestamp, observation_);

@@ -58,7 +58,7 @@ std::string_view IsdCsvElements::group(std::string_view field, std::string& text
 }
 
 bool IsdCsvElements::read(const std::vector<std::string_view>& fields, const IsdCsvColumns& columns, bool sea_level,
-                          Observation& observation, IsdCsvRowNotes& notes) {
+                          Observation& observation, IsdCsvRowNotes& notes, std::optional<float> altimeter_elevation) {
   const auto field = [&](IsdCsvColumn column) { return field_at(fields, columns[column]); };
   const std::string_view wind =
       group(field(IsdCsvColumn::wind), wind_, isd_wind_group_length, wind_group_missing, "WND", notes);
@@ -97,8 +97,8 @@ bool IsdCsvElements::read(const std::vector<std::string_view>& fields, const Isd
   observation.dry_bulb = read_dry_bulb_group(dry_bulb, numbers);
   observation.dew_point = read_dew_point_group(dew_point, numbers);
   const float sea_level_pressure = read_sea_level_group(sea_level_text, numbers);
-  const float station = read_station_pressure(groups, numbers);
-  observation.pressure = sea_level ? sea_level_pressure : station;
+  read_station_pressure_into(groups, sea_level ? std::nullopt : altimeter_elevation, numbers, observation);
+  if (sea_level) observation.pressure = sea_level_pressure;
   observation.sky_cover = read_sky_cover(groups, numbers);
   observation.opaque_sky_cover = read_opaque_cover(groups, numbers);
   observation.precipitation = read_precipitation(groups, numbers);

@@ -4,6 +4,7 @@
 // fixed-width record's group once the commas between its subfields are out.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,11 +27,12 @@ bool isd_csv_timestamp(std::string_view date, std::string& timestamp);
 class IsdCsvElements {
  public:
   // Reads the elements of a row split into `fields`; `sea_level` takes the
-  // sea-level pressure, else the station pressure of MA1. false, with
-  // notes.fault, for a group of another length than its layout, or a number
-  // that is not one.
+  // sea-level pressure, else the station pressure of MA1, and with
+  // `altimeter_elevation` ("stnprs"), where MA1 gives none, the one of its
+  // altimeter setting at that elevation. false, with notes.fault, for a group
+  // of another length than its layout, or a number that is not one.
   bool read(const std::vector<std::string_view>& fields, const IsdCsvColumns& columns, bool sea_level,
-            Observation& observation, IsdCsvRowNotes& notes);
+            Observation& observation, IsdCsvRowNotes& notes, std::optional<float> altimeter_elevation = std::nullopt);
 
  private:
   // A group's text without its commas, checked against its length; its

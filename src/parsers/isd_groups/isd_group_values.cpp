@@ -2,8 +2,11 @@
 #include "parsers/isd_groups/isd_group_values.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <optional>
 
+#include "derived/altimeter.h"
 #include "derived/missing_values.h"
 #include "derived/sky_cover.h"
 #include "parsers/isd_groups/isd_units.h"
@@ -34,6 +37,7 @@ constexpr int lowest_dry_bulb = -932, highest_dry_bulb = 618;    // C x 10
 constexpr int lowest_dew_point = -982, highest_dew_point = 368;  // C x 10
 constexpr int lowest_sea_level = 8600, highest_sea_level = 10900;  // hPa x 10
 constexpr int lowest_station = 4500, highest_station = 10900;      // hPa x 10
+constexpr int lowest_altimeter = 8635, highest_altimeter = 10904;  // hPa x 10
 
 float read_temperature(std::string_view group, IsdNumbers& numbers, int low, int high, std::string_view element) {
   const int tenths =
@@ -148,6 +152,29 @@ float read_station_pressure(const IsdGroups& groups, IsdNumbers& numbers) {
   return pressure_of(numbers.bounded(numbers.unsigned_at(group.substr(6, 5)), record_missing_pressure, lowest_station,
                                      highest_station, "MA1 station pressure"),
                      group[11]);
+}
+
+float station_pressure_from_altimeter_group(const IsdGroups& groups, float elevation_m, IsdNumbers& numbers) {
+  const std::string_view group = groups.station_pressure;
+  if (group.empty()) return observed_pressure_missing;
+  const int altimeter = numbers.bounded(numbers.unsigned_at(group.substr(0, 5)), record_missing_pressure,
+                                        lowest_altimeter, highest_altimeter, "MA1 altimeter setting");
+  if (altimeter == record_missing_pressure || isd_erroneous(group[5])) return observed_pressure_missing;
+  const std::optional<double> station =
+      station_pressure_from_altimeter(static_cast<double>(altimeter) / 10.0, static_cast<double>(elevation_m));
+  if (!station || *station * 10.0 < lowest_station - 0.5 || *station * 10.0 >= highest_station + 0.5) {
+    return observed_pressure_missing;  // an elevation that no station pressure of the format fits
+  }
+  return inches_from_tenths_hectopascals(static_cast<int>(std::lround(*station * 10.0)));
+}
+
+void read_station_pressure_into(const IsdGroups& groups, std::optional<float> altimeter_elevation, IsdNumbers& numbers,
+                                Observation& observation) {
+  observation.pressure = read_station_pressure(groups, numbers);
+  observation.pressure_from_altimeter = false;
+  if (observation.pressure < observed_pressure_missing_from || !altimeter_elevation) return;
+  observation.pressure = station_pressure_from_altimeter_group(groups, *altimeter_elevation, numbers);
+  observation.pressure_from_altimeter = observation.pressure < observed_pressure_missing_from;
 }
 
 int read_sky_cover(const IsdGroups& groups, IsdNumbers& numbers) {

@@ -5,6 +5,7 @@
 // is 3 or 7 (erroneous).
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "parsers/isd_groups/isd_additional_groups.h"
@@ -32,6 +33,15 @@ float read_sea_level_group(std::string_view pressure, IsdNumbers& numbers);
 // From the additional groups: station pressure (MA1), sky cover (GF1, else the
 // highest of GD1-GD6), GF1's opaque cover, one-hour precipitation (AA1-AA4).
 float read_station_pressure(const IsdGroups& groups, IsdNumbers& numbers);
+// The station pressure at `elevation_m` of MA1's altimeter setting
+// (derived/altimeter.h), in the tenths of hPa of the group's pressures;
+// missing when MA1 gives no altimeter setting (absent, 99999, erroneous).
+float station_pressure_from_altimeter_group(const IsdGroups& groups, float elevation_m, IsdNumbers& numbers);
+// The station pressure of MA1 into the observation; where MA1 gives none and
+// `altimeter_elevation` is set ("stnprs"), the one of its altimeter setting
+// at that elevation, marked in the observation as computed.
+void read_station_pressure_into(const IsdGroups& groups, std::optional<float> altimeter_elevation, IsdNumbers& numbers,
+                                Observation& observation);
 int read_sky_cover(const IsdGroups& groups, IsdNumbers& numbers);
 int read_opaque_cover(const IsdGroups& groups, IsdNumbers& numbers);
 float read_precipitation(const IsdGroups& groups, IsdNumbers& numbers);

@@ -86,7 +86,8 @@ class LcdReader final : public InputReader {
 
   RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
     LcdFindings found;
-    if (read_lcd_elements(fields_, options_.lcd_units, options_.sea_level, observation_, found) != LcdStatus::ok) {
+    if (read_lcd_elements(fields_, options_.lcd_units, options_.sea_level, observation_, found,
+                          options_.altimeter_elevation) != LcdStatus::ok) {
       return RecordVerdict::fail(ReadErrorKind::conversion_error);
     }
     set_timestamp_time(timestamp, observation_);

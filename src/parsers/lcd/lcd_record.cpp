@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "derived/altimeter.h"
 #include "derived/derived.h"
 #include "derived/missing_values.h"
 #include "derived/sky_cover.h"
@@ -40,6 +41,7 @@ constexpr ColumnName column_names[] = {
     {"HourlySeaLevelPressure", LcdColumn::sea_level_pressure},
     {"HourlyPrecipitation", LcdColumn::precipitation},
     {"HourlySkyConditions", LcdColumn::sky_conditions},
+    {"HourlyAltimeterSetting", LcdColumn::altimeter_setting},
 };
 constexpr std::string_view remark_name = "REM";
 
@@ -176,6 +178,28 @@ float pressure(ElementReader& reader, std::string_view field, LcdUnits units, bo
     return observed_pressure_missing;
   }
   return inches_from_hectopascals(value);
+}
+
+// The station pressure, inches of mercury, of the altimeter setting in the
+// file's units at `elevation_m`, rounded to tenths of hectopascals as a
+// station pressure is given; missing when the row gives no setting, or one
+// outside the range of sea-level pressures.
+float pressure_from_altimeter(ElementReader& reader, std::string_view field, LcdUnits units, float elevation_m) {
+  float setting = reader.real(field, observed_pressure_missing);
+  if (setting == observed_pressure_missing) return setting;
+  if (units == LcdUnits::standard) {
+    setting = static_cast<float>(static_cast<double>(setting) * hectopascals_per_inch_of_mercury);
+  }
+  setting = reader.within(setting, observed_pressure_missing, lcd_range::lowest_sea_level_pressure_hpa,
+                          lcd_range::highest_sea_level_pressure_hpa);
+  if (setting == observed_pressure_missing) return setting;
+  const std::optional<double> station =
+      station_pressure_from_altimeter(static_cast<double>(setting), static_cast<double>(elevation_m));
+  if (!station || *station < lcd_range::lowest_station_pressure_hpa ||
+      *station > lcd_range::highest_station_pressure_hpa) {
+    return observed_pressure_missing;  // an elevation that no station pressure fits
+  }
+  return inches_from_hectopascals(static_cast<float>(std::round(*station * 10.0) / 10.0));
 }
 
 // A missing amount is missing here; an hour that no report gives one for is
@@ -349,7 +373,7 @@ bool lcd_timestamp(std::string_view date, std::string& timestamp) {
 }
 
 LcdStatus read_lcd_elements(const LcdFields& fields, LcdUnits units, bool sea_level, Observation& obs,
-                            LcdFindings& findings) {
+                            LcdFindings& findings, std::optional<float> altimeter_elevation) {
   LcdFindings found;
   ElementReader reader(found);
   const float dry_bulb = temperature(reader, fields[LcdColumn::dry_bulb], units);
@@ -368,15 +392,20 @@ LcdStatus read_lcd_elements(const LcdFields& fields, LcdUnits units, bool sea_le
     found.station_pressure_read = true;
     found.station_pressure = station;
   }
-  const float pressure_value =
+  float pressure_value =
       pressure(reader, fields[sea_level ? LcdColumn::sea_level_pressure : LcdColumn::station_pressure], units,
                sea_level);
+  bool from_altimeter = false;
+  if (!sea_level && altimeter_elevation && pressure_value == observed_pressure_missing) {
+    pressure_value = pressure_from_altimeter(reader, fields[LcdColumn::altimeter_setting], units, *altimeter_elevation);
+    from_altimeter = pressure_value != observed_pressure_missing;
+  }
   const float precipitation_value = precipitation(reader, fields[LcdColumn::precipitation], units);
   const SkyCondition sky = sky_condition(reader, fields[LcdColumn::sky_conditions], units);
   if (reader.failed()) return LcdStatus::not_a_number;
 
   set_elements(obs, {sky.sky_cover, sky.ceiling(), dry_bulb, dew_point, humidity, direction, speed, pressure_value,
-                     precipitation_value});
+                     precipitation_value, sky_cover_missing, from_altimeter});
   findings.suspect_values += found.suspect_values;
   if (found.implausible_values > 0 && findings.implausible_values == 0) {
     findings.first_implausible = found.first_implausible;

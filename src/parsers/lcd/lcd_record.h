@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,9 +19,9 @@ namespace obs {
 // The columns that a row is read from.
 enum class LcdColumn : std::size_t {
   date, report_type, dry_bulb, dew_point, relative_humidity, wind_direction, wind_speed,
-  station_pressure, sea_level_pressure, precipitation, sky_conditions,
+  station_pressure, sea_level_pressure, precipitation, sky_conditions, altimeter_setting,
 };
-inline constexpr std::size_t lcd_column_kinds = 11;
+inline constexpr std::size_t lcd_column_kinds = 12;
 
 struct LcdColumns {
   std::array<int, lcd_column_kinds> position{};  // 0-based column number, -1 when absent
@@ -91,8 +92,12 @@ enum class LcdStatus { ok, not_a_number };
 // number with a one-letter suffix is missing and counted in findings, and so
 // is a number outside its element's range (lcd_ranges.h) or not finite; any
 // other text where a number belongs gives not_a_number and leaves obs as it was.
+// With `altimeter_elevation` ("stnprs"), a row without a station pressure
+// that gives the altimeter setting (HourlyAltimeterSetting) gives the station
+// pressure of that setting at the elevation (derived/altimeter.h), marked in
+// obs as computed.
 LcdStatus read_lcd_elements(const LcdFields& fields, LcdUnits units, bool sea_level, Observation& obs,
-                            LcdFindings& findings);
+                            LcdFindings& findings, std::optional<float> altimeter_elevation = std::nullopt);
 
 // A station pressure that belongs to the other units: above 100 in a standard
 // file (hectopascals), below 100 in a metric one (inches of mercury).

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,55 @@ TEST(IsdRecord, PrecipitationAndStationPressure) {
   EXPECT_EQ(with_groups("AW1715KA1120M-01111MA1102575100115").pressure, inches_from_tenths_hectopascals(10011));
   EXPECT_EQ(with_groups("XX1715MA1102575100115").pressure, 9999.0f);
   EXPECT_EQ(read(record_of(ohare_mandatory, "ADDAW1715MA110257510011")).pressure, 9999.0f);  // MA1 cut by the record's end
+}
+
+// Under "stnprs" an MA1 group with an altimeter setting but no station
+// pressure gives the station pressure of the setting at the control record's
+// elevation, in tenths of hPa: the O'Hare METAR of 2014-01-15 16:51 (A3006,
+// MA1 10179, 205 m) gives 993.4 hPa, worked out by hand in the fixture
+// isd_ohare_altimeter_only; at 0 m the setting is the station pressure.
+TEST(IsdRecord, StationPressureFromTheAltimeterSetting) {
+  const auto read_at = [](const std::string& groups, std::optional<float> elevation, bool sea_level = false) {
+    const std::string record = record_of(ohare_mandatory, "ADD" + groups + "REMMET");
+    IsdControl control;
+    EXPECT_EQ(read_isd_control(record, control), IsdStatus::ok);
+    Observation observation;
+    observation.pressure_from_altimeter = !sea_level;  // not kept from an earlier record
+    IsdOutOfRange out_of_range;
+    EXPECT_EQ(read_isd_record(record, control.timestamp, {sea_level, elevation}, observation, out_of_range),
+              IsdStatus::ok);
+    return std::pair{observation, out_of_range.count};
+  };
+  const struct {
+    const char* what;
+    const char* groups;
+    std::optional<float> elevation;
+    int tenths;  // 99999: missing
+    bool computed;
+  } cases[] = {
+      {"O'Hare, 205 m", "MA1101791999990", 205.0f, 9934, true},
+      {"sea level", "MA1101791999990", 0.0f, 10179, true},
+      {"a station pressure given wins", "MA1101791099355", 205.0f, 9935, false},
+      {"no elevation: not asked", "MA1101791999990", std::nullopt, 99999, false},
+      {"altimeter missing", "MA1999999999990", 205.0f, 99999, false},
+      {"altimeter erroneous", "MA1101797999990", 205.0f, 99999, false},
+      {"station erroneous: the altimeter's", "MA1101791099353", 205.0f, 9934, true},
+      {"no MA1", "", 205.0f, 99999, false},
+  };
+  for (const auto& c : cases) {
+    const auto [o, implausible] = read_at(c.groups, c.elevation);
+    EXPECT_EQ(o.pressure, c.tenths == 99999 ? 9999.0f : inches_from_tenths_hectopascals(c.tenths)) << c.what;
+    EXPECT_EQ(o.pressure_from_altimeter, c.computed) << c.what;
+    EXPECT_EQ(implausible, 0) << c.what;
+  }
+  // The sea-level pressure is taken as it is; an altimeter setting outside
+  // the format's 863.5 to 1090.4 hPa is out of range.
+  const auto [sea_level, none] = read_at("MA1101791999990", 205.0f, true);
+  EXPECT_EQ(sea_level.pressure, inches_from_tenths_hectopascals(10273));
+  EXPECT_FALSE(sea_level.pressure_from_altimeter);
+  const auto [low, implausible] = read_at("MA1086341999990", 205.0f);
+  EXPECT_EQ(low.pressure, 9999.0f);
+  EXPECT_EQ(implausible, 1);
 }
 
 TEST(IsdRecord, GroupLengths) {

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "derived/missing_values.h"
+#include "derived/unit_conversions.h"
 #include "parsers/comma_scan.h"
 #include "parsers/lcd/lcd_split.h"
 #include "parsers/lcd/lcd_units.h"
@@ -147,9 +149,10 @@ TEST(LcdDate, TwelveCharactersOfDateAndTimeOrFalse) {
 
 struct Row {
   std::string date = "2020-01-01T00:52:00", type = "FM-15", dew = "29", dry = "40", precip = "0", humidity = "65",
-              sea_level = "30.03", sky = "FEW:02 250", station = "28.93", direction = "280", speed = "9";
+              sea_level = "30.03", sky = "FEW:02 250", station = "28.93", direction = "280", speed = "9",
+              altimeter = "30.03";
   std::string line() const {
-    return "72219013874," + date + "," + type + ",7,30.03," + dew + "," + dry + "," + precip + ",,,," + humidity +
+    return "72219013874," + date + "," + type + ",7," + altimeter + "," + dew + "," + dry + "," + precip + ",,,," + humidity +
            "," + sea_level + "," + sky + "," + station + ",10.00,35," + direction + ",," + speed + ",MET,FM-15";
   }
 };
@@ -161,16 +164,61 @@ struct Read {
   std::string first_implausible;  // the field of findings, which views the row, copied
 };
 
-Read read_row(const Row& row, LcdUnits units = LcdUnits::standard, bool sea_level = false) {
+Read read_row(const Row& row, LcdUnits units = LcdUnits::standard, bool sea_level = false,
+              std::optional<float> altimeter_elevation = std::nullopt) {
   std::vector<std::string_view> scratch;
   const std::string line = row.line();
   const LcdFields fields = split_lcd_row(line, columns_of(standard_header), scratch);
   Read result;
   result.obs.sky_cover = 55;  // not kept from an earlier line
-  result.status = read_lcd_elements(fields, units, sea_level, result.obs, result.findings);
+  result.obs.pressure_from_altimeter = true;
+  result.status = read_lcd_elements(fields, units, sea_level, result.obs, result.findings, altimeter_elevation);
   result.first_implausible = result.findings.first_implausible;
   result.findings.first_implausible = {};
   return result;
+}
+
+// Under "stnprs" a row without a station pressure gives the one of its
+// altimeter setting at the control record's elevation: 29.92 inches (about
+// the standard sea-level pressure) at 1000 m is the standard atmosphere's
+// 899 hPa there; 1017.9 hPa at 205 m is 993.4 hPa (worked out by hand in the
+// fixture isd_ohare_altimeter_only).
+TEST(LcdElements, StationPressureFromTheAltimeterSetting) {
+  const struct {
+    const char* what;
+    const char* station;
+    const char* altimeter;
+    LcdUnits units;
+    std::optional<float> elevation;
+    int millibars;
+    bool computed;
+  } cases[] = {
+      {"standard units", "", "29.92", LcdUnits::standard, 1000.0f, 899, true},
+      {"metric units", "", "1017.9", LcdUnits::metric, 205.0f, 993, true},
+      {"missing marker", "M", "1017.9", LcdUnits::metric, 205.0f, 993, true},
+      {"a station pressure given wins", "28.93", "29.92", LcdUnits::standard, 1000.0f, 980, false},
+      {"no elevation: not asked", "", "29.92", LcdUnits::standard, std::nullopt, 9999, false},
+      {"no altimeter setting", "", "", LcdUnits::standard, 1000.0f, 9999, false},
+      {"a setting out of range", "", "1200.0", LcdUnits::metric, 205.0f, 9999, false},
+  };
+  for (const auto& c : cases) {
+    Row row;
+    row.station = c.station;
+    row.altimeter = c.altimeter;
+    const Read r = read_row(row, c.units, false, c.elevation);
+    ASSERT_EQ(r.status, LcdStatus::ok) << c.what;
+    EXPECT_EQ(millibars_from_inches(r.obs.pressure), c.millibars) << c.what;
+    EXPECT_EQ(r.obs.pressure_from_altimeter, c.computed) << c.what;
+  }
+  Row row;
+  row.station = "";
+  EXPECT_FLOAT_EQ(read_row(row, LcdUnits::standard, true, 1000.0f).obs.pressure, 30.03f);  // the sea-level column
+  row.altimeter = "29.92s";
+  const Read suspect = read_row(row, LcdUnits::standard, false, 1000.0f);
+  EXPECT_EQ(suspect.obs.pressure, 9999.0f);
+  EXPECT_EQ(suspect.findings.suspect_values, 1);
+  row.altimeter = "high";
+  EXPECT_EQ(read_row(row, LcdUnits::standard, false, 1000.0f).status, LcdStatus::not_a_number);
 }
 
 TEST(LcdElements, StandardRowIsReadInTheObservationsUnits) {

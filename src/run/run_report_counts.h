@@ -1,0 +1,16 @@
+// The run report's lines on the values the run made where the reports gave
+// none: station pressures computed from the altimeter setting.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "parsers/file_notes.h"
+
+namespace obs {
+
+// One line for each kind of value made in some hour of the input files; none
+// when no hour has one.
+std::vector<std::string> run_report_count_lines(const std::vector<InputFileNotes>& input_files);
+
+}  // namespace obs
