@@ -175,7 +175,8 @@ void write_cells(RecordSink& out, int year, const std::vector<HourLook>& looks, 
 }
 
 long count_cells(const std::vector<HourLook>& looks, Cell cell) {
-  return std::count_if(looks.begin(), looks.end(), [&](const HourLook& look) { return look.cell == cell; });
+  return static_cast<long>(
+      std::count_if(looks.begin(), looks.end(), [&](const HourLook& look) { return look.cell == cell; }));
 }
 
 std::string panel_heading(const std::string& name, const std::vector<HourLook>& looks, bool with_filled) {
