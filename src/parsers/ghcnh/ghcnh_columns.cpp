@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "parsers/ghcnh/ghcnh_split.h"
 #include "records/ascii_text.h"
 
 namespace obs {
@@ -86,18 +87,6 @@ bool GhcnhColumns::has_time() const {
     if (at(field) == ghcnh_no_column) return false;
   }
   return true;
-}
-
-void split_ghcnh_line(std::string_view line, std::vector<std::string_view>& fields) {
-  fields.clear();
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = line.find(ghcnh_separator, start);
-    if (end == std::string_view::npos) break;
-    fields.push_back(line.substr(start, end - start));
-    start = end + 1;
-  }
-  fields.push_back(line.substr(start));
 }
 
 bool looks_like_ghcnh_header(std::string_view line) {

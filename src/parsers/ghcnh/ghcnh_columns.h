@@ -12,7 +12,6 @@
 namespace obs {
 
 inline constexpr std::size_t ghcnh_no_column = static_cast<std::size_t>(-1);
-inline constexpr char ghcnh_separator = '|';
 
 // The columns of one element: its value and the codes beside it.
 struct GhcnhElementColumns {
@@ -66,9 +65,6 @@ struct GhcnhColumns {
   // Whether the rows give a time: a DATE, or Year to Minute.
   bool has_time() const;
 };
-
-// The fields of one line between its separators, in `fields` (reused).
-void split_ghcnh_line(std::string_view line, std::vector<std::string_view>& fields);
 
 // The columns of a header line; none when it is not one: its first column
 // names the station (STATION or Station_ID) and it names a temperature.

@@ -12,6 +12,7 @@
 
 #include "parsers/ghcnh/ghcnh_columns.h"
 #include "parsers/ghcnh/ghcnh_row.h"
+#include "parsers/ghcnh/ghcnh_split.h"
 #include "parsers/out_of_range.h"
 #include "records/ascii_text.h"
 #include "records/decimal_text.h"
