@@ -27,6 +27,8 @@ class OpenedInputs {
   // The records of input k (0-based), once; they read into buffers kept
   // from one input to the next, and must end before this does.
   RecordSource source(std::size_t k);
+  // Those buffers, for another file the run reads after its inputs.
+  ReadBuffers& buffers() { return buffers_; }
 
  private:
   ReadBuffers buffers_;

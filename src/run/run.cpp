@@ -113,10 +113,11 @@ void run_pass1(const RunPlan& plan, const Period& period, OpenedInputs& inputs, 
   run.warnings.last_observed_hour = sequencer.last_observed_hour();
 }
 
-void run_pass2(RunOutputs& files, RunState& run) {
+// HOURMILL.TMP is read into a block that pass 1's inputs read into before.
+void run_pass2(RunOutputs& files, RunState& run, ReadBuffers& buffers) {
   std::FILE* written = std::fopen(files.intermediate_output.partial_path().c_str(), "rb");
   if (written == nullptr) throw ReadFailure(ReadErrorKind::cannot_open, intermediate_file_name);
-  RecordSource intermediate = RecordSource::from_open_file(written, intermediate_file_name);
+  RecordSource intermediate = RecordSource::from_open_file(written, intermediate_file_name, &buffers);
   run.totals.values_filled = fill_and_write_hours(intermediate, files.filled, files.insertion_log, run.filled_unfit);
 }
 
@@ -195,7 +196,7 @@ void convert(const RunPlan& plan, const Period& period, OpenedInputs& inputs, Re
     RunOutputs files(plan, outputs);
     const MessageSinks messages{console, files.run_report, error_file};
     run_pass1(plan, period, inputs, files, error_file, messages, run);
-    run_pass2(files, run);
+    run_pass2(files, run, inputs.buffers());
   } catch (const ErrorStop&) {
     outputs.put_in_place();
     throw;
