@@ -20,6 +20,7 @@
 #include "run/pressure_survey.h"
 #include "run/run_lock.h"
 #include "run/run_plan.h"
+#include "run/station_list.h"
 #include "run/station_checks.h"
 #include "run/station_survey.h"
 
@@ -93,6 +94,9 @@ void check_one_station(const std::vector<FileSurvey>& surveys) {
   }
 }
 
+// "station USW00094846 of NOAA's station list".
+std::string listed_source(const ListedStation& listed) { return "station " + listed.id + " of NOAA's station list"; }
+
 // What AERMET does with the station number of the SAMSON header.
 std::string aermet_note(int station) {
   if (station == unknown_station) {
@@ -150,13 +154,17 @@ void take_position(const InitOptions& options, const std::vector<FileSurvey>& su
   std::optional<float> longitude = options.longitude;
   std::optional<float> elevation = options.elevation;
   std::string file_source;
+  std::string elevation_source = "the files";
   for (const FileSurvey& survey : surveys) {
     if (!latitude && !longitude && survey.has_position()) {
       latitude = survey.latitude;
       longitude = survey.longitude;
       file_source = survey.name;
     }
-    if (!elevation && survey.elevation) elevation = survey.elevation;
+    if (!elevation && survey.elevation) {
+      elevation = survey.elevation;
+      if (survey.format == SurveyedFormat::unknown) elevation_source = "the elevation of " + survey.name;
+    }
   }
   std::vector<std::string> absent;
   if (!latitude) absent.emplace_back("--lat");
@@ -186,7 +194,7 @@ void take_position(const InitOptions& options, const std::vector<FileSurvey>& su
                      decimal_text(*longitude, 4) + ", " + from + ", rounded to the minute"};
   draft.elevation = {metres < 0 ? std::to_string(metres) : padded_number(metres, 4),
                      decimal_text(*elevation, 1) + " m, " +
-                         (options.elevation ? std::string("--elev") : std::string("the files")) + ", rounded to whole metres"};
+                         (options.elevation ? std::string("--elev") : elevation_source) + ", rounded to whole metres"};
 }
 
 void take_time_zone(const InitOptions& options, const std::vector<FileSurvey>& surveys, Draft& draft,
@@ -216,7 +224,9 @@ void take_time_zone(const InitOptions& options, const std::vector<FileSurvey>& s
 }
 
 // "LINCOLN AIRPORT, NE US": the city before the last comma, the state after it.
-void take_city_and_state(const InitOptions& options, const FileSurvey& first, Draft& draft) {
+// City and state from the files' name, else from NOAA's station list.
+void take_city_and_state(const InitOptions& options, const FileSurvey& first, const std::optional<ListedStation>& listed,
+                         Draft& draft) {
   std::string city;
   std::string state;
   std::string source;
@@ -230,6 +240,14 @@ void take_city_and_state(const InitOptions& options, const FileSurvey& first, Dr
   } else if (!name.empty()) {
     city = name;
     source = "the Station Location of " + first.name;
+  } else if (listed) {
+    city = listed->name;
+    source = listed_source(*listed);
+  }
+  std::string state_source = source;
+  if (state.empty() && listed) {
+    state = listed->state;
+    state_source = listed_source(*listed);
   }
   if (options.city) {
     draft.city = {*options.city, "--city"};
@@ -241,7 +259,7 @@ void take_city_and_state(const InitOptions& options, const FileSurvey& first, Dr
   if (options.state) {
     draft.state = {*options.state, "--state"};
   } else if (!state.empty()) {
-    draft.state = {state, source};
+    draft.state = {state, state_source};
   } else {
     draft.state = {std::string(no_state), first.name + " names no state (give --state)"};
   }
@@ -349,19 +367,33 @@ void check_options_against_files(const InitOptions& options, const std::vector<F
   refuse(text + "; --force-values keeps the values given");
 }
 
+// The station list's entry as a survey after the files': its position and
+// elevation count where the files hold none.
+FileSurvey list_entry(const ListedStation& listed) {
+  FileSurvey entry;
+  entry.name = listed_source(listed);
+  entry.latitude = listed.latitude;
+  entry.longitude = listed.longitude;
+  entry.elevation = listed.elevation;
+  return entry;
+}
+
 Draft draft_from(const InitOptions& options, const std::vector<FileSurvey>& surveys) {
   Draft draft;
   const FileSurvey& first = surveys.front();
   take_station(options, first, draft);
+  const std::optional<ListedStation> listed = listed_station(first);
+  std::vector<FileSurvey> with_list = surveys;
+  if (listed) with_list.push_back(list_entry(*listed));
   MissingValues missing;
   take_time_zone(options, surveys, draft, missing);
-  take_position(options, surveys, draft, missing);
+  take_position(options, with_list, draft, missing);
   if (!missing.options.empty()) missing.refuse_all();
-  check_options_against_files(options, surveys);
+  check_options_against_files(options, with_list);
   draft.format = {std::string(keyword_of(first.format)), std::string(description_of(first.format)) + ", from the content of " + first.name};
   take_pressure(surveys, draft);
   take_cutoff(options, surveys, draft);
-  take_city_and_state(options, first, draft);
+  take_city_and_state(options, first, listed, draft);
   take_names_and_files(surveys, draft);
   return draft;
 }

@@ -52,16 +52,16 @@ TEST(Init, OHareIsdFileGivesItsMainPositionAndTheMinuteOfItsMetars) {
   // 41.995 is 41 degrees 59.7 minutes: 42 00; -87.934 is 87 degrees 56.04 minutes.
   const std::string control = control_text({
       "94846-2014-unfilled.sam 94846-2014-filled.sam 94846 -6 N 42 00 W 087 56 0205 td3505 stnprs 51",
-      "94846",
-      "XX",
+      "CHICAGO OHARE INTL AP",
+      "IL",
       "725300-94846-2014.gz",
   });
   EXPECT_EQ(read_file(dir / "FILELIST.INP"), control);
   EXPECT_EQ(init.out,
             "obs2samson: wrote FILELIST.INP:\n"
             "94846-2014-unfilled.sam 94846-2014-filled.sam 94846 -6 N 42 00 W 087 56 0205 td3505 stnprs 51\n"
-            "94846\n"
-            "XX\n"
+            "CHICAGO OHARE INTL AP\n"
+            "IL\n"
             "725300-94846-2014.gz\n"
             "where the values came from:\n"
             "  station number 94846: the WBAN number of 725300-94846-2014.gz; AERMET sets the sky cover missing in "
@@ -77,8 +77,8 @@ TEST(Init, OHareIsdFileGivesItsMainPositionAndTheMinuteOfItsMetars) {
             "computed)\n"
             "  minute cutoff 51: gives 8746 hours a routine report, the most of 0 and 40 to 59 (within one in a "
             "thousand, the larger cutoff)\n"
-            "  city 94846: the station number: 725300-94846-2014.gz names no city (give --city)\n"
-            "  state XX: 725300-94846-2014.gz names no state (give --state)\n"
+            "  city CHICAGO OHARE INTL AP: station USW00094846 of NOAA's station list\n"
+            "  state IL: station USW00094846 of NOAA's station list\n"
             "  output files: the station number and the years of the records\n"
             "  input files: in calendar order of their first record\n");
   expect_only_files(dir, {"725300-94846-2014.gz", "FILELIST.INP"});
@@ -90,7 +90,7 @@ TEST(Init, OHareIsdFileGivesItsMainPositionAndTheMinuteOfItsMetars) {
   // 2014-12-31 hour 24 (the METAR of 23:51 taken for 2015-01-01 00:00): 8761.
   const std::string unfilled = read_file(dir / "94846-2014-unfilled.sam");
   EXPECT_EQ(std::count(unfilled.begin(), unfilled.end(), '\n'), 8763);
-  EXPECT_EQ(unfilled.substr(0, unfilled.find('\r')), "~94846 94846                  XX  -6  N42 00  W087 56   205");
+  EXPECT_EQ(unfilled.substr(0, unfilled.find('\r')), "~94846 CHICAGO OHARE INTL AP  IL  -6  N42 00  W087 56   205");
 }
 
 TEST(Init, LincolnLcdFileGivesItsTimeZoneNameAndState) {
@@ -124,7 +124,7 @@ TEST(Init, SanAntonioGhcnhFileGivesItsStationFromItsRows) {
   EXPECT_EQ(init.status, 0);
   EXPECT_EQ(read_file(dir / "FILELIST.INP"),
             control_text({"12921-2025-unfilled.sam 12921-2025-filled.sam 12921 -6 N 29 33 W 098 29 0244 ghcnhp stnprs 51",
-                          "SAN ANTONIO INTL AP", "XX", "GHCNh_USW00012921_2025.psv"}));
+                          "SAN ANTONIO INTL AP", "TX", "GHCNh_USW00012921_2025.psv"}));
   const RunResult run = run_program(dir.path());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
@@ -142,29 +142,41 @@ TEST(Init, GlobalHourlyCsvGivesTheControlRecordOfItsIsdRecords) {
   EXPECT_EQ(init.status, 0) << init.err;
   EXPECT_EQ(read_file(dir / "FILELIST.INP"),
             control_text({"94846-2014-unfilled.sam 94846-2014-filled.sam 94846 -6 N 42 00 W 087 56 0205 isdcsv stnprs 51",
-                          "94846", "XX", "725300-94846-2014.csv"}));
+                          "CHICAGO OHARE INTL AP", "IL", "725300-94846-2014.csv"}));
   const RunResult run = run_program(dir.path());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
 }
 
-TEST(Init, AtlantaLcdFileAsksForItsPositionAndGivesItsTimeZone) {
+// The standard LCD download of Atlanta holds no position: NOAA's station list
+// gives it, and an elevation given in feet is refused against the list's.
+TEST(Init, AtlantaLcdFileTakesItsPositionFromTheStationListAndGivesItsTimeZone) {
   OBS_REQUIRE_REAL_DATA(atlanta, "lcd/lcd-standard-72219013874-2020-01-02.csv");
   TempDir dir;
-  const RunResult refused = init_on_copy(dir, atlanta, "atlanta.csv", "");
+  const RunResult refused = init_on_copy(dir, atlanta, "atlanta.csv", "--elev 1026");
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err,
-            "obs2samson: give --lat, --lon and --elev: atlanta.csv holds no position (an LCD file in standard "
-            "units) (decimal degrees, negative for S and W; metres)\n");
+            "obs2samson: --elev 1026 is the elevation of station USW00013874 of NOAA's station list, 308 m, in feet "
+            "(give --elev 308); --force-values keeps the values given\n");
   expect_only_files(dir, {"atlanta.csv"});
 
-  const RunResult init = run_program(dir.path(), "", "--init --lat 33.6301 --lon -84.4418 --elev 308 atlanta.csv");
-  EXPECT_EQ(init.status, 0);
-  // METAR KATL 010552Z in the row of 2020-01-01T00:52: -5. 33.6301 is 33 37.806, -84.4418 is 84 26.508.
+  const RunResult init = run_program(dir.path(), "", "--init atlanta.csv");
+  EXPECT_EQ(init.status, 0) << init.err;
+  EXPECT_EQ(init.err, "");
+  // METAR KATL 010552Z in the row of 2020-01-01T00:52: -5. The list's 33.6297 is 33 37.782, -84.4422 is
+  // 84 26.532, 308.2 m; its name ATLANTA HARTSFIELD-JACKSON INT cut to 22 characters.
   EXPECT_EQ(read_file(dir / "FILELIST.INP"),
             control_text({"13874-2020-unfilled.sam 13874-2020-filled.sam 13874 -5 N 33 38 W 084 27 0308 lcdstd stnprs 52",
-                          "13874", "XX", "atlanta.csv"}));
+                          "ATLANTA HARTSFIELD-JAC", "GA", "atlanta.csv"}));
+  EXPECT_NE(init.out.find("\n  latitude N 33 38: 33.6297, the position of station USW00013874 of NOAA's station list, "
+                          "rounded to the minute\n"),
+            std::string::npos)
+      << init.out;
+  EXPECT_NE(init.out.find("\n  elevation 0308: 308.2 m, the elevation of station USW00013874 of NOAA's station list, "
+                          "rounded to whole metres\n"),
+            std::string::npos)
+      << init.out;
 }
 
 TEST(Init, GrotonQclcdFileGivesItsHeadingsStationAndPosition) {
@@ -176,7 +188,7 @@ TEST(Init, GrotonQclcdFileGivesItsHeadingsStationAndPosition) {
   // Lat: 41.328 is 41 19.68; Lon: -72.049 is 72 02.94; Elev: 5 ft. is 1.524 m.
   EXPECT_EQ(read_file(dir / "FILELIST.INP"),
             control_text({"14707-2008-unfilled.sam 14707-2008-filled.sam 14707 -5 N 41 20 W 072 03 0002 newcsv stnprs 56",
-                          "GROTON-NEW LONDON AIRP", "XX", "groton.txt"}));
+                          "GROTON-NEW LONDON AIRP", "CT", "groton.txt"}));
   const RunResult run = run_program(dir.path());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
@@ -245,7 +257,8 @@ const std::string usage_text =
     "Run it in the folder that holds FILELIST.INP.\n"
     "Try 'obs2samson --help' for more information.";
 
-const std::string abbreviated_file = "  USAF  WBAN YR--MODAHRMN\n723530 13967 200501010000 180\n";
+// Of a station that NOAA's station list does not hold (Helsinki-Malmi, 029750).
+const std::string abbreviated_file = "  USAF  WBAN YR--MODAHRMN\n029750 99999 200501010000 180\n";
 
 TEST_P(InitRefusal, RefusesWithStatus2AndWritesNothing) {
   const Refusal& c = GetParam();
@@ -431,7 +444,8 @@ std::string without(std::string text, const std::string& value, const std::strin
   return text;
 }
 
-const std::string abbreviated_position = "--init --tz 7 --lat 13.7 --lon 100.6 --elev 3 ";
+// Its position from NOAA's station list, by the WMO number 48826 of USAF 488260.
+const std::string abbreviated_position = "--init --tz 7 ";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InitWrites,
@@ -459,7 +473,7 @@ INSTANTIATE_TEST_SUITE_P(
         Written{"sea_level_pressure_only",
                 {{"obs.txt", abbreviated_records()}},
                 abbreviated_position + "obs.txt",
-                "88260-2005-unfilled.sam 88260-2005-filled.sam 88260 7 N 13 42 E 100 36 0003 ish slpprs 59",
+                "88260-2005-unfilled.sam 88260-2005-filled.sam 88260 7 N 20 48 E 106 38 0116 ish slpprs 59",
                 "  pressure keyword slpprs: the sea-level pressure: 5 of the 5 reports hold one and only 0 a station "
                 "pressure; AERMET reads the column as station pressure (user guide, section 14.2)",
                 ""},
@@ -468,7 +482,7 @@ INSTANTIATE_TEST_SUITE_P(
                                              "1010.5", "******"),
                                      "1011.0", "******")}},
                 abbreviated_position + "obs.txt",
-                "88260-2005-unfilled.sam 88260-2005-filled.sam 88260 7 N 13 42 E 100 36 0003 ish stnprs 59",
+                "88260-2005-unfilled.sam 88260-2005-filled.sam 88260 7 N 20 48 E 106 38 0116 ish stnprs 59",
                 "  pressure keyword stnprs: the station pressure, which AERMET uses, but no report of the files holds "
                 "a pressure",
                 "obs2samson: warning: no report of the files holds a station or sea-level pressure: the pressure "
