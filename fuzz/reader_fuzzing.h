@@ -32,12 +32,12 @@ inline void check_kept(const obs::Observation& kept) {
   }
 }
 
-inline int read_whole_file(obs::InputFormat format, const std::uint8_t* bytes, std::size_t size) {
+inline int read_whole_file(const obs::FormatDriver& driver, const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
   obs::ReaderOptions options;
   options.sea_level = data.ConsumeBool();
   const std::string text = data.ConsumeRemainingBytesAsString();
-  auto reader = obs::format_entry(format).make_reader(options);
+  auto reader = driver.make_reader(options);
   obs::RecordSource input = obs::RecordSource::from_text("in.txt", text);
   obs::ReaderMessages messages;
   obs::InputFileNotes notes;

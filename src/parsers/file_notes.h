@@ -7,9 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "parsers/input_format.h"
 
 namespace obs {
+
+struct FormatDriver;
 
 // Lines of abbreviated and comma-delimited input shorter than this (trailing
 // blanks dropped) are skipped.
@@ -23,7 +24,7 @@ struct InputFileNotes {
   long blank_lines = 0;            // LCD and ISD input: empty or blank records, skipped
   long summaries = 0;              // LCD and ISD input: daily and monthly summaries, skipped
   long hours_pressure_from_altimeter = 0;  // hours whose station pressure was computed from the altimeter setting
-  std::optional<InputFormat> other_format;  // the first line's, when the keyword reads another
+  const FormatDriver* other_format = nullptr;  // the first line's, when the keyword reads another
 
   // Abbreviated, LCD and ISD input: reports the minute rules dropped for
   // their minute (not for repeating the hour before).

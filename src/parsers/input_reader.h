@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "parsers/file_notes.h"
-#include "parsers/format_choices.h"
-#include "parsers/input_format.h"
 #include "parsers/observation.h"
 #include "parsers/report_kind.h"
 #include "records/failures.h"
@@ -22,13 +20,14 @@
 
 namespace obs {
 
+struct FormatDriver;
+
 // What a reader is told of the run when it is made.
 struct ReaderOptions {
   bool sea_level = false;            // the pressure keyword takes the sea-level pressure
   bool keep_comma_pressure = false;  // "stnprs"/"slpprs": comma-delimited files keep their pressure
-  NameSet name_set = NameSet::newer;
-  LcdUnits lcd_units = LcdUnits::standard;
   int minute_cutoff = 0;             // 0 or 40 to 59
+  int variant = 0;                   // the keyword's choice among its format's own readings (FormatKeyword)
   // "stnprs": the control record's elevation, metres, at which a report that
   // gives an altimeter setting but no station pressure gives the station
   // pressure of that setting (derived/altimeter.h); none under other keywords.
@@ -61,14 +60,11 @@ struct ReaderMessages {
 class FormatHints {
  public:
   virtual ~FormatHints() = default;
-  // The format `line` shows when it is not `reading`; none when it shows no other.
-  virtual std::optional<InputFormat> other_format_of(std::string_view line, InputFormat reading) const = 0;
-  // The hint of the format shown ("its first line looks like an ISD record:
-  // use the format keyword ..."); empty for none.
-  virtual std::string keyword_hint(std::optional<InputFormat> shown) const = 0;
-  // The hint as a line of an error stop's messages (" Its first line looks
-  // like ..."), to the error file and the console; nothing for none.
-  virtual void write_keyword_hint(std::optional<InputFormat> shown, const MessageSinks& messages) const = 0;
+  // The format `line` shows when it is not `reading`; none when it shows no
+  // other. Its hint is keyword_hint() of parsers/format_driver.h.
+  virtual const FormatDriver* other_format_of(std::string_view line, const FormatDriver& reading) const = 0;
+  // What a file of another format whose lines hold commas should be read with.
+  virtual std::string_view comma_lines_hint() const = 0;
 };
 
 // What the scan lends a reader while it reads one file.

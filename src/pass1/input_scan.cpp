@@ -32,7 +32,7 @@ void pass_on(ReaderMessages& held, const MessageSinks& messages) {
 // The stop on a timestamp that cannot be used: the line, then where it is and
 // why, then a hint at the format keyword when the file's first line shows another format.
 [[noreturn]] void error_stop(std::string_view line, const RecordSource& input, const std::string& reason,
-                             std::optional<InputFormat> other_format, const MessageSinks& messages) {
+                             const FormatDriver* other_format, const MessageSinks& messages) {
   FreeFormatWriter message;
   message.text(" ERROR IN LINE:  ").text(line);
   FreeFormatWriter where;
@@ -50,7 +50,7 @@ void pass_on(ReaderMessages& held, const MessageSinks& messages) {
 
 // Whether the run's format merges the reports of an hour (pass1/hour_reports.h).
 bool merges_hour_reports(const RunSettings& settings) {
-  return settings.input_format && format_entry(*settings.input_format).merges_hour_reports;
+  return settings.format && settings.format->driver->merges_hour_reports;
 }
 
 // The run's minute rules on the timed reports of one file: a kept timestamp
@@ -257,7 +257,7 @@ bool within_calendar(const Observation& observation, std::optional<int> full_yea
 void place_kept(Observation& observation, const ReportRank& rank, std::optional<int> full_year,
                 const RunSettings& settings, const RecordSource& input, KeptObservations& kept,
                 const MessageSinks& messages, InputFileNotes& notes) {
-  if (settings.ish_shift) observation.hour += settings.station.time_zone;
+  if (settings.format && settings.format->keyword->utc_hours) observation.hour += settings.station.time_zone;
   apply_late_minute(observation, messages);
   if (!within_calendar(observation, full_year, input, notes)) return;
   const int index = hour_index(observation.year, observation.month, observation.day, observation.hour);
@@ -306,10 +306,11 @@ std::unique_ptr<InputReader> make_input_reader(const RunSettings& settings) {
   const std::optional<float> altimeter_elevation =
       settings.station_from_altimeter ? std::optional<float>(static_cast<float>(settings.station.elevation))
                                       : std::nullopt;
-  const ReaderOptions options{settings.sea_level_switch, settings.keep_comma_pressure, settings.name_set,
-                              settings.lcd_units, settings.minute_cutoff, altimeter_elevation};
   // A run whose keyword names no format stops before it scans (run/run.cpp).
-  return format_entry(settings.input_format.value_or(input_formats().front().format)).make_reader(options);
+  const FormatChoice choice = settings.format.value_or(FormatChoice{format_drivers().front(), nullptr});
+  const ReaderOptions options{settings.sea_level_switch, settings.keep_comma_pressure, settings.minute_cutoff,
+                              choice.keyword == nullptr ? 0 : choice.keyword->variant, altimeter_elevation};
+  return choice.driver->make_reader(options);
 }
 
 InputFileNotes scan_input_file(RecordSource& input, const RunSettings& settings, ScanState& state,

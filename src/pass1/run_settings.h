@@ -5,8 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "parsers/format_choices.h"
-#include "parsers/input_format.h"
+#include "parsers/format_driver.h"
 #include "samson/station.h"
 
 namespace obs {
@@ -20,12 +19,10 @@ struct RunSettings {
   int minute_cutoff = 0;          // after normalisation: 0 or 40 to 59
   int values_given = 14;          // values of the control record before a slash ended it, if one did
 
-  // What the format keyword chooses (formats/input_formats.h); no format for
-  // a keyword of none, which stops the run before any input is read.
-  std::optional<InputFormat> input_format;
-  bool ish_shift = false;                   // UTC hours shifted by the time zone
-  LcdUnits lcd_units = LcdUnits::standard;
-  NameSet name_set = NameSet::newer;        // comma-delimited: the older names or the newer
+  // What the format keyword chooses (formats/input_formats.h): a format and
+  // one of its keywords, whose hours may be UTC, shifted by the time zone; none
+  // for a keyword of no format, which stops the run before any input is read.
+  std::optional<FormatChoice> format;
   // What the pressure keyword chooses.
   bool sea_level_switch = false;
   bool keep_comma_pressure = false;   // comma-delimited files keep their pressure

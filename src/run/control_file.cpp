@@ -113,12 +113,7 @@ RunSettings read_run_settings(RecordSource& control) {
   refuse_file_as_state(state, control.name(), control.line_number());
   s.station.state = fixed_length(state, 2);
 
-  if (const std::optional<KeywordChoice> format = evaluate_format_keyword(s.format_keyword)) {
-    s.input_format = format->format;
-    s.ish_shift = format->ish_shift;
-    s.name_set = format->name_set;
-    s.lcd_units = format->lcd_units;
-  }
+  s.format = evaluate_format_keyword(s.format_keyword);
   const PressureSwitches pressure = evaluate_pressure_keyword(s.pressure_keyword);
   s.sea_level_switch = pressure.sea_level;
   s.keep_comma_pressure = pressure.keep_comma_pressure;

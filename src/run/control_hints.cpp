@@ -6,10 +6,10 @@
 #include <fstream>
 #include <system_error>
 
+#include "formats/input_formats.h"
 #include "records/ascii_text.h"
 #include "records/failures.h"
 #include "records/file_names.h"
-#include "formats/input_formats.h"
 
 namespace obs {
 
@@ -40,19 +40,6 @@ bool looks_like_utf16(const std::string& path) {
   }
   return false;
 }
-
-struct CommonName {
-  std::string_view word;  // lower case
-  std::string_view keyword;
-};
-constexpr std::array<CommonName, 6> common_names = {{
-    {"isd", "td3505 (ISD records)"},
-    {"lcd", "lcdstd or lcdmet (LCD files in standard or metric units)"},
-    {"metar", "td3505 (ISD records), lcdstd or lcdmet (LCD files) or newcsv (QCLCD files), which hold the METAR reports"},
-    {"qclcd", "newcsv (QCLCD files)"},
-    {"datsav", "abbrds or ish (abbreviated DATSAV3 records)"},
-    {"ncdc", "td3505, lcdstd, lcdmet or newcsv, by the file's layout"},
-}};
 
 constexpr std::string_view prefix_mark = "...";
 constexpr std::size_t shortest_begun_keyword = 2;  // "ab" for abbrds; one letter begins too many
@@ -107,9 +94,7 @@ bool holds_comment(std::string_view line) {
 
 std::optional<std::string> closest_format_keyword(std::string_view keyword) {
   const std::string word(trim_right(keyword));
-  for (const CommonName& name : common_names) {
-    if (same_ignoring_case(word, name.word)) return std::string(name.keyword);
-  }
+  if (std::optional<std::string> meant = near_miss_keywords(word)) return meant;
   return keyword_in_other_case_or_begun(word);
 }
 

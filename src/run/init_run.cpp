@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "formats/input_formats.h"
 #include "records/failures.h"
 #include "records/file_names.h"
 #include "records/record_io.h"
@@ -70,7 +71,8 @@ std::vector<FileSurvey> surveyed_files(const InitOptions& options) {
   std::vector<FileSurvey> surveys;
   for (const std::string& name : options.files) {
     FileSurvey survey = survey_input_file(name, resolve_input_name(name), SurveyDepth{0, true});
-    if (survey.format == SurveyedFormat::unknown) {
+    if (survey.format.driver == nullptr && !survey.unread_layout.empty()) refuse(name + ": " + survey.unread_layout);
+    if (survey.format.driver == nullptr) {
       refuse(name + ": not a file obs2samson reads (ISD records, LCD or QCLCD files, abbreviated DATSAV3 records)");
     }
     surveys.push_back(std::move(survey));
@@ -83,9 +85,9 @@ std::vector<FileSurvey> surveyed_files(const InitOptions& options) {
 void check_one_station(const std::vector<FileSurvey>& surveys) {
   const FileSurvey& first = surveys.front();
   for (const FileSurvey& other : surveys) {
-    if (keyword_of(other.format) != keyword_of(first.format)) {
-      refuse(first.name + " is " + std::string(description_of(first.format)) + " and " + other.name + " " +
-             std::string(description_of(other.format)) + ": FILELIST.INP reads one format");
+    if (other.format.keyword->spelling != first.format.keyword->spelling) {
+      refuse(first.name + " is " + std::string(first.files()) + " and " + other.name + " " +
+             std::string(other.files()) + ": FILELIST.INP reads one format");
     }
     if (station_number_of(other) != station_number_of(first)) {
       refuse(first.name + " is of station " + station_text(first) + " and " + other.name + " of station " +
@@ -173,7 +175,7 @@ void take_position(const InitOptions& options, const std::vector<FileSurvey>& su
   if (!absent.empty()) {
     missing.position = true;
     missing.add(absent, surveys.front().name + " holds no position (" +
-                            std::string(description_of(surveys.front().format)) + ")");
+                            std::string(surveys.front().files()) + ")");
     return;
   }
   if (std::fabs(*latitude) > highest_latitude) refuse("--lat " + decimal_text(*latitude, 3) + " is not -90 to 90");
@@ -213,14 +215,7 @@ void take_time_zone(const InitOptions& options, const std::vector<FileSurvey>& s
                            std::to_string(first.metar_rows) + " METAR rows give it"};
     return;
   }
-  if (first.utc) {
-    missing.add({"--tz"}, first.name + " holds " + std::string(description_of(first.format)) +
-                              ", in UTC and without a time zone");
-  } else if (first.format == SurveyedFormat::qclcd_newer || first.format == SurveyedFormat::qclcd_older) {
-    missing.add({"--tz"}, first.name + " is a QCLCD file, in local time and without a time zone");
-  } else {
-    missing.add({"--tz"}, "the rows of " + first.name + " hold no METAR time in REM to compare with DATE");
-  }
+  missing.add({"--tz"}, first.no_time_zone);
 }
 
 // "LINCOLN AIRPORT, NE US": the city before the last comma, the state after it.
@@ -390,7 +385,8 @@ Draft draft_from(const InitOptions& options, const std::vector<FileSurvey>& surv
   take_position(options, with_list, draft, missing);
   if (!missing.options.empty()) missing.refuse_all();
   check_options_against_files(options, with_list);
-  draft.format = {std::string(keyword_of(first.format)), std::string(description_of(first.format)) + ", from the content of " + first.name};
+  draft.format = {std::string(first.format.keyword->spelling),
+                  std::string(first.files()) + ", from the content of " + first.name};
   take_pressure(surveys, draft);
   take_cutoff(options, surveys, draft);
   take_city_and_state(options, first, listed, draft);

@@ -16,10 +16,10 @@ struct Counted {
   long from_altimeter = 0;
 };
 
-Counted count_reports(const std::string& path, const KeywordChoice& choice, bool sea_level, float elevation_m) {
-  const ReaderOptions options{sea_level, true, choice.name_set, choice.lcd_units, 0,
+Counted count_reports(const std::string& path, const FormatChoice& choice, bool sea_level, float elevation_m) {
+  const ReaderOptions options{sea_level, true, 0, choice.keyword->variant,
                               sea_level ? std::nullopt : std::optional<float>(elevation_m)};
-  const std::unique_ptr<InputReader> reader = format_entry(choice.format).make_reader(options);
+  const std::unique_ptr<InputReader> reader = choice.driver->make_reader(options);
   RecordSource input = RecordSource::open_file(path);
   ReaderMessages held;
   InputFileNotes notes;
@@ -45,7 +45,7 @@ Counted count_reports(const std::string& path, const KeywordChoice& choice, bool
 }  // namespace
 
 PressureCounts count_pressures(const std::string& path, const std::string& keyword, float elevation_m) {
-  const std::optional<KeywordChoice> choice = evaluate_format_keyword(keyword);
+  const std::optional<FormatChoice> choice = evaluate_format_keyword(keyword);
   if (!choice) return {};
   const Counted station = count_reports(path, *choice, false, elevation_m);
   const Counted sea_level = count_reports(path, *choice, true, elevation_m);

@@ -158,6 +158,17 @@ std::vector<FileSurvey> survey_inputs(const RunPlan& plan) {
   return surveys;
 }
 
+// An input that no format reads but whose layout shows what it is (the column
+// names of a comma-separated file) is refused under every keyword, before any
+// file is written: no reader would take it for its own and convert it empty.
+void refuse_unread_layouts(const std::vector<FileSurvey>& surveys) {
+  for (const FileSurvey& survey : surveys) {
+    if (survey.format.driver == nullptr && !survey.unread_layout.empty()) {
+      throw RefusedRun(survey.name + ": " + survey.unread_layout);
+    }
+  }
+}
+
 // The control record against the files and the hours written.
 std::vector<std::string> control_warning_lines(const RunPlan& plan, const std::vector<FileSurvey>& surveys,
                                                const RunWarnings& warnings) {
@@ -190,7 +201,7 @@ void convert(const RunPlan& plan, const Period& period, OpenedInputs& inputs, Re
              OutputSet& outputs, RunState& run) {
   try {
     FileSink& error_file = outputs.open(error_file_name).sink();
-    if (!plan.settings.input_format) {
+    if (!plan.settings.format) {
       stop_on_unknown_keyword(plan.settings, console, error_file);
     }
     RunOutputs files(plan, outputs);
@@ -214,6 +225,7 @@ int run_all(const Period& period, bool skip_damaged, RecordSink& console, std::v
   plan.settings.skip_damaged = skip_damaged;
   OpenedInputs inputs(plan.inputs);  // before any file is written
   const std::vector<FileSurvey> surveys = survey_inputs(plan);
+  refuse_unread_layouts(surveys);
   remove_partial_files(output_names(plan));
   OutputSet outputs;
   RunState run;

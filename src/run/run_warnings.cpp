@@ -35,9 +35,9 @@ std::string count_of(long count, const std::string& noun) {
 
 // What most likely kept every line of the file from being an observation.
 std::string likely_cause(const InputFileNotes& file, const RunSettings& settings) {
-  if (!settings.input_format) return "its format keyword names no format";
-  const FormatEntry& format = format_entry(*settings.input_format);
-  return format.likely_cause(file, file.lines - format.heading_lines, settings.minute_cutoff);
+  if (!settings.format) return "its format keyword names no format";
+  const FormatDriver& format = *settings.format->driver;
+  return format.likely_cause(file, file.lines - format.heading_lines, settings.minute_cutoff, format_hints());
 }
 
 std::string no_observation_line(const InputFileNotes& file, const RunSettings& settings) {

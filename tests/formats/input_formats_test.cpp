@@ -6,13 +6,22 @@
 #include <ostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "formats/input_formats.h"
+#include "records/ascii_text.h"
+#include "parsers/abbreviated/abbreviated_driver.h"
+#include "parsers/comma/comma_driver.h"
+#include "parsers/isd/isd_driver.h"
+#include "parsers/lcd/lcd_driver.h"
 
 namespace obs {
 namespace {
 
-using Keyword = InputFormat;
+const FormatDriver* const isd = &isd_driver();
+const FormatDriver* const lcd = &lcd_driver();
+const FormatDriver* const comma = &comma_driver();
+const FormatDriver* const abbreviated = &abbreviated_driver();
 
 const std::string isd_record =
     "0218725300948462014010100004+41983-087900FM-12+020599999V0202101N00215004575MN0160935N5-01115-01445102735";
@@ -20,11 +29,11 @@ const std::string lcd_names = "\"STATION\",\"DATE\",\"REPORT_TYPE\",\"SOURCE\",\
 
 struct FirstLine {
   std::string line;
-  Keyword keyword;
-  std::optional<InputFormat> shown;
+  const FormatDriver* keyword;  // the format the keyword reads
+  const FormatDriver* shown;
 };
 
-void PrintTo(const FirstLine& c, std::ostream* os) { *os << c.line.substr(0, 30) << " / " << static_cast<int>(c.keyword); }
+void PrintTo(const FirstLine& c, std::ostream* os) { *os << c.line.substr(0, 30) << " / " << c.keyword->help_text; }
 
 class OtherFormatOf : public testing::TestWithParam<FirstLine> {};
 
@@ -34,30 +43,30 @@ TEST_P(OtherFormatOf, TellsTheFormatOfTheFirstLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OtherFormatOf,
-    testing::Values(FirstLine{isd_record, Keyword::abbreviated, InputFormat::isd},
-                    FirstLine{isd_record, Keyword::lcd, InputFormat::isd},
-                    FirstLine{isd_record, Keyword::isd, std::nullopt},
-                    FirstLine{"0218A51255948462014010100004", Keyword::comma, InputFormat::isd},  // a USAF with a letter
-                    FirstLine{"02187253009484620140101000", Keyword::abbreviated, std::nullopt},  // date cut short
-                    FirstLine{"02X8725300948462014010100004", Keyword::abbreviated, std::nullopt},
-                    FirstLine{lcd_names, Keyword::abbreviated, InputFormat::lcd},
-                    FirstLine{lcd_names, Keyword::comma, InputFormat::lcd},
-                    FirstLine{lcd_names, Keyword::lcd, std::nullopt},
-                    FirstLine{"WBAN,Date,Time,StationType", Keyword::lcd, std::nullopt},  // QCLCD names
-                    FirstLine{"Month/Year: 10/2008", Keyword::lcd, InputFormat::comma},
-                    FirstLine{"Month/Year: 10/2008", Keyword::comma, std::nullopt},
-                    FirstLine{"  USAF  WBAN YR--MODAHRMN DIR SPD GUS CLG SKC", Keyword::abbreviated, std::nullopt}));
+    testing::Values(FirstLine{isd_record, abbreviated, isd},
+                    FirstLine{isd_record, lcd, isd},
+                    FirstLine{isd_record, isd, nullptr},
+                    FirstLine{"0218A51255948462014010100004", comma, isd},  // a USAF with a letter
+                    FirstLine{"02187253009484620140101000", abbreviated, nullptr},  // date cut short
+                    FirstLine{"02X8725300948462014010100004", abbreviated, nullptr},
+                    FirstLine{lcd_names, abbreviated, lcd},
+                    FirstLine{lcd_names, comma, lcd},
+                    FirstLine{lcd_names, lcd, nullptr},
+                    FirstLine{"WBAN,Date,Time,StationType", lcd, nullptr},  // QCLCD names
+                    FirstLine{"Month/Year: 10/2008", lcd, comma},
+                    FirstLine{"Month/Year: 10/2008", comma, nullptr},
+                    FirstLine{"  USAF  WBAN YR--MODAHRMN DIR SPD GUS CLG SKC", abbreviated, nullptr}));
 
 TEST(KeywordHint, NamesTheKeywordsOfTheFormatShown) {
-  EXPECT_EQ(keyword_hint(InputFormat::isd), "its first line looks like an ISD record: use the format keyword td3505");
-  EXPECT_EQ(keyword_hint(InputFormat::lcd), "its first line names LCD columns: use the format keyword lcdstd or lcdmet");
-  EXPECT_EQ(keyword_hint(InputFormat::comma), "its first line is a QCLCD heading: use the format keyword newcsv or oldcsv");
-  EXPECT_EQ(keyword_hint(std::nullopt), "");
+  EXPECT_EQ(keyword_hint(isd), "its first line looks like an ISD record: use the format keyword td3505");
+  EXPECT_EQ(keyword_hint(lcd), "its first line names LCD columns: use the format keyword lcdstd or lcdmet");
+  EXPECT_EQ(keyword_hint(comma), "its first line is a QCLCD heading: use the format keyword newcsv or oldcsv");
+  EXPECT_EQ(keyword_hint(nullptr), "");
 }
 
 TEST(KeywordHintLine, StartsWithABlankAndACapital) {
-  EXPECT_EQ(keyword_hint_line(InputFormat::lcd), " Its first line names LCD columns: use the format keyword lcdstd or lcdmet");
-  EXPECT_EQ(keyword_hint_line(std::nullopt), "");
+  EXPECT_EQ(keyword_hint_line(lcd), " Its first line names LCD columns: use the format keyword lcdstd or lcdmet");
+  EXPECT_EQ(keyword_hint_line(nullptr), "");
 }
 
 // The likely cause of an ISD file that gave no observation, from what its
@@ -80,8 +89,7 @@ TEST_P(IsdLikelyCause, TellsWhatTheFileHeld) {
   notes.blank_lines = GetParam().blank_lines;
   notes.summaries = GetParam().summaries;
   notes.minute_rule_drops = GetParam().minute_rule_drops;
-  const FormatEntry& isd = format_entry(InputFormat::isd);
-  EXPECT_EQ(isd.likely_cause(notes, notes.lines - isd.heading_lines, 45), GetParam().cause);
+  EXPECT_EQ(isd->likely_cause(notes, notes.lines - isd->heading_lines, 45, format_hints()), GetParam().cause);
 }
 
 const std::string only_summaries =
@@ -98,29 +106,82 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LikelyCause, FormatsWithHeadingLinesTellAFileOfHeadingLinesOnly) {
   InputFileNotes notes;
   notes.lines = 1;
-  for (const InputFormat format : {InputFormat::abbreviated, InputFormat::lcd}) {
-    EXPECT_EQ(format_entry(format).likely_cause(notes, 0, 0), "it holds no line after its heading lines");
+  for (const FormatDriver* format : {abbreviated, lcd}) {
+    EXPECT_EQ(format->likely_cause(notes, 0, 0, format_hints()), "it holds no line after its heading lines");
   }
 }
 
+// One line a format after the heading: its keywords (a prefix one with
+// "..."), then its own help text from the same column on.
 TEST(FormatHelp, OneLineAFormatWithItsKeywords) {
-  EXPECT_EQ(format_help_lines(),
-            "Format keywords (all lower or all upper case):\n"
-            "  newcsv, oldcsv, csv...  comma-delimited QCLCD files; oldcsv: older names\n"
-            "  abbrds, ish...          abbreviated DATSAV3 records; ish...: hours in UTC\n"
-            "  lcdstd, lcdmet          LCD files in standard or metric units\n"
-            "  td3505                  ISD archive records (hours in UTC)\n"
-            "  ghcnhp, ghcnh...        GHCNh hourly files, pipe-separated (hours in UTC)\n"
-            "  isdcsv                  ISD records as global-hourly CSV (hours in UTC)\n");
+  const std::string help = format_help_lines();
+  const std::string heading = "Format keywords (all lower or all upper case):\n";
+  ASSERT_TRUE(help.starts_with(heading));
+  std::size_t at = heading.size();
+  std::size_t text_column = 0;
+  for (const FormatDriver* driver : format_drivers()) {
+    const std::size_t end = help.find('\n', at);
+    ASSERT_NE(end, std::string::npos);
+    const std::string line = help.substr(at, end - at);
+    std::string keywords = "  ";
+    for (const FormatKeyword& keyword : driver->keywords) {
+      if (keywords.size() > 2) keywords += ", ";
+      keywords += keyword.spelling;
+      if (!keyword.whole) keywords += "...";
+    }
+    EXPECT_TRUE(line.starts_with(keywords + " ")) << line;
+    EXPECT_TRUE(line.ends_with(driver->help_text)) << line;
+    const std::size_t column = line.size() - driver->help_text.size();
+    if (text_column == 0) text_column = column;
+    EXPECT_EQ(column, text_column) << line;
+    at = end + 1;
+  }
+  EXPECT_EQ(at, help.size());
 }
 
-TEST(FormatRegistry, EveryFormatHasOneRowAndAReader) {
-  for (const FormatEntry& row : input_formats()) {
-    const FormatEntry& entry = format_entry(row.format);
-    EXPECT_EQ(&entry, &row);
-    EXPECT_FALSE(entry.keywords.empty());
-    EXPECT_NE(entry.make_reader(ReaderOptions{}), nullptr);
+// Every keyword of every driver chooses its own driver and itself, in lower
+// and in upper case; a whole keyword not when cut short, a prefix one with
+// anything after it.
+TEST(FormatRegistry, EveryKeywordChoosesItsDriver) {
+  for (const FormatDriver* driver : format_drivers()) {
+    EXPECT_FALSE(driver->keywords.empty());
+    EXPECT_NE(driver->make_reader(ReaderOptions{}), nullptr);
+    for (const FormatKeyword& keyword : driver->keywords) {
+      std::string spelled(keyword.spelling);
+      if (!keyword.whole) spelled += "x";
+      for (const std::string& field : {spelled, ascii_upper(spelled)}) {
+        const std::optional<FormatChoice> choice = evaluate_format_keyword(field);
+        ASSERT_TRUE(choice.has_value()) << field;
+        EXPECT_EQ(choice->driver, driver) << field;
+        EXPECT_EQ(choice->keyword, &keyword) << field;
+      }
+      if (keyword.whole) {
+        const std::string cut(keyword.spelling.substr(0, keyword.spelling.size() - 1));
+        const std::optional<FormatChoice> choice = evaluate_format_keyword(cut);
+        EXPECT_TRUE(!choice || choice->keyword != &keyword) << cut;  // a prefix keyword may take it
+      }
+    }
   }
+}
+
+TEST(FormatRegistry, TheKnownKeywordsAreTheWholeOnesThenThePrefixes) {
+  std::vector<std::string> whole;
+  std::vector<std::string> prefixes;
+  for (const FormatDriver* driver : format_drivers()) {
+    for (const FormatKeyword& keyword : driver->keywords) {
+      (keyword.whole ? whole : prefixes).push_back(std::string(keyword.spelling) + (keyword.whole ? "" : "..."));
+    }
+  }
+  whole.insert(whole.end(), prefixes.begin(), prefixes.end());
+  EXPECT_EQ(known_format_keywords(), whole);
+}
+
+TEST(NearMissKeywords, JoinThePartsOfEveryFormatThatNamesTheWord) {
+  EXPECT_EQ(near_miss_keywords("ISD"), "td3505 (ISD records)");
+  EXPECT_EQ(near_miss_keywords("metar"),
+            "td3505 (ISD records), lcdstd or lcdmet (LCD files) or newcsv (QCLCD files), which hold the METAR reports");
+  EXPECT_EQ(near_miss_keywords("ncdc"), "td3505, lcdstd, lcdmet or newcsv, by the file's layout");
+  EXPECT_FALSE(near_miss_keywords("weather"));
 }
 
 }  // namespace

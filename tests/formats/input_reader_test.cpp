@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "formats/input_formats.h"
+#include "parsers/abbreviated/abbreviated_driver.h"
+#include "parsers/comma/comma_driver.h"
+#include "parsers/ghcnh/ghcnh_driver.h"
+#include "parsers/isd/isd_driver.h"
+#include "parsers/lcd/lcd_driver.h"
 #include "parsers/input_reader.h"
 
 namespace obs {
@@ -19,9 +24,9 @@ namespace {
 // it under minute rules that keep every timed report at its time but the one
 // at `dropped`; the times the rules were asked about are remembered.
 struct ReaderRun {
-  explicit ReaderRun(InputFormat format, const std::string& text, std::string dropped_time = "",
+  explicit ReaderRun(const FormatDriver* format, const std::string& text, std::string dropped_time = "",
                      const ReaderOptions& options = {})
-      : reader(format_entry(format).make_reader(options)),
+      : reader(format->make_reader(options)),
         dropped(std::move(dropped_time)),
         input(RecordSource::from_text("in.txt", text)) {
     heading_fault = reader->read_heading(input, context);
@@ -67,7 +72,7 @@ Expected failed(ReadErrorKind kind) { return {RecordVerdict::Kind::fail, SkipRea
 
 struct ReaderCase {
   const char* name;
-  InputFormat format;
+  const FormatDriver* format;
   std::string text;
   std::vector<Expected> verdicts;
 };
@@ -137,31 +142,31 @@ INSTANTIATE_TEST_SUITE_P(
     Formats, ReaderVerdicts,
     testing::Values(
         ReaderCase{"isd",
-                   InputFormat::isd,
+                   &isd_driver(),
                    isd_record("201401010051") + "\n" + isd_record("201401010053", "FM-16") +
                        isd_record("201401010059", "SOD  ") + isd_record("201401010100", "SAOSP") +
                        "0031725300948462014\n",
                    {routine, skipped(SkipReason::blank), special, skipped(SkipReason::summary), special,
                     failed(ReadErrorKind::conversion_error)}},  // shorter than its length field says
         ReaderCase{"comma",
-                   InputFormat::comma,
+                   &comma_driver(),
                    comma_heading + "short line\n" + comma_columns + comma_line("SP") + comma_line("AA") +
                        "14707,20081002,0400,12,CLR,5X,41,70,10,180,29.92,AA,0.05\n",
                    {skipped(SkipReason::short_line), skipped(SkipReason::column_names),
                     skipped(SkipReason::other_report_type), routine, failed(ReadErrorKind::conversion_error)}},
         ReaderCase{"abbreviated",
-                   InputFormat::abbreviated,
+                   &abbreviated_driver(),
                    abbreviated_heading + abbreviated_line("200501010100") + "488260 99999 200501010200 050\n" +
                        abbreviated_line("200501010300", "X1Z"),
                    {routine, failed(ReadErrorKind::end_of_file), failed(ReadErrorKind::conversion_error)}},
         ReaderCase{"lcd",
-                   InputFormat::lcd,
+                   &lcd_driver(),
                    lcd_names + lcd_row("2020-01-01T00:52:00", "FM-15") + lcd_row("2020-01-01T01:10:00", "FM-16") +
                        lcd_row("2020-01-01T23:59:00", "SOD  ") + "\n" + lcd_row("2020-01-02T00:52:00", "FM-15", "abc"),
                    {routine, special, skipped(SkipReason::summary), skipped(SkipReason::blank),
                     failed(ReadErrorKind::conversion_error)}},
         ReaderCase{"ghcnh",
-                   InputFormat::ghcnh,
+                   &ghcnh_driver(),
                    ghcnh_header + ghcnh_row("2025-01-01T00:51:00", "FM15") + ghcnh_row("2025-01-01T01:10:00", "FM16") +
                        ghcnh_row("2025-01-01T23:59:00", "SOD") + "\n" + ghcnh_header +
                        ghcnh_row("2025-01-02T00:51:00", "FM15", "abc"),
@@ -177,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ReaderCase>& param) { return std::string(param.param.name); });
 
 TEST(InputReader, TheMinuteRulesAreAskedAboutEachReportAndMayDropIt) {
-  ReaderRun run(InputFormat::isd, isd_record("201401010051") + isd_record("201401010153"), "201401010153");
+  ReaderRun run(&isd_driver(), isd_record("201401010051") + isd_record("201401010153"), "201401010153");
   EXPECT_EQ(run.next().kind, RecordVerdict::Kind::keep);
   const RecordVerdict dropped = run.next();
   EXPECT_EQ(dropped.kind, RecordVerdict::Kind::skip);
@@ -189,16 +194,16 @@ TEST(InputReader, TheMinuteRulesAreAskedAboutEachReportAndMayDropIt) {
 // the minute as the record gives it, also where the rules move it.
 TEST(InputReader, TheVerdictCarriesTheReportsTimeAndKindAsTheRecordGivesThem) {
   struct TimedCase {
-    InputFormat format;
+    const FormatDriver* format;
     std::string text;
     std::string time;
     ReportKind report;
   };
   for (const TimedCase& c : {
-           TimedCase{InputFormat::isd, isd_record("201401010053", "FM-16"), "201401010053", ReportKind::special},
-           TimedCase{InputFormat::lcd, lcd_names + lcd_row("2020-01-01T00:52:00", "FM-15"), "202001010052",
+           TimedCase{&isd_driver(), isd_record("201401010053", "FM-16"), "201401010053", ReportKind::special},
+           TimedCase{&lcd_driver(), lcd_names + lcd_row("2020-01-01T00:52:00", "FM-15"), "202001010052",
                      ReportKind::routine},
-           TimedCase{InputFormat::abbreviated, abbreviated_heading + abbreviated_line("200501011055"), "200501011055",
+           TimedCase{&abbreviated_driver(), abbreviated_heading + abbreviated_line("200501011055"), "200501011055",
                      ReportKind::routine},
        }) {
     ReaderOptions cutoff_50;  // the abbreviated reader rebuilds its line with the rules' time only under one
@@ -214,7 +219,7 @@ TEST(InputReader, TheVerdictCarriesTheReportsTimeAndKindAsTheRecordGivesThem) {
     EXPECT_EQ(run.reader->read_at(whole_hour, run.context).kind, RecordVerdict::Kind::keep) << c.time;
     EXPECT_EQ(run.reader->observation().minute, 0) << "read at the time the rules keep: " << c.time;
   }
-  ReaderRun comma(InputFormat::comma, comma_heading + comma_columns + comma_line("AA"));
+  ReaderRun comma(&comma_driver(), comma_heading + comma_columns + comma_line("AA"));
   comma.next();
   const RecordVerdict kept = comma.next();
   ASSERT_EQ(kept.kind, RecordVerdict::Kind::keep);
@@ -222,7 +227,7 @@ TEST(InputReader, TheVerdictCarriesTheReportsTimeAndKindAsTheRecordGivesThem) {
 }
 
 TEST(InputReader, TheObservationHoldsTheKeptRecordWithItsTime) {
-  ReaderRun run(InputFormat::lcd, lcd_names + lcd_row("2020-03-04T05:52:00", "FM-15", "50"));
+  ReaderRun run(&lcd_driver(), lcd_names + lcd_row("2020-03-04T05:52:00", "FM-15", "50"));
   ASSERT_EQ(run.next().kind, RecordVerdict::Kind::keep);
   const Observation& kept = run.reader->observation();
   EXPECT_EQ(kept.year, 20);
@@ -234,26 +239,26 @@ TEST(InputReader, TheObservationHoldsTheKeptRecordWithItsTime) {
 }
 
 TEST(InputReader, MessagesAreHandedOnNotWritten) {
-  ReaderRun run(InputFormat::comma, comma_heading);
+  ReaderRun run(&comma_driver(), comma_heading);
   EXPECT_EQ(run.messages.console.records, (std::vector<std::string>{"  Processing station: GROTON-NE; year           8 ; month:           10"}));
   EXPECT_EQ(run.messages.run_report.records, run.messages.console.records);
 }
 
 TEST(InputReader, AHeadingOfAnotherFormatFailsWithTheHint) {
-  ReaderRun run(InputFormat::lcd, isd_record("201401010051"));
+  ReaderRun run(&lcd_driver(), isd_record("201401010051"));
   ASSERT_TRUE(run.heading_fault.has_value());
   EXPECT_EQ(run.heading_fault->kind, ReadErrorKind::conversion_error);
   EXPECT_EQ(run.heading_fault->detail, "its first line looks like an ISD record: use the format keyword td3505");
-  ReaderRun ghcnh(InputFormat::ghcnh, lcd_names);
+  ReaderRun ghcnh(&ghcnh_driver(), lcd_names);
   ASSERT_TRUE(ghcnh.heading_fault.has_value());
   EXPECT_EQ(ghcnh.heading_fault->detail, "its first line names LCD columns: use the format keyword lcdstd or lcdmet");
-  ReaderRun lcd(InputFormat::lcd, ghcnh_header);
+  ReaderRun lcd(&lcd_driver(), ghcnh_header);
   ASSERT_TRUE(lcd.heading_fault.has_value());
   EXPECT_EQ(lcd.heading_fault->detail, "its first line is a GHCNh header: use the format keyword ghcnhp");
 }
 
 TEST(InputReader, IsdGivesTheStationOfItsControlSection) {
-  ReaderRun run(InputFormat::isd, isd_record("201401010051"));
+  ReaderRun run(&isd_driver(), isd_record("201401010051"));
   EXPECT_EQ(run.reader->station().identity, "");  // nothing read yet
   ASSERT_EQ(run.next().kind, RecordVerdict::Kind::keep);
   const StationReport station = run.reader->station();
@@ -264,7 +269,7 @@ TEST(InputReader, IsdGivesTheStationOfItsControlSection) {
 }
 
 TEST(InputReader, LcdGivesTheStationOfItsFirstRow) {
-  ReaderRun run(InputFormat::lcd,
+  ReaderRun run(&lcd_driver(),
                 "STATION,DATE,LATITUDE,LONGITUDE,ELEVATION,NAME,REPORT_TYPE,SOURCE,HourlyDryBulbTemperature\n"
                 "USW00014939,2023-01-01T00:52:00,40.8508,-96.7475,362.7,\"LINCOLN AIRPORT, NE US\",FM-15,7,-2.2\n");
   ASSERT_EQ(run.next().kind, RecordVerdict::Kind::keep);
@@ -277,14 +282,14 @@ TEST(InputReader, LcdGivesTheStationOfItsFirstRow) {
 }
 
 TEST(InputReader, AnLcdFileWithoutStationColumnsGivesNone) {
-  ReaderRun run(InputFormat::lcd, lcd_names + lcd_row("2020-03-04T05:52:00", "FM-15"));
+  ReaderRun run(&lcd_driver(), lcd_names + lcd_row("2020-03-04T05:52:00", "FM-15"));
   ASSERT_EQ(run.next().kind, RecordVerdict::Kind::keep);
   EXPECT_EQ(run.reader->station().identity, "72219013874");
   EXPECT_FALSE(run.reader->station().latitude.has_value());
 }
 
 TEST(InputReader, TheQclcdHeadingGivesTheStation) {
-  ReaderRun run(InputFormat::comma, comma_heading);
+  ReaderRun run(&comma_driver(), comma_heading);
   const StationReport station = run.reader->station();
   EXPECT_EQ(station.identity, "GROTON-NEW LONDON AIRPORT (14707)");
   EXPECT_EQ(station.latitude, 41.328f);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/input_formats.h"
 #include "pass1/input_scan.h"
 #include "records/failures.h"
 #include "scan_rig.h"
@@ -95,7 +96,7 @@ TEST(CurrentLayoutRun, HelsinkiMalmiConvertsWithStationPressure) {
 
 // Abbreviated input; the dry-bulb temperature (columns 56-60) of each data line.
 struct Scan : test::ScanRig {
-  Scan() { settings.input_format = InputFormat::abbreviated; }
+  Scan() { settings.format = evaluate_format_keyword("abbrds"); }
 
   std::vector<std::string> temperatures() const {
     std::vector<std::string> result;

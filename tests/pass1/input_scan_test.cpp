@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/input_formats.h"
 #include "pass1/input_scan.h"
 #include "records/failures.h"
 #include "scan_rig.h"
@@ -40,7 +41,7 @@ const std::string abbreviated_heading =
 
 TEST(CommaScan, HeadingDateStationMessageAndLateMinutes) {
   Scan scan;
-  scan.settings.input_format = InputFormat::comma;
+  scan.settings.format = evaluate_format_keyword("newcsv");
   scan.run("in.txt", comma_heading() + comma_columns + comma_line("20081001", "1051") +
                          comma_line("20081001", "1229") + comma_line("20081001", "1251", "SP") +
                          comma_line("20081001", "2351"));
@@ -59,14 +60,14 @@ TEST(CommaScan, HeadingDateStationMessageAndLateMinutes) {
 
 TEST(CommaScan, HeadingDateAtTheFirstPosition) {
   Scan scan;
-  scan.settings.input_format = InputFormat::comma;
+  scan.settings.format = evaluate_format_keyword("newcsv");
   scan.run("in.txt", comma_heading("ABCDEFGH03   05") + comma_columns + comma_line("20050301", "0000"));
   EXPECT_EQ(scan.hours(), (std::vector<Hour>{{5, 2, 28, 24}}));
 }
 
 TEST(CommaScan, ColumnNameLineInTheMiddleOfAFile) {
   Scan scan;
-  scan.settings.input_format = InputFormat::comma;
+  scan.settings.format = evaluate_format_keyword("newcsv");
   // The second column-name line swaps the date and time columns.
   const std::string swapped =
       "WBAN,Time,Date,StationType,SkyCondition,DryBulbFarenheit,DewPointFarenheit,RelativeHumidity,WindSpeed,"
@@ -78,8 +79,7 @@ TEST(CommaScan, ColumnNameLineInTheMiddleOfAFile) {
 
 TEST(CommaScan, OlderColumnNames) {
   Scan scan;
-  scan.settings.input_format = InputFormat::comma;
-  scan.settings.name_set = NameSet::older;
+  scan.settings.format = evaluate_format_keyword("oldcsv");
   scan.run("in.txt", comma_heading() +
                          "WBAN,Day,Time,Station Type,SkyConditions,Dry Bulb Faren,Dew Point Faren,Rel Humd,"
                          "Wind Speed,Wind Dir,Station Pressure,Report Type,Precip Total\n"
@@ -100,7 +100,7 @@ TEST(CommaScan, ImpossibleDayHourOrMinuteIsAFailedReadNamingTheLine) {
   };
   for (const auto& c : cases) {
     Scan scan;
-    scan.settings.input_format = InputFormat::comma;
+    scan.settings.format = evaluate_format_keyword("newcsv");
     try {
       scan.run("in.txt", comma_heading() + comma_columns + comma_line("20081001", "0100") + comma_line(c.date, c.time));
       ADD_FAILURE() << "no failure for " << c.date << " " << c.time;
@@ -111,7 +111,7 @@ TEST(CommaScan, ImpossibleDayHourOrMinuteIsAFailedReadNamingTheLine) {
   }
   // Hour 24 is valid, and a line of another report type is not looked at.
   Scan scan;
-  scan.settings.input_format = InputFormat::comma;
+  scan.settings.format = evaluate_format_keyword("newcsv");
   scan.run("in.txt", comma_heading() + comma_columns + comma_line("20081001", "2400") +
                          comma_line("20081032", "9999", "SP"));
   EXPECT_EQ(scan.hours(), (std::vector<Hour>{{8, 10, 1, 24}}));
@@ -130,7 +130,7 @@ TEST(CommaScan, FailedHeadingReads) {
   };
   for (const Case& c : cases) {
     Scan scan;
-    scan.settings.input_format = InputFormat::comma;
+    scan.settings.format = evaluate_format_keyword("newcsv");
     try {
       scan.run("in.txt", c.text);
       ADD_FAILURE() << "no failure for " << c.text;
@@ -143,7 +143,7 @@ TEST(CommaScan, FailedHeadingReads) {
 
 TEST(CommaScan, LinesShorterThanTwentyEightCharactersAreSkipped) {
   Scan scan;
-  scan.settings.input_format = InputFormat::comma;
+  scan.settings.format = evaluate_format_keyword("newcsv");
   // 27 characters, then blanks: even a column-name line is not seen.
   scan.run("in.txt", comma_heading() + comma_columns + "WBAN,Time,Date,StationType,        \n" +
                          comma_line("20081001", "0100"));
@@ -152,7 +152,7 @@ TEST(CommaScan, LinesShorterThanTwentyEightCharactersAreSkipped) {
 
 TEST(AbbreviatedScan, CutoffZeroKeepsWholeHoursOnce) {
   Scan scan;
-  scan.settings.input_format = InputFormat::abbreviated;
+  scan.settings.format = evaluate_format_keyword("abbrds");
   scan.settings.minute_cutoff = 0;
   scan.run("ish.txt", abbreviated_heading + abbreviated_line("200501010000") + abbreviated_line("200501010020") +
                           abbreviated_line("200501010100") + abbreviated_line("200501010100"));
@@ -165,7 +165,7 @@ TEST(AbbreviatedScan, CutoffZeroKeepsWholeHoursOnce) {
 
 TEST(AbbreviatedScan, CutoffFiftyMovesLateMinutesToTheNextHour) {
   Scan scan;
-  scan.settings.input_format = InputFormat::abbreviated;
+  scan.settings.format = evaluate_format_keyword("abbrds");
   scan.settings.minute_cutoff = 50;
   scan.run("ish.txt", abbreviated_heading + abbreviated_line("200501011055") + abbreviated_line("200501011100") +
                           abbreviated_line("200501011145") + abbreviated_line("200501012356") +
@@ -182,8 +182,7 @@ TEST(AbbreviatedScan, CutoffFiftyMovesLateMinutesToTheNextHour) {
 
 TEST(AbbreviatedScan, IshShiftAddsTheTimeZone) {
   Scan scan;
-  scan.settings.input_format = InputFormat::abbreviated;
-  scan.settings.ish_shift = true;
+  scan.settings.format = evaluate_format_keyword("ish");
   scan.settings.station.time_zone = -6;
   scan.run("ish.txt", abbreviated_heading + abbreviated_line("200505010300"));
   EXPECT_EQ(scan.hours(), (std::vector<Hour>{{5, 4, 30, 21}}));
@@ -191,7 +190,7 @@ TEST(AbbreviatedScan, IshShiftAddsTheTimeZone) {
 
 TEST(AbbreviatedScan, PreviousTimestampAndHoursCarryOverToTheNextFile) {
   Scan scan;
-  scan.settings.input_format = InputFormat::abbreviated;
+  scan.settings.format = evaluate_format_keyword("abbrds");
   scan.run("first.txt", abbreviated_heading + abbreviated_line("200501010400") + abbreviated_line("200501010500"));
   scan.run("second.txt", abbreviated_heading + abbreviated_line("200501010500") + abbreviated_line("200501010700"));
   EXPECT_EQ(scan.hours(), (std::vector<Hour>{{5, 1, 1, 4}, {5, 1, 1, 5}, {5, 1, 1, 6}, {5, 1, 1, 7}}));
@@ -214,7 +213,7 @@ TEST(AbbreviatedScan, UnreadableOrImpossibleTimestampIsAnErrorStop) {
       // Under cutoff 0 only whole hours are looked at.
       if (cutoff == 0 && std::string(timestamp).substr(10) != "00") continue;
       Scan scan;
-      scan.settings.input_format = InputFormat::abbreviated;
+      scan.settings.format = evaluate_format_keyword("abbrds");
       scan.settings.minute_cutoff = cutoff;
       const std::string bad = abbreviated_line(timestamp);
       EXPECT_THROW(scan.run("ish.txt", abbreviated_heading + abbreviated_line("200501011000") + bad), ErrorStop);
@@ -234,7 +233,7 @@ TEST(AbbreviatedScan, UnreadableOrImpossibleTimestampIsAnErrorStop) {
 TEST(AbbreviatedScan, HourTwentyFourAndLeapDaysAreValid) {
   for (const int cutoff : {0, 50}) {
     Scan scan;
-    scan.settings.input_format = InputFormat::abbreviated;
+    scan.settings.format = evaluate_format_keyword("abbrds");
     scan.settings.minute_cutoff = cutoff;
     scan.run("in.txt", abbreviated_heading + abbreviated_line("200402282400") + abbreviated_line("200402290100"));
     EXPECT_EQ(scan.hours(), (std::vector<Hour>{{4, 2, 28, 24}, {4, 2, 29, 1}})) << cutoff;
@@ -244,7 +243,7 @@ TEST(AbbreviatedScan, HourTwentyFourAndLeapDaysAreValid) {
 TEST(AbbreviatedScan, LettersInTheTimestampUnderCutoffZero) {
   // Under cutoff 0 the letter is passed over with the minute; a whole hour is not.
   Scan zero;
-  zero.settings.input_format = InputFormat::abbreviated;
+  zero.settings.format = evaluate_format_keyword("abbrds");
   zero.run("ish.txt", abbreviated_heading + abbreviated_line("2005O1011055"));
   EXPECT_EQ(zero.errors.text(), "");
   EXPECT_THROW(zero.run("ish.txt", abbreviated_heading + abbreviated_line("200513011000")), ErrorStop);
@@ -252,7 +251,7 @@ TEST(AbbreviatedScan, LettersInTheTimestampUnderCutoffZero) {
 
 TEST(AbbreviatedScan, TwentySevenAndTwentyEightCharacterLines) {
   Scan scan;
-  scan.settings.input_format = InputFormat::abbreviated;
+  scan.settings.format = evaluate_format_keyword("abbrds");
   // 27 characters: skipped whatever they hold.
   scan.run("ish.txt", abbreviated_heading + "488260 99999 200501011000 0   \n");
   EXPECT_EQ(scan.unfilled.text(), "");
@@ -281,7 +280,7 @@ TEST(AbbreviatedScan, ShorterLineAfterALongerOneHoldsNoneOfItsCharacters) {
   const std::string shorter = abbreviated_line("200501011100").substr(0, twenty_one_values) + "\n";
   for (const int cutoff : {0, 50}) {
     Scan scan;
-    scan.settings.input_format = InputFormat::abbreviated;
+    scan.settings.format = evaluate_format_keyword("abbrds");
     scan.settings.minute_cutoff = cutoff;
     try {
       scan.run("ish.txt", abbreviated_heading + full + shorter);
@@ -292,7 +291,7 @@ TEST(AbbreviatedScan, ShorterLineAfterALongerOneHoldsNoneOfItsCharacters) {
     }
   }
   Scan scan;
-  scan.settings.input_format = InputFormat::abbreviated;
+  scan.settings.format = evaluate_format_keyword("abbrds");
   scan.settings.minute_cutoff = 50;
   const std::string bad = "488260 99999 2005O1011055 050   5 *** 118 BKN 2 4 8\n";
   EXPECT_THROW(scan.run("ish.txt", abbreviated_heading + full + bad), ErrorStop);
@@ -303,7 +302,7 @@ TEST(AbbreviatedScan, ShorterLineAfterALongerOneHoldsNoneOfItsCharacters) {
 
 TEST(AbbreviatedScan, EndOfFileInTheHeadingIsAFailedRead) {
   Scan scan;
-  scan.settings.input_format = InputFormat::abbreviated;
+  scan.settings.format = evaluate_format_keyword("abbrds");
   EXPECT_THROW(scan.run("ish.txt", ""), ReadFailure);
 }
 
@@ -318,8 +317,7 @@ std::string isd_line(const std::string& timestamp, const std::string& type = "FM
 
 Scan isd_scan(int cutoff) {
   Scan scan;
-  scan.settings.input_format = InputFormat::isd;
-  scan.settings.ish_shift = true;
+  scan.settings.format = evaluate_format_keyword("td3505");
   scan.settings.station.time_zone = -6;
   scan.settings.minute_cutoff = cutoff;
   return scan;
@@ -451,7 +449,7 @@ namespace {
 // What the scan tells of each file, for the run's warnings.
 TEST(InputNotes, CommaFileCountsItsLineKindsAndDatesOfAnotherMonth) {
   Scan scan;
-  scan.settings.input_format = InputFormat::comma;
+  scan.settings.format = evaluate_format_keyword("newcsv");
   const InputFileNotes notes =
       scan.run("in.txt", comma_heading() + comma_columns + comma_line("20081001", "0100") + "short line\n" +
                              comma_line("20081001", "0200", "SP") + comma_line("20081101", "0300") +
@@ -474,8 +472,7 @@ TEST(InputNotes, CommaFileCountsItsLineKindsAndDatesOfAnotherMonth) {
 
 TEST(InputNotes, OlderColumnNamesCarryNoMonthInTheirDate) {
   Scan scan;
-  scan.settings.input_format = InputFormat::comma;
-  scan.settings.name_set = NameSet::older;
+  scan.settings.format = evaluate_format_keyword("oldcsv");
   const InputFileNotes notes = scan.run(
       "in.txt", comma_heading() +
                     "WBAN,Day,Time,Station Type,SkyConditions,Visibility,Dry Bulb Faren,Dry Bulb Cel,Dew Point Faren,"
@@ -487,7 +484,7 @@ TEST(InputNotes, OlderColumnNamesCarryNoMonthInTheirDate) {
 
 TEST(InputNotes, AbbreviatedFileCountsDroppedReportsAndCommaLines) {
   Scan scan;
-  scan.settings.input_format = InputFormat::abbreviated;
+  scan.settings.format = evaluate_format_keyword("abbrds");
   scan.settings.minute_cutoff = 0;
   InputFileNotes notes = scan.run("a.txt", abbreviated_heading + abbreviated_line("200501011000") +
                                                abbreviated_line("200501011050") +

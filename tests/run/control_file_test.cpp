@@ -15,39 +15,39 @@
 namespace obs {
 namespace {
 
+// The keyword a control file's keyword field chooses ("" for none), and
+// whether its hours are UTC, shifted by the time zone.
 struct KeywordCase {
   const char* keyword;
-  bool comma, abbreviated, ish, older;
+  const char* chosen;
+  bool utc;
 };
 
-TEST(FormatKeyword, SelectsTheInputSwitches) {
+TEST(FormatKeyword, ChoosesAKeywordOfTheRegistry) {
   const KeywordCase cases[] = {
-      {"newcsv", true, false, false, false}, {"NEWCSV", true, false, false, false},
-      {"oldcsv", true, false, false, true},  {"OLDCSV", true, false, false, true},
-      {"csv   ", true, false, false, false}, {"csvxyz", true, false, false, false},
-      {"CSV", true, false, false, false},    {"abbrds", false, true, false, false},
-      {"ABBRDS", false, true, false, false}, {"ishabc", false, true, true, false},
-      {"ISH", false, true, true, false},     {"NewCsv", false, false, false, false},
-      {"abbr", false, false, false, false},  {"      ", false, false, false, false},
-      {"td3505", false, false, true, false}, {"TD3505", false, false, true, false},
-      {"Td3505", false, false, false, false}, {"td350", false, false, false, false},
+      {"newcsv", "newcsv", false}, {"NEWCSV", "newcsv", false}, {"oldcsv", "oldcsv", false},
+      {"OLDCSV", "oldcsv", false}, {"csv   ", "csv", false},    {"csvxyz", "csv", false},
+      {"CSV", "csv", false},       {"abbrds", "abbrds", false}, {"ABBRDS", "abbrds", false},
+      {"ishabc", "ish", true},     {"ISH", "ish", true},        {"NewCsv", "", false},
+      {"abbr", "", false},         {"      ", "", false},       {"td3505", "td3505", true},
+      {"TD3505", "td3505", true},  {"Td3505", "", false},       {"td350", "", false},
+      {"lcdstd", "lcdstd", false}, {"LCDMET", "lcdmet", false}, {"LcdStd", "", false},
+      {"lcd", "", false},          {"lcdst", "", false},        {"lcdmxx", "", false},
   };
   for (const auto& c : cases) {
-    const std::optional<KeywordChoice> sw = evaluate_format_keyword(c.keyword);
-    const std::optional<InputFormat> format = sw ? std::optional(sw->format) : std::nullopt;
-    EXPECT_EQ(format == InputFormat::comma, c.comma) << c.keyword;
-    EXPECT_EQ(format == InputFormat::abbreviated, c.abbreviated) << c.keyword;
-    EXPECT_EQ(sw && sw->ish_shift, c.ish) << c.keyword;
-    EXPECT_EQ(sw && sw->name_set == NameSet::older, c.older) << c.keyword;
-    // td3505 is ISD input, with the hour shift of its UTC times.
-    const std::string_view keyword(c.keyword);
-    EXPECT_EQ(format == InputFormat::isd, keyword == "td3505" || keyword == "TD3505") << c.keyword;
+    const std::optional<FormatChoice> choice = evaluate_format_keyword(c.keyword);
+    EXPECT_EQ(choice ? std::string(choice->keyword->spelling) : "", c.chosen) << c.keyword;
+    EXPECT_EQ(choice && choice->keyword->utc_hours, c.utc) << c.keyword;
   }
+  // The keywords of one format choose one driver.
+  EXPECT_EQ(evaluate_format_keyword("newcsv")->driver, evaluate_format_keyword("oldcsv")->driver);
+  EXPECT_EQ(evaluate_format_keyword("lcdstd")->driver, evaluate_format_keyword("lcdmet")->driver);
+  EXPECT_NE(evaluate_format_keyword("abbrds")->driver, evaluate_format_keyword("td3505")->driver);
 }
 
-TEST(FormatKeyword, TheListOfKnownKeywordsComesFromTheTable) {
+TEST(FormatKeyword, EveryKnownKeywordIsChosenInLowerAndUpperCase) {
   const std::vector<std::string> known = known_format_keywords();
-  EXPECT_EQ(known, (std::vector<std::string>{"newcsv", "oldcsv", "abbrds", "lcdstd", "lcdmet", "td3505", "ghcnhp", "isdcsv", "csv...", "ish...", "ghcnh..."}));
+  ASSERT_FALSE(known.empty());
   for (std::string keyword : known) {
     if (keyword.size() > 3 && keyword.substr(keyword.size() - 3) == "...") keyword.resize(keyword.size() - 3);
     std::string upper = keyword;
@@ -56,20 +56,6 @@ TEST(FormatKeyword, TheListOfKnownKeywordsComesFromTheTable) {
     }
     EXPECT_TRUE(evaluate_format_keyword(keyword).has_value()) << keyword;
     EXPECT_TRUE(evaluate_format_keyword(upper).has_value()) << upper;
-  }
-}
-
-TEST(FormatKeyword, LcdKeywordsSelectLcdInputAndItsUnits) {
-  const std::pair<const char*, LcdUnits> lcd[] = {{"lcdstd", LcdUnits::standard}, {"LCDSTD", LcdUnits::standard},
-                                                  {"lcdmet", LcdUnits::metric}, {"LCDMET", LcdUnits::metric}};
-  for (const auto& [keyword, units] : lcd) {
-    const std::optional<KeywordChoice> sw = evaluate_format_keyword(keyword);
-    ASSERT_TRUE(sw.has_value()) << keyword;
-    EXPECT_EQ(sw->format, InputFormat::lcd) << keyword;
-    EXPECT_EQ(sw->lcd_units, units) << keyword;
-  }
-  for (const char* other : {"LcdStd", "lcd", "lcdst", "lcdmxx"}) {
-    EXPECT_FALSE(evaluate_format_keyword(other).has_value()) << other;
   }
 }
 
@@ -126,7 +112,8 @@ TEST(RunSettings, ReadsTheControlCityAndStateRecords) {
   EXPECT_EQ(s.station.elevation, 366);
   EXPECT_EQ(s.format_keyword, "abbrds");
   EXPECT_EQ(s.minute_cutoff, 40);
-  EXPECT_EQ(s.input_format, InputFormat::abbreviated);
+  ASSERT_TRUE(s.format.has_value());
+  EXPECT_EQ(s.format->keyword->spelling, "abbrds");
   EXPECT_TRUE(s.sea_level_switch);
   EXPECT_EQ(s.station.city, "A CITY NAME LONGER THA");
   EXPECT_EQ(s.station.state, "TX");
@@ -140,14 +127,16 @@ TEST(RunSettings, ValuesMayRunOverSeveralLinesAndNamesMayBeQuoted) {
   EXPECT_EQ(s.unfilled_name, "my out.sam");
   EXPECT_EQ(s.filled_name, "dir/filled.sam");
   EXPECT_EQ(s.station.city, "ANYTOWN" + std::string(15, ' '));
-  EXPECT_EQ(s.input_format, InputFormat::comma);
+  ASSERT_TRUE(s.format.has_value());
+  EXPECT_EQ(s.format->keyword->spelling, "csv");
   EXPECT_FALSE(s.sea_level_switch);
-  EXPECT_EQ(s.name_set, NameSet::newer);
 }
 
 TEST(RunSettings, OldcsvSelectsTheOlderNames) {
   RecordSource control = control_text("a.sam b.sam 1 0 N 1 1 W 1 1 1 oldcsv x 0\nC\nS\n");
-  EXPECT_EQ(read_run_settings(control).name_set, NameSet::older);
+  const RunSettings s = read_run_settings(control);
+  ASSERT_TRUE(s.format.has_value());
+  EXPECT_EQ(s.format->keyword->spelling, "oldcsv");
 }
 
 ReadErrorKind failure_kind(const std::string& text, const std::string& message = "") {

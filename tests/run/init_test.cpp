@@ -345,6 +345,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "--init --tz -6 notes.txt",
                 "notes.txt: not a file obs2samson reads (ISD records, LCD or QCLCD files, abbreviated DATSAV3 "
                 "records)"},
+        // Comma-separated columns of no format: NCEI's global-hourly CSV (ISD
+        // groups in columns), an LCD file without its element columns.
+        Refusal{"global_hourly_csv",
+                {{"gh.csv",
+                  "\"STATION\",\"DATE\",\"SOURCE\",\"LATITUDE\",\"LONGITUDE\",\"REPORT_TYPE\",\"WND\",\"TMP\"\n"
+                  "\"72530094846\",\"2014-01-01T00:51:00\",\"7\",\"41.995\",\"-87.9336\",\"FM-15\","
+                  "\"250,5,N,0046,5\",\"-0167,5\"\n"}},
+                "--init --tz -6 gh.csv",
+                "gh.csv: its first line names the comma-separated columns STATION, DATE, SOURCE, LATITUDE, ..., of no "
+                "format obs2samson reads"},
+        Refusal{"lcd_without_element_columns",
+                {{"a.csv", "STATION,DATE,REPORT_TYPE,SOURCE\n72219013874,2020-01-01T00:52:00,FM-15,7\n"}},
+                "--init --tz -5 a.csv",
+                "a.csv: its first line names the comma-separated columns STATION, DATE, REPORT_TYPE, SOURCE, of no "
+                "format obs2samson reads"},
         Refusal{"missing_file", {}, "--init --tz -6 gone.txt", "cannot open gone.txt"},
         Refusal{"no_files", {}, "--init --tz -6",
                 "--init needs the input files" + usage_text},

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "parsers/abbreviated/abbreviated_driver.h"
 #include "parsers/abbreviated/abbreviated_record.h"
 #include "parsers/abbreviated/leading_tokens.h"
 #include "parsers/month_message.h"
@@ -66,8 +67,8 @@ class AbbreviatedReader final : public InputReader {
     timestamp_.assign(12, ' ');
     std::string_view first;
     if (!input.next(first)) return ReadFault{ReadErrorKind::end_of_file, ""};
-    other_format_ = context.hints.other_format_of(first, InputFormat::abbreviated);
-    hint_ = context.hints.keyword_hint(other_format_);
+    other_format_ = context.hints.other_format_of(first, abbreviated_driver());
+    hint_ = keyword_hint(other_format_);
     context.notes.other_format = other_format_;
     keep_abbreviated_heading(first, state_);
     return std::nullopt;
@@ -99,7 +100,7 @@ class AbbreviatedReader final : public InputReader {
         break;
       case DecodeStatus::no_layout:
       case DecodeStatus::invalid_sky_cover:
-        context.hints.write_keyword_hint(other_format_, context.messages.sinks);
+        write_keyword_hint(other_format_, context.messages.sinks);
         return RecordVerdict::stop();
       case DecodeStatus::conversion_error:
         return fail(ReadErrorKind::conversion_error);
@@ -137,7 +138,7 @@ class AbbreviatedReader final : public InputReader {
   std::string station_ = std::string(6, ' ');
   std::string second_ = std::string(4, ' ');
   std::string timestamp_ = std::string(12, ' ');
-  std::optional<InputFormat> other_format_;  // the first line's, when it shows another format
+  const FormatDriver* other_format_ = nullptr;  // the first line's, when it shows another format
   std::string hint_;                         // its keyword hint, empty for none
   OutOfRangeValues out_of_range_;  // values outside their element's range, taken as missing
 };

@@ -5,9 +5,10 @@
 #include <array>
 #include <cstddef>
 
-#include "parsers/format_choices.h"
 
 namespace obs {
+
+enum class NameSet { newer, older };
 
 
 // The fourteen located elements, in the order their names are tried.

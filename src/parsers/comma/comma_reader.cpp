@@ -11,6 +11,7 @@
 #include "calendar/calendar.h"
 #include "calendar/time_checks.h"
 #include "parsers/comma/column_locator.h"
+#include "parsers/comma/comma_driver.h"
 #include "parsers/comma/comma_fields.h"
 #include "parsers/comma_scan.h"
 #include "parsers/out_of_range.h"
@@ -80,7 +81,7 @@ class CommaReader final : public InputReader {
     std::string_view first_record;
     if (!input.next(first_record)) return ReadFault{ReadErrorKind::end_of_file, ""};
     if (std::optional<ReadFault> fault = read_heading_date(first_record, context)) return fault;
-    name_set_ = options_.name_set;
+    name_set_ = options_.variant == comma_older_names ? NameSet::older : NameSet::newer;
     out_of_range_.start_file();
 
     std::string_view record;
@@ -154,7 +155,7 @@ class CommaReader final : public InputReader {
     int month = 0;
     int year = 0;
     const auto hint = [&] {
-      return context.hints.keyword_hint(context.hints.other_format_of(first_record, InputFormat::comma));
+      return keyword_hint(context.hints.other_format_of(first_record, comma_driver()));
     };
     if (!obs::read_heading_date(first, 9, 14, month, year) && !obs::read_heading_date(first, 13, 18, month, year)) {
       return ReadFault{ReadErrorKind::conversion_error, hint()};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "parsers/ghcnh/ghcnh_columns.h"
+#include "parsers/ghcnh/ghcnh_driver.h"
 #include "parsers/ghcnh/ghcnh_row.h"
 #include "parsers/ghcnh/ghcnh_split.h"
 #include "parsers/out_of_range.h"
@@ -44,7 +45,7 @@ class GhcnhReader final : public InputReader {
     if (holds_carriage_return(record)) return ReadFault{ReadErrorKind::conversion_error, std::string(carriage_return_hint)};
     std::optional<GhcnhColumns> columns = locate_ghcnh_columns(record);
     if (!columns) {
-      const std::string hint = context.hints.keyword_hint(context.hints.other_format_of(record, InputFormat::ghcnh));
+      const std::string hint = keyword_hint(context.hints.other_format_of(record, ghcnh_driver()));
       return ReadFault{ReadErrorKind::conversion_error,
                        hint.empty() ? "it is not a GHCNh header line (STATION or Station_ID, ..., temperature, ...)"
                                     : hint};

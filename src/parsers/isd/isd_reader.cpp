@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "parsers/isd/isd_driver.h"
 #include "parsers/isd/isd_record.h"
 #include "parsers/month_message.h"
 #include "parsers/out_of_range.h"
@@ -57,8 +58,8 @@ class IsdReader final : public InputReader {
   std::optional<ReadFault> read_heading(RecordSource& input, ReadContext& context) override {
     announced_month_.clear();
     station_control_.clear();
-    other_format_ = context.hints.other_format_of(input.peek_line(), InputFormat::isd);
-    hint_ = context.hints.keyword_hint(other_format_);
+    other_format_ = context.hints.other_format_of(input.peek_line(), isd_driver());
+    hint_ = keyword_hint(other_format_);
     context.notes.other_format = other_format_;
     if (!other_format_) input.set_longest_line(isd_longest_record);
     out_of_range_.start_file();
@@ -123,7 +124,7 @@ class IsdReader final : public InputReader {
   std::string_view record_;      // the record last taken, until the next one is read
   std::string announced_month_;  // YYYYMM of the last day-01-hour-00 message
   std::string station_control_;  // of the file's first record kept
-  std::optional<InputFormat> other_format_;  // the first line's, when it shows another format
+  const FormatDriver* other_format_ = nullptr;  // the first line's, when it shows another format
   std::string hint_;                         // its keyword hint, empty for none
   OutOfRangeValues out_of_range_;  // values outside the format's MIN and MAX, taken as missing
 };

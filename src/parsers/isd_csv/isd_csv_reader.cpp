@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "parsers/isd_csv/isd_csv_columns.h"
+#include "parsers/isd_csv/isd_csv_driver.h"
 #include "parsers/isd_csv/isd_csv_fields.h"
 #include "parsers/isd_csv/isd_csv_record.h"
 #include "parsers/month_message.h"
@@ -46,7 +47,7 @@ class IsdCsvReader final : public InputReader {
     if (holds_carriage_return(record)) return ReadFault{ReadErrorKind::conversion_error, std::string(carriage_return_hint)};
     std::optional<IsdCsvColumns> columns = locate_isd_csv_columns(record);
     if (!columns) {
-      const std::string hint = context.hints.keyword_hint(context.hints.other_format_of(record, InputFormat::isd_csv));
+      const std::string hint = keyword_hint(context.hints.other_format_of(record, isd_csv_driver()));
       return ReadFault{ReadErrorKind::conversion_error,
                        hint.empty() ? "it is not a global-hourly header line (STATION, DATE, REPORT_TYPE, WND, CIG, "
                                       "TMP, DEW, SLP, ...)"

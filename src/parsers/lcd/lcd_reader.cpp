@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "records/ascii_text.h"
+#include "parsers/lcd/lcd_driver.h"
+#include "parsers/lcd/lcd_keywords.h"
 #include "parsers/lcd/lcd_record.h"
 #include "parsers/lcd/lcd_split.h"
 #include "parsers/lcd/lcd_warnings.h"
@@ -44,7 +46,7 @@ std::optional<float> decimal(std::string_view field) {
 
 class LcdReader final : public InputReader {
  public:
-  explicit LcdReader(const ReaderOptions& options) : options_(options) {}
+  explicit LcdReader(const ReaderOptions& options) : options_(options), units_(lcd_units_of(options.variant)) {}
 
   // A file without a DATE column cannot be read. An empty file has no rows
   // either. A column-name line that holds a CR is a file whose lines end in CR
@@ -60,7 +62,7 @@ class LcdReader final : public InputReader {
     if (!input.next(record)) return std::nullopt;
     if (holds_carriage_return(record)) return ReadFault{ReadErrorKind::conversion_error, std::string(carriage_return_hint)};
     if (locate_lcd_columns(record, columns_) != LcdHeaderStatus::ok) {
-      return ReadFault{ReadErrorKind::conversion_error, context.hints.keyword_hint(context.hints.other_format_of(record, InputFormat::lcd))};
+      return ReadFault{ReadErrorKind::conversion_error, keyword_hint(context.hints.other_format_of(record, lcd_driver()))};
     }
     locate_station_columns(record);
     return std::nullopt;
@@ -86,7 +88,7 @@ class LcdReader final : public InputReader {
 
   RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
     LcdFindings found;
-    if (read_lcd_elements(fields_, options_.lcd_units, options_.sea_level, observation_, found,
+    if (read_lcd_elements(fields_, units_, options_.sea_level, observation_, found,
                           options_.altimeter_elevation) != LcdStatus::ok) {
       return RecordVerdict::fail(ReadErrorKind::conversion_error);
     }
@@ -97,7 +99,7 @@ class LcdReader final : public InputReader {
   }
 
   Observation& observation() override { return observation_; }
-  std::vector<std::string> findings() const override { return lcd_warning_lines(findings_, options_.lcd_units); }
+  std::vector<std::string> findings() const override { return lcd_warning_lines(findings_, units_); }
   StationReport station() const override { return station_; }
 
  private:
@@ -137,7 +139,7 @@ class LcdReader final : public InputReader {
     findings_.out_of_range.note(found.implausible_values, input, found.first_implausible_column,
                                 found.first_implausible);
     if (contradiction_seen_ || !found.station_pressure_read ||
-        !contradicts_units(found.station_pressure, options_.lcd_units)) {
+        !contradicts_units(found.station_pressure, units_)) {
       return;
     }
     contradiction_seen_ = true;
@@ -145,6 +147,7 @@ class LcdReader final : public InputReader {
   }
 
   ReaderOptions options_;
+  LcdUnits units_;  // of the keyword
   Observation observation_;  // never cleared between rows
   LcdColumns columns_;       // from the file's first line
   std::vector<std::string_view> split_;  // the fields of a row

@@ -307,6 +307,13 @@ LcdHeaderStatus locate_lcd_columns(std::string_view line, LcdColumns& columns) {
   return columns.position[index(LcdColumn::date)] < 0 ? LcdHeaderStatus::no_date_column : LcdHeaderStatus::ok;
 }
 
+bool has_element_columns(const LcdColumns& columns) {
+  return std::any_of(std::begin(column_names), std::end(column_names), [&](const ColumnName& known) {
+    return known.column != LcdColumn::date && known.column != LcdColumn::report_type &&
+           columns.position[index(known.column)] >= 0;
+  });
+}
+
 bool has_every_column(const LcdFields& fields, const LcdColumns& columns) {
   return fields.count == columns.field_count;
 }

@@ -10,11 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "parsers/format_choices.h"
 #include "parsers/observation.h"
 #include "parsers/report_kind.h"
 
 namespace obs {
+
+enum class LcdUnits { standard, metric };
 
 // The columns that a row is read from.
 enum class LcdColumn : std::size_t {
@@ -52,6 +53,10 @@ LcdFields split_lcd_row(std::string_view line, const LcdColumns& columns, std::v
 // Whether the row has as many fields as the column-name line; a row with
 // more or fewer would be read from the wrong columns.
 bool has_every_column(const LcdFields& fields, const LcdColumns& columns);
+
+// Whether the column-name line located a column of an element (an Hourly...
+// column): a file without one holds nothing an LCD file gives.
+bool has_element_columns(const LcdColumns& columns);
 
 // A daily or monthly summary row (report type SOD or SOM): not an observation.
 bool is_summary_row(const LcdFields& fields);

@@ -1,0 +1,16 @@
+// What a file of abbreviated DATSAV3 records says of its station (parsers/file_survey.h).
+#pragma once
+
+#include <string_view>
+
+#include "parsers/file_survey.h"
+
+namespace obs {
+
+// A file whose first line is the heading of abbreviated records, or one of them.
+bool claims_abbreviated_file(std::string_view first_line);
+
+// USAF and WBAN of the first record, the times of every record.
+void survey_abbreviated_file(SurveyReading& reading, std::string_view first_line);
+
+}  // namespace obs

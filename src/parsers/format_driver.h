@@ -1,0 +1,81 @@
+// An input format as the rest of the run knows it: its keywords and their
+// near misses, its line of --help, what it makes of a file's first line, the
+// likely causes of a file that gave no observation, and its reader. Each
+// format's folder under parsers/ defines its driver; the registry
+// (formats/input_formats.h) lists them, one line each.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "parsers/file_notes.h"
+#include "parsers/input_reader.h"
+
+namespace obs {
+
+struct SurveyReading;
+
+// A format keyword. It matches when the first characters of the control
+// file's keyword equal `spelling` in lower case or in upper case: all six
+// characters of the field for a whole keyword, the spelling's own for a prefix.
+struct FormatKeyword {
+  std::string_view spelling;  // lower case
+  bool whole = true;
+  int variant = 0;            // which of its driver's own readings it chooses; only the driver reads it
+  bool utc_hours = false;     // the records' hours are UTC: the scan shifts them by the time zone
+  std::string_view files;     // what it reads, for messages ("an LCD file in metric units")
+};
+
+// A word a control file may hold where a format keyword belongs ("isd",
+// "metar"), and what this format's keywords make of it ("td3505 (ISD
+// records)"); the hint joins the parts of every format that names the word.
+struct KeywordNearMiss {
+  std::string_view word;  // lower case
+  std::string_view part;
+};
+
+struct FormatDriver {
+  std::vector<FormatKeyword> keywords;   // in the order --help and the stop on an unknown keyword list them
+  std::vector<KeywordNearMiss> near_misses;
+  std::string_view help_text;            // what --help says after the keywords
+  long heading_lines;                    // before the first record, as the no-observation warning counts them
+  // The reports placed on one hour are ranked and merged element by element
+  // (pass1/hour_reports.h); otherwise the first observation of an hour wins.
+  bool merges_hour_reports;
+  // A cheap look at a file's first line: true when it shows this format.
+  bool (*shows_format)(std::string_view first_line);
+  std::string_view hint;  // the keyword hint for a first line that shows the format ("its first line ...")
+  // What most likely kept every line of a file of this format from being an
+  // observation; `data_lines` are those after its heading lines.
+  std::string (*likely_cause)(const InputFileNotes& file, long data_lines, int minute_cutoff,
+                              const FormatHints& hints);
+  std::unique_ptr<InputReader> (*make_reader)(const ReaderOptions& options);
+  // The survey of a file before a run (parsers/file_survey.h): whether the
+  // file's first line (a byte-order mark dropped) is of this format, and what
+  // the file says of its station, read from that line on; none for a format
+  // not surveyed, whose files --init does not take.
+  bool (*claims_file)(std::string_view first_line);
+  void (*survey_file)(SurveyReading& reading, std::string_view first_line);
+  // Where a file of another format holds commas on most lines: the keywords
+  // that read comma-delimited files; empty for the other formats.
+  std::string_view comma_lines_hint = {};
+};
+
+// The hint of the format shown ("its first line looks like an ISD record: use
+// the format keyword ..."); empty for none.
+std::string keyword_hint(const FormatDriver* shown);
+// The hint as a line of an error stop's messages (" Its first line looks like
+// an ISD record: ..."); empty for none.
+std::string keyword_hint_line(const FormatDriver* shown);
+// The hint line, when a format is shown, to the error file and the console.
+void write_keyword_hint(const FormatDriver* shown, const MessageSinks& messages);
+
+// What the format keyword of a run chose: a format and one of its keywords.
+struct FormatChoice {
+  const FormatDriver* driver = nullptr;
+  const FormatKeyword* keyword = nullptr;
+};
+
+}  // namespace obs

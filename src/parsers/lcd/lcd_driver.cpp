@@ -1,0 +1,50 @@
+// LCD files: the column-name line, then one row a report, the reports of an
+// hour merged; the keywords lcdstd and lcdmet by the units.
+#include "parsers/lcd/lcd_driver.h"
+
+#include "parsers/lcd/lcd_keywords.h"
+#include "parsers/lcd/lcd_reader.h"
+#include "parsers/lcd/lcd_survey.h"
+#include "parsers/lcd/lcd_record.h"
+#include "parsers/no_observation_causes.h"
+
+namespace obs {
+
+namespace {
+
+bool shows_lcd(std::string_view first_line) {
+  LcdColumns columns;
+  return locate_lcd_columns(first_line, columns) == LcdHeaderStatus::ok;
+}
+
+std::string lcd_cause(const InputFileNotes& file, long data_lines, int minute_cutoff, const FormatHints&) {
+  const long long_lines = data_lines - file.short_lines;
+  if (std::string cause = first_of({no_line_cause(data_lines), shown_format_cause(file), short_lines_cause(long_lines)});
+      !cause.empty())
+    return cause;
+  return last_causes(file, minute_cutoff);
+}
+
+}  // namespace
+
+const FormatDriver& lcd_driver() {
+  static const FormatDriver driver{
+      {{lcd_standard_keyword, true, lcd_standard_units, false, "an LCD file in standard units"},
+       {lcd_metric_keyword, true, lcd_metric_units, false, "an LCD file in metric units"}},
+      {{"lcd", "lcdstd or lcdmet (LCD files in standard or metric units)"},
+       {"metar", "lcdstd or lcdmet (LCD files)"},
+       {"ncdc", "lcdstd, lcdmet"}},
+      "LCD files in standard or metric units",
+      1,
+      true,  // the reports of an hour merged
+      shows_lcd,
+      "its first line names LCD columns: use the format keyword lcdstd or lcdmet",
+      lcd_cause,
+      make_lcd_reader,
+      claims_lcd_file,
+      survey_lcd_file,
+  };
+  return driver;
+}
+
+}  // namespace obs

@@ -1,0 +1,19 @@
+// What an LCD file says of its station (parsers/file_survey.h).
+#pragma once
+
+#include <string_view>
+
+#include "parsers/file_survey.h"
+
+namespace obs {
+
+// A file whose first line names the LCD columns STATION and DATE and at least
+// one column of an element.
+bool claims_lcd_file(std::string_view first_line);
+
+// The station and name of the first row, the position most rows give, the
+// units by the first station pressure, the METAR times in REM against DATE,
+// the times of every report but daily and monthly summaries.
+void survey_lcd_file(SurveyReading& reading, std::string_view header);
+
+}  // namespace obs
