@@ -16,9 +16,8 @@ namespace obs::test {
 
 class NoHints final : public FormatHints {
  public:
-  std::optional<InputFormat> other_format_of(std::string_view, InputFormat) const override { return std::nullopt; }
-  std::string keyword_hint(std::optional<InputFormat>) const override { return ""; }
-  void write_keyword_hint(std::optional<InputFormat>, const MessageSinks&) const override {}
+  const FormatDriver* other_format_of(std::string_view, const FormatDriver&) const override { return nullptr; }
+  std::string_view comma_lines_hint() const override { return {}; }
 };
 
 struct ReaderRun {

@@ -165,7 +165,7 @@ void take_position(const InitOptions& options, const std::vector<FileSurvey>& su
     }
     if (!elevation && survey.elevation) {
       elevation = survey.elevation;
-      if (survey.format == SurveyedFormat::unknown) elevation_source = "the elevation of " + survey.name;
+      if (survey.format.driver == nullptr) elevation_source = "the elevation of " + survey.name;
     }
   }
   std::vector<std::string> absent;

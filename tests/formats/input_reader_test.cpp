@@ -14,6 +14,7 @@
 #include "parsers/comma/comma_driver.h"
 #include "parsers/ghcnh/ghcnh_driver.h"
 #include "parsers/isd/isd_driver.h"
+#include "parsers/isd_csv/isd_csv_driver.h"
 #include "parsers/lcd/lcd_driver.h"
 #include "parsers/input_reader.h"
 
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {routine, special, skipped(SkipReason::summary), skipped(SkipReason::blank),
                     skipped(SkipReason::column_names), failed(ReadErrorKind::conversion_error)}},
         ReaderCase{"isd_csv",
-                   InputFormat::isd_csv,
+                   &isd_csv_driver(),
                    isd_csv_header + isd_csv_row("2014-01-01T00:51:00", "FM-15") +
                        isd_csv_row("2014-01-01T01:10:00", "FM-16") + isd_csv_row("2014-01-01T23:59:00", "SOD  ") +
                        "\n" + isd_csv_row("2014-01-02T00:51:00", "FM-15", "25X,5,N,0015,5"),

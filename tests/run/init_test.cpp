@@ -345,9 +345,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "--init --tz -6 notes.txt",
                 "notes.txt: not a file obs2samson reads (ISD records, LCD or QCLCD files, abbreviated DATSAV3 "
                 "records)"},
-        // Comma-separated columns of no format: NCEI's global-hourly CSV (ISD
-        // groups in columns), an LCD file without its element columns.
-        Refusal{"global_hourly_csv",
+        // Comma-separated columns of no format: some of global-hourly CSV's
+        // (too few to be its header), an LCD file without its element columns.
+        Refusal{"columns_of_no_format",
                 {{"gh.csv",
                   "\"STATION\",\"DATE\",\"SOURCE\",\"LATITUDE\",\"LONGITUDE\",\"REPORT_TYPE\",\"WND\",\"TMP\"\n"
                   "\"72530094846\",\"2014-01-01T00:51:00\",\"7\",\"41.995\",\"-87.9336\",\"FM-15\","

@@ -64,6 +64,14 @@ class LcdReader final : public InputReader {
     if (locate_lcd_columns(record, columns_) != LcdHeaderStatus::ok) {
       return ReadFault{ReadErrorKind::conversion_error, keyword_hint(context.hints.other_format_of(record, lcd_driver()))};
     }
+    // Column names without an element column are no LCD file (NCEI's
+    // global-hourly CSV names STATION and DATE too): read, every hour would be missing.
+    if (!has_element_columns(columns_)) {
+      const std::string hint = keyword_hint(context.hints.other_format_of(record, lcd_driver()));
+      return ReadFault{ReadErrorKind::conversion_error,
+                       hint.empty() ? "its column names hold no element column of an LCD file (HourlyDryBulbTemperature, ...)"
+                                    : hint};
+    }
     locate_station_columns(record);
     return std::nullopt;
   }
