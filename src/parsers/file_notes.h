@@ -24,6 +24,7 @@ struct InputFileNotes {
   long blank_lines = 0;            // LCD and ISD input: empty or blank records, skipped
   long summaries = 0;              // LCD and ISD input: daily and monthly summaries, skipped
   long hours_pressure_from_altimeter = 0;  // hours whose station pressure was computed from the altimeter setting
+  long hours_special_precipitation = 0;    // hours without a routine report's precipitation, a special's not used
   const FormatDriver* other_format = nullptr;  // the first line's, when the keyword reads another
 
   // Abbreviated, LCD and ISD input: reports the minute rules dropped for

@@ -36,6 +36,7 @@ void HourReports::start_hour(const Observation& report, int hour_index) {
   merged_.sky_cover = sky_cover_missing;
   merged_.opaque_sky_cover = sky_cover_missing;
   merged_.precipitation = observed_precipitation_missing;
+  special_precipitation_ = false;
   pair_ = {};
   part_ = {};
 }
@@ -72,7 +73,10 @@ void HourReports::take(const Observation& report, int hour_index, const ReportRa
     merged_.sky_cover = report.sky_cover;
     merged_.opaque_sky_cover = report.opaque_sky_cover;
   }
-  if (gives(precipitation, report.precipitation < observed_precipitation_missing, preference)) {
+  const bool holds_precipitation = report.precipitation < observed_precipitation_missing;
+  if (rank.kind == ReportKind::special) {
+    special_precipitation_ = special_precipitation_ || holds_precipitation;
+  } else if (gives(precipitation, holds_precipitation, preference)) {
     merged_.precipitation = report.precipitation;
   }
 }
@@ -84,6 +88,7 @@ const Observation& HourReports::release() {
   if (given_by_[ceiling] == not_given) std::copy_n(observed_ceiling_missing.begin(), ceiling_text_.size(), ceiling_text_.begin());
   merged_.ceiling_text.resize(ceiling_text_.size());  // already so, after the first hour
   std::copy(ceiling_text_.begin(), ceiling_text_.end(), merged_.ceiling_text.begin());
+  if (special_precipitation_ && given_by_[precipitation] == not_given) ++special_precipitation_hours_;
   hour_index_.reset();
   return merged_;
 }

@@ -5,8 +5,10 @@
 // value for it (report_rank.h): the wind as a direction and speed together,
 // the dry-bulb temperature, the dew point, the relative humidity, the
 // pressure, the ceiling, the sky cover with its opaque cover, and the
-// precipitation. Only the best value of each element so far is held, so the
-// memory is the same for an hour of one report as for one of twenty.
+// precipitation, which only a routine report gives: the one-hour amount of a
+// special report is the accumulation since the last routine report, not the
+// hour's. Only the best value of each element so far is held, so the memory
+// is the same for an hour of one report as for one of twenty.
 #pragma once
 
 #include <array>
@@ -36,6 +38,10 @@ class HourReports {
   // returned record stays valid until the next take.
   const Observation& release();
 
+  // Hours released so far whose precipitation is missing though a special
+  // report of the hour held an amount.
+  long special_precipitation_hours() const { return special_precipitation_hours_; }
+
  private:
   // The elements, each taken from one report; the wind twice: as a whole
   // pair (a calm too), and as either half for an hour without a whole pair.
@@ -57,6 +63,8 @@ class HourReports {
   Wind pair_;
   Wind part_;
   std::array<char, 3> ceiling_text_{};  // the best ceiling so far, into the observation at release
+  bool special_precipitation_ = false;  // a special report of the held hour holds an amount
+  long special_precipitation_hours_ = 0;
 };
 
 }  // namespace obs

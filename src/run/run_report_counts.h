@@ -1,5 +1,7 @@
 // The run report's lines on the values the run made where the reports gave
-// none: station pressures computed from the altimeter setting.
+// none, and left out where only a special report gave one: station pressures
+// computed from the altimeter setting, and the hours whose precipitation is
+// missing because only a special report of the hour held an amount.
 #pragma once
 
 #include <string>

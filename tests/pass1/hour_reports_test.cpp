@@ -178,6 +178,41 @@ TEST(HourReports, WindIsTakenAsAPair) {
   }
 }
 
+// The one-hour precipitation comes from a routine report only: a special's
+// amount is the accumulation since the last routine report. O'Hare, 2 June
+// 2014 hour 17 UTC: the METAR of 16:48 (2.8 mm) fell to the cutoff, the
+// SPECIs of 16:51 and 16:56 say trace; the hour's precipitation is missing,
+// and counted. A routine report's amount is taken however it ranks.
+TEST(HourReports, PrecipitationOnlyFromARoutineReport) {
+  HourReports hour;
+  Observation trace = report(70.0f);
+  trace.precipitation = 0.0f;
+  take(hour, trace, rank_of(special, 51));
+  take(hour, trace, rank_of(special, 56));
+  Observation merged = hour.release();
+  EXPECT_FLOAT_EQ(merged.precipitation, observed_precipitation_missing);
+  EXPECT_FLOAT_EQ(merged.dry_bulb, 70.0f);  // the other elements as before
+  EXPECT_EQ(hour.special_precipitation_hours(), 1);
+
+  Observation measured = report(71.0f);
+  measured.precipitation = 0.11f;
+  Observation metar = report(72.0f);
+  metar.precipitation = 0.03f;
+  take(hour, measured, rank_of(special, 0));
+  take(hour, metar, rank_of(routine, 51));
+  EXPECT_FLOAT_EQ(hour.release().precipitation, 0.03f);
+
+  Observation without = report(73.0f);
+  without.precipitation = observed_precipitation_missing;
+  take(hour, measured, rank_of(special, 58));
+  take(hour, without, rank_of(routine, 0));  // a routine report without an amount: still none taken
+  EXPECT_FLOAT_EQ(hour.release().precipitation, observed_precipitation_missing);
+
+  take(hour, without, rank_of(special, 55));  // a special without an amount is not counted
+  hour.release();
+  EXPECT_EQ(hour.special_precipitation_hours(), 2);
+}
+
 TEST(HourReports, EqualRanksKeepTheFirstAndAnotherHourEndsTheHeldOne) {
   HourReports hour;
   take(hour, report(40.0f), rank_of(routine, 0));
