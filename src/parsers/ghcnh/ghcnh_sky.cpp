@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "derived/derived.h"
+#include "derived/sky_cover.h"
 #include "parsers/parser_text.h"
 #include "records/decimal_text.h"
 
@@ -12,14 +13,15 @@ namespace obs {
 
 namespace {
 
-// Oktas 0 to 8 in tenths; 9 (sky obscured) is 10, 10 (partly obscured) gives none.
-constexpr std::array<int, 10> okta_tenths = {0, 1, 3, 4, 5, 6, 8, 9, 10, 10};
+// Oktas in tenths by the table of derived/sky_cover.h; 10 (partly obscured) gives none.
 constexpr int partly_obscured_oktas = 10;
 constexpr int broken_oktas_from = 5;  // 5 to 8 broken or overcast, 9 obscured: a ceiling
 constexpr int obscured_oktas = 9;
 // Total cover codes of sky_condition beyond the oktas: scattered, broken and overcast, thin to dark.
 constexpr int scattered_from = 11, broken_from = 14, overcast_from = 17, highest_code = 19;
-constexpr int scattered_tenths = 4, broken_tenths = 7, overcast_tenths = 10;
+constexpr int scattered_tenths = tenths_of_layer(LayerCover::scattered);
+constexpr int broken_tenths = tenths_of_layer(LayerCover::broken);
+constexpr int overcast_tenths = tenths_of_layer(LayerCover::overcast);
 
 constexpr int unlimited_metres = 22000;
 constexpr int unlimited_hundreds = 722;  // hundreds of feet that stand for no ceiling
@@ -32,8 +34,10 @@ struct CodeTenths {
   bool ceiling;
 };
 constexpr std::array<CodeTenths, 7> code_tenths = {{
-    {"CLR", 0, false}, {"SKC", 0, false}, {"FEW", 2, false}, {"SCT", 4, false},
-    {"BKN", 7, true}, {"OVC", 10, true}, {"VV", 10, true},
+    {"CLR", tenths_of_layer(LayerCover::clear), false}, {"SKC", tenths_of_layer(LayerCover::clear), false},
+    {"FEW", tenths_of_layer(LayerCover::few), false},   {"SCT", scattered_tenths, false},
+    {"BKN", broken_tenths, true},                       {"OVC", overcast_tenths, true},
+    {"VV", tenths_of_layer(LayerCover::obscured), true},
 }};
 
 // The tenths of a sky_condition code (00 to 19); none for 10 and codes outside the table.
@@ -42,7 +46,7 @@ std::optional<int> condition_tenths(std::string_view text) {
   if (!read_plain_integer(text, code) || code < 0 || code > highest_code || code == partly_obscured_oktas) {
     return std::nullopt;
   }
-  if (code <= obscured_oktas) return okta_tenths[static_cast<std::size_t>(code)];
+  if (code <= obscured_oktas) return tenths_from_oktas(code);
   if (code >= overcast_from) return overcast_tenths;
   return code >= broken_from ? broken_tenths : (code >= scattered_from ? scattered_tenths : 0);
 }
@@ -124,7 +128,7 @@ GhcnhLayerCover ghcnh_layer_cover(std::string_view text, GhcnhOktas oktas) {
     if (!read_plain_integer(oktas_text, value) || value < 0 || value > partly_obscured_oktas) return cover;
     cover.readable = true;
     if (value == partly_obscured_oktas) return cover;
-    cover.tenths = okta_tenths[static_cast<std::size_t>(value)];
+    cover.tenths = tenths_from_oktas(value);
     cover.ceiling = value >= broken_oktas_from;
     return cover;
   }
