@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -207,6 +208,32 @@ TEST(Aermet, ReadsTheOHareStationThatInitWroteWhole) {
   for (const char* name : {"94846-2014-unfilled.sam", "94846-2014-filled.sam"}) {
     expect_read_whole(dir / name, std::string("O'Hare ") + name);
     EXPECT_EQ(extract_with_aermet(dir / name).commission_date_found, 0) << name;
+  }
+}
+
+// The same O'Hare records as NOAA hands them out now, rewritten by the pair
+// scripts (tests/pair) into global-hourly CSV and GHCNh rows: --init, one run,
+// no warning, and every hour of both SAMSON files read.
+TEST(Aermet, ReadsTheOHareStationOfItsGlobalHourlyAndGhcnhFormsWhole) {
+  OBS_REQUIRE_AERMET();
+  OBS_REQUIRE_REAL_DATA(ohare, "isd/725300-94846-2014.gz");
+  for (const auto& [script, name] : {std::pair{"isd_to_global_hourly.awk", "725300-94846-2014.csv"},
+                                     std::pair{"isd_to_ghcnh.awk", "GHCNh_USW00094846_2014.psv"}}) {
+    TempDir dir;
+    const std::string command = "gzip -dc '" + ohare.string() + "' | awk -f '" +
+                                (fs::path(OBS_FIXTURE_DIR).parent_path() / "pair" / script).string() + "' > '" +
+                                (dir / name).string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const test::RunResult init = test::run_program(dir.path(), "", std::string("--init --tz -6 --station 99999 ") + name);
+    ASSERT_EQ(init.status, 0) << init.err;
+    const test::RunResult run = test::run_program(dir.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    if (std::string(script) == "isd_to_global_hourly.awk") {
+      EXPECT_EQ(run.err, "");  // the GHCNh form warns of the suspect values its quality rules reject
+    }
+    for (const char* samson : {"94846-2014-unfilled.sam", "94846-2014-filled.sam"}) {
+      expect_read_whole(dir / samson, std::string(name) + " " + samson);
+    }
   }
 }
 
