@@ -31,13 +31,18 @@ struct Observation {
   bool operator==(const Observation&) const = default;
 };
 
-// A ceiling text pass 1 can read: "---", blanks, or a number of hundreds of
-// feet in its three characters. The readers that copy the text from their
+// The ceiling text as pass 1 reads it: "---" is unlimited (998, 77777),
+// three blanks missing (999, 999999); any other text is read as an integer of
+// three columns in hundreds of feet. On a conversion error code and height are
+// left untouched.
+FieldStatus ceiling_from_text(std::string_view text, int& code, int& height);
+
+// A ceiling text pass 1 can read. The readers that copy the text from their
 // input check it; the others write three digits.
 inline bool readable_ceiling_text(std::string_view text) {
-  if (text == "---" || text == "   ") return true;
-  int hundreds = 0;
-  return read_integer_field(text, 3, BlankMode::ignored, hundreds) == FieldStatus::ok;
+  int code = 0;
+  int height = 0;
+  return ceiling_from_text(text, code, height) == FieldStatus::ok;
 }
 
 // The elements that a reader takes from one line, written into the

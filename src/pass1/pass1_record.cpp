@@ -9,33 +9,6 @@
 
 namespace obs {
 
-namespace {
-
-constexpr float feet_per_hundred_in_metres = 30.48f;
-constexpr std::string_view unlimited_ceiling_text = "---";
-
-}  // namespace
-
-FieldStatus ceiling_from_text(std::string_view text, int& code, int& height) {
-  if (same_characters(text, unlimited_ceiling_text)) {
-    code = ceiling_code_unlimited;
-    height = ceiling_height_unlimited;
-    return FieldStatus::ok;
-  }
-  if (same_characters(text, observed_ceiling_missing)) {
-    code = ceiling_code_missing;
-    height = ceiling_height_missing;
-    return FieldStatus::ok;
-  }
-  int hundreds = 0;
-  if (read_integer_field(text, 3, BlankMode::ignored, hundreds) != FieldStatus::ok) {
-    return FieldStatus::conversion_error;
-  }
-  code = hundreds;
-  height = round_half_away(static_cast<float>(hundreds) * feet_per_hundred_in_metres, ceiling_height_missing);
-  return FieldStatus::ok;
-}
-
 FieldStatus convert_observation(const Observation& observation, Pass1Values& values) {
   values.sky_cover = observation.sky_cover;
   const int opaque = observation.opaque_sky_cover;

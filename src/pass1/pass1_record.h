@@ -18,10 +18,7 @@ struct Pass1Values : SamsonHour {
   int ceiling_code = ceiling_code_missing;  // hundreds of feet; 998 unlimited
 };
 
-// "---" is unlimited (998, 77777), three blanks missing (999, 999999); any
-// other text is read as an integer of three columns in hundreds of feet.
-// On a conversion error code and height are left untouched.
-FieldStatus ceiling_from_text(std::string_view text, int& code, int& height);
+// The ceiling text as code and height: ceiling_from_text of parsers/observation.h.
 
 // Converts every element; a ceiling text that is not a number gives
 // conversion_error and leaves the ceiling values as they were.

@@ -2,6 +2,7 @@
 #include "run/degrees_minutes.h"
 
 #include <cmath>
+#include <cstdio>
 
 
 namespace obs {
@@ -33,6 +34,18 @@ int rounded_minutes(float decimal_degrees) {
 float decimal_degrees_of(const std::string& hemisphere, int degrees, int minutes) {
   const float magnitude = static_cast<float>(degrees) + static_cast<float>(minutes) / minutes_per_degree;
   return hemisphere == "S" || hemisphere == "W" ? -magnitude : magnitude;
+}
+
+std::string padded_number(int value, int width) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*d", width, value);
+  return text;
+}
+
+std::string decimal_text(float value, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+  return text;
 }
 
 }  // namespace obs

@@ -22,4 +22,10 @@ int rounded_minutes(float decimal_degrees);
 // The decimal degrees of a hemisphere letter, degrees and minutes (S and W negative).
 float decimal_degrees_of(const std::string& hemisphere, int degrees, int minutes);
 
+// A whole number in `width` digits, leading zeros added ("05", "097").
+std::string padded_number(int value, int width);
+
+// A real with `decimals` decimals ("41.9950").
+std::string decimal_text(float value, int decimals);
+
 }  // namespace obs

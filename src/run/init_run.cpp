@@ -55,18 +55,6 @@ struct Draft {
 
 [[noreturn]] void refuse(const std::string& reason) { throw RefusedRun(reason); }
 
-std::string padded_number(int value, int width) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%0*d", width, value);
-  return text;
-}
-
-std::string decimal_text(float value, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
-  return text;
-}
-
 std::vector<FileSurvey> surveyed_files(const InitOptions& options) {
   std::vector<FileSurvey> surveys;
   for (const std::string& name : options.files) {

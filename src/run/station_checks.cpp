@@ -20,18 +20,6 @@ constexpr std::size_t text_length = 130;
 constexpr int first_two_digit_year_of_1900s = 60;
 constexpr int no_station = 99999;
 
-std::string decimal_text(float value, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
-  return text;
-}
-
-std::string two_digits_text(int value, int width) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%0*d", width, value);
-  return text;
-}
-
 // The whole-number values of the control record, by their index there.
 struct WholeValue {
   std::size_t index;
@@ -57,9 +45,9 @@ std::string degrees_explanation(const std::string& text, double value, int width
   const double magnitude = std::fabs(value);
   const int degrees = static_cast<int>(magnitude);
   const int minutes = rounded_minutes(static_cast<float>(value));
-  std::string line = "latitude and longitude are degrees and minutes: " + text + " is " + two_digits_text(degrees, width) +
-                     " " + two_digits_text(minutes, 2);
-  if (minutes == 60) line += ", that is " + two_digits_text(degrees + 1, width) + " 00";
+  std::string line = "latitude and longitude are degrees and minutes: " + text + " is " + padded_number(degrees, width) +
+                     " " + padded_number(minutes, 2);
+  if (minutes == 60) line += ", that is " + padded_number(degrees + 1, width) + " 00";
   return line;
 }
 
@@ -75,9 +63,9 @@ std::optional<double> fraction_value(const std::string& text) {
 std::string position_text(float latitude, float longitude) {
   const DegreesMinutes lat = latitude_of(latitude);
   const DegreesMinutes lon = longitude_of(longitude);
-  return std::string(1, lat.hemisphere) + " " + two_digits_text(lat.degrees, 2) + " " + two_digits_text(lat.minutes, 2) +
-         " " + std::string(1, lon.hemisphere) + " " + two_digits_text(lon.degrees, 3) + " " +
-         two_digits_text(lon.minutes, 2) + " (" + decimal_text(latitude, 4) + ", " + decimal_text(longitude, 4) + ")";
+  return std::string(1, lat.hemisphere) + " " + padded_number(lat.degrees, 2) + " " + padded_number(lat.minutes, 2) +
+         " " + std::string(1, lon.hemisphere) + " " + padded_number(lon.degrees, 3) + " " +
+         padded_number(lon.minutes, 2) + " (" + decimal_text(latitude, 4) + ", " + decimal_text(longitude, 4) + ")";
 }
 
 const FileSurvey* first_with_position(const std::vector<FileSurvey>& surveys) {
@@ -192,7 +180,7 @@ std::optional<std::string> time_zone_sign_warning(const StationDescription& stat
   if (west == (station.time_zone < 0)) return std::nullopt;
   return std::string(warning_start) + "the time zone " + std::to_string(station.time_zone) + " is " +
          (west ? "east" : "west") + " of Greenwich, but the longitude " + station.longitude_hemisphere + " " +
-         two_digits_text(station.longitude_degrees, 3) + " " + two_digits_text(station.longitude_minutes, 2) +
+         padded_number(station.longitude_degrees, 3) + " " + padded_number(station.longitude_minutes, 2) +
          " is " + (west ? "west" : "east") + " of it: time zones west of Greenwich are negative (Chicago -6), east positive";
 }
 
