@@ -162,6 +162,18 @@ void HourSequencer::write_filler(int index, RecordKind kind) {
   write(converted(filler), written_hour(filler), index, kind);
 }
 
+namespace {
+
+void count_elements(const SamsonHour& line, ElementHours& hours) {
+  if (line.dry_bulb < temperature_missing_from) ++hours.dry_bulb;
+  if (line.dew_point < temperature_missing_from) ++hours.dew_point;
+  if (line.wind_speed < wind_speed_missing_from) ++hours.wind;
+  if (line.pressure != pressure_missing) ++hours.pressure;
+  if (line.sky_cover != sky_cover_missing) ++hours.sky_cover;
+}
+
+}  // namespace
+
 void HourSequencer::write(const Pass1Values& values, const CalendarHour& when, int index, RecordKind kind) {
   if (headers_pending_) write_headers(files_, settings_.station);
   SamsonHour line = values;
@@ -175,6 +187,7 @@ void HourSequencer::write(const Pass1Values& values, const CalendarHour& when, i
   last_period_hour_ = records_written_ == 0 ? index : std::max(last_period_hour_, index);
   ++records_written_;
   if (kind != RecordKind::observation) ++filler_records_;
+  if (kind == RecordKind::observation) count_elements(line, element_hours_);
   if (kind == RecordKind::unreached) ++unreached_records_;
 }
 

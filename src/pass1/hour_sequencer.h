@@ -23,6 +23,15 @@ struct Pass1Files {
   RecordSink& intermediate;  // HOURMILL.TMP
 };
 
+// Of the hours written from observations, those that give each element.
+struct ElementHours {
+  long dry_bulb = 0;
+  long dew_point = 0;
+  long wind = 0;  // a wind speed
+  long pressure = 0;
+  long sky_cover = 0;
+};
+
 // Hour index: a continuous count of hours (1960 counted as a leap year).
 int hour_index(int year, int month, int day, int hour);
 
@@ -44,6 +53,8 @@ class HourSequencer {
   // period's end, all-missing. Nothing when no observation lies in the period.
   void finish();
 
+  // Of the hours written, those that give each element.
+  const ElementHours& element_hours() const { return element_hours_; }
   // Number of hourly records written so far.
   long records_written() const { return records_written_; }
   // Of them, the all-missing records of hours without an observation.
@@ -74,6 +85,7 @@ class HourSequencer {
   Pass1Files files_;
   UnfitValues& unfit_;
   Period period_;
+  ElementHours element_hours_;
   bool hour_placed_ = false;
   int last_hour_index_ = 0;
   int first_observed_ = 0;

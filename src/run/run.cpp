@@ -108,6 +108,8 @@ void run_pass1(const RunPlan& plan, const Period& period, OpenedInputs& inputs, 
   run.totals.hours_without_report = sequencer.filler_records();
   run.warnings.hours_without_report = sequencer.filler_records() - sequencer.unreached_records();
   run.warnings.hours_unreached = sequencer.unreached_records();
+  run.warnings.element_hours = sequencer.element_hours();
+  run.warnings.observed_hours = sequencer.records_written() - sequencer.filler_records();
   run.warnings.period = period;
   run.warnings.first_observed_hour = sequencer.first_observed_hour();
   run.warnings.last_observed_hour = sequencer.last_observed_hour();

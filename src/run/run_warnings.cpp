@@ -15,6 +15,7 @@ namespace obs {
 namespace {
 
 constexpr const char* warning_start = "obs2samson: warning: ";
+constexpr long fewest_hours_for_a_whole_element = 24;  // observed hours before an element missing in all warns
 // All-missing hours of a period beyond the observations that go without a
 // word: a year's, as a leap year counts them.
 constexpr long quiet_padding_hours = 366L * 24;
@@ -111,6 +112,35 @@ std::string outside_calendar_line(const InputFileNotes& file) {
          std::to_string(file.first_outside_calendar_line) + " (" + file.first_outside_calendar_hour + ")";
 }
 
+// Why the pressure may be missing in every hour, by the keywords.
+std::string pressure_cause(const RunSettings& settings) {
+  if (settings.input_format == InputFormat::comma && !settings.keep_comma_pressure) {
+    return "comma-delimited input gives a pressure only under the pressure keyword stnprs or slpprs";
+  }
+  if (settings.sea_level_switch) return "the records may give the station pressure only, which stnprs takes";
+  return "the records may give the sea-level pressure only, which slpprs takes";
+}
+
+// One line for each element that no hour written from an observation gives,
+// once a day of hours has been: fewer tell too little of what a station reports.
+void whole_element_lines(const RunWarnings& warnings, const RunSettings& settings, std::vector<std::string>& lines) {
+  if (warnings.observed_hours < fewest_hours_for_a_whole_element) return;
+  const ElementHours& hours = warnings.element_hours;
+  const std::string every = " is missing in every hour written; ";
+  const std::string none = "the input files give none";
+  if (hours.dry_bulb == 0) lines.push_back(std::string(warning_start) + "the dry-bulb temperature" + every + none);
+  if (hours.dew_point == 0) lines.push_back(std::string(warning_start) + "the dew point" + every + none);
+  if (hours.wind == 0) lines.push_back(std::string(warning_start) + "the wind speed" + every + none);
+  if (hours.pressure == 0) {
+    lines.push_back(std::string(warning_start) + (settings.sea_level_switch ? "the sea-level pressure" : "the station pressure") +
+                    every + pressure_cause(settings));
+  }
+  if (hours.sky_cover == 0) {
+    lines.push_back(std::string(warning_start) + "the sky cover" + every +
+                    "the records give none (the automated stations of some networks report no clouds)");
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> warning_lines(const RunWarnings& warnings, const RunSettings& settings) {
@@ -123,6 +153,7 @@ std::vector<std::string> warning_lines(const RunWarnings& warnings, const RunSet
     if (file.outside_calendar > 0) lines.push_back(outside_calendar_line(file));
     if (file.out_of_order > 0) lines.push_back(out_of_order_line(file));
   }
+  whole_element_lines(warnings, settings, lines);
   if (std::optional<std::string> line = off_minute_line(warnings, settings)) lines.push_back(std::move(*line));
   if (std::optional<std::string> line = padding_line(warnings)) lines.push_back(std::move(*line));
   return lines;

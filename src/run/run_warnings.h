@@ -8,6 +8,7 @@
 
 #include "pass1/run_settings.h"
 #include "parsers/file_notes.h"
+#include "pass1/hour_sequencer.h"
 #include "pass1/period.h"
 
 namespace obs {
@@ -18,6 +19,8 @@ struct RunWarnings {
   long hours_written = 0;          // by pass 1
   long hours_without_report = 0;   // of them, all-missing for want of an observation between two
                                    // (not the hours of a period that the input does not reach)
+  long observed_hours = 0;         // written from an observation
+  ElementHours element_hours;      // of them, those that give each element
   long hours_unreached = 0;        // those: the period's hours before the first observation or after the last
   Period period;                   // the hours the run was cut to
   // Hour indexes of the earliest and latest observation, in the period or not.

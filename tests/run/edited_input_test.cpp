@@ -182,6 +182,24 @@ TEST(OutsideTheCalendar, IsdHoursBefore1960AtUtcMinusSixAreDroppedWithOneWarning
   EXPECT_EQ(samson.substr(samson.find("\n 60") + 1), expected);
 }
 
+// The O'Hare records of 2014-02-28 to 2014-03-02 with every dry bulb missing
+// (+9999): the 55 hours written warn once that the element is missing in all.
+TEST(WholeElementMissing, IsdDryBulbsMissingInEveryRecordWarnOnce) {
+  const fs::path fixture = test::fixture_dir() / "isd_ohare_month_end" / "input";
+  std::string text;
+  for (std::string line : lines_of_file(fixture / "725300-94846-2014-02-28.gz")) {
+    line.replace(87, 5, "+9999");  // the dry bulb, columns 88-92
+    text += line + "\n";
+  }
+  TempDir dir;
+  write_file(dir / "FILELIST.INP", read_file(fixture / "FILELIST.INP"));
+  write_file(dir / "725300-94846-2014-02-28.gz", test::gzip_bytes(text));
+  const RunResult result = test::run_program(dir.path());
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err,
+            "obs2samson: warning: the dry-bulb temperature is missing in every hour written; the input files give none\n");
+}
+
 // The files a run leaves in its folder, the inputs left out, by name.
 std::map<std::string, std::string> files_left(const fs::path& dir, const std::string& input) {
   std::map<std::string, std::string> files;

@@ -153,7 +153,10 @@ TEST(LcdRealFiles, AKeywordThatContradictsTheFilesUnitsWarnsOnce) {
     const Converted run = convert(c.file, c.name, c.control);
     EXPECT_EQ(run.status, 0) << c.name;
     EXPECT_NE(run.err.find(c.warning), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find("station pressure"), run.err.rfind("station pressure")) << run.err;  // once
+    EXPECT_EQ(run.err.find("is not in "), run.err.rfind("is not in ")) << run.err;  // once
+    // Every pressure is out of range in the other units: missing in every hour, which the run says too.
+    EXPECT_NE(run.err.find("warning: the station pressure is missing in every hour written"), std::string::npos)
+        << run.err;
   }
 }
 

@@ -104,7 +104,9 @@ TEST(RunWarnings, LinesOfAnotherMonthThanTheHeadingWarn) {
   // Line 914 is the first line of 1 February (its line 908 in the file as it comes).
   EXPECT_EQ(run.err,
             "obs2samson: warning: 9430 lines of year.txt have a Date of another month than its heading (01/2011), "
-            "the first line 914 (Date 20110201); each line is dated by its own Date\n");
+            "the first line 914 (Date 20110201); each line is dated by its own Date\n"
+            "obs2samson: warning: the sea-level pressure is missing in every hour written; comma-delimited input "
+            "gives a pressure only under the pressure keyword stnprs or slpprs\n");
   const std::string samson = test::read_file(dir / "out1.sam");
   EXPECT_EQ(std::count(samson.begin(), samson.end(), '\n'), 2 + 8760);
   EXPECT_EQ(samson.find("\n 11  1  1  1 "), samson.find("\n", samson.find("\n") + 1));  // the first data line
@@ -117,7 +119,9 @@ TEST(RunWarnings, WellFormedRealStationsWarnOfNothing) {
   TempDir dir;
   RunResult run = convert_comma_copy(dir, groton, "groton.txt", groton_station);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "");
+  // Under subslp a comma-delimited file gives no pressure, and the run says so.
+  EXPECT_EQ(run.err, "obs2samson: warning: the sea-level pressure is missing in every hour written; comma-delimited "
+                     "input gives a pressure only under the pressure keyword stnprs or slpprs\n");
 
   TempDir demo;
   for (const auto& entry : fs::directory_iterator(test::fixture_dir() / ".." / ".." / "examples" / "demo-station"))
