@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Mutation campaign: whole runs of obs2samson over damaged ISD and LCD files.
+"""Mutation campaign: whole runs of obs2samson over damaged input of the four kinds.
 
-Each run takes one of the real ISD or LCD inputs (the whole-run fixtures cut
-from real files, or a window of lines of a real file in tests/data/real/),
+Each run takes one of the real ISD, LCD, QCLCD or abbreviated inputs (the
+whole-run fixtures, or a window of lines of a real file in tests/data/real/ or,
+for the abbreviated files, in the shared data folder beside the project),
 damages it in one way (a byte flipped, deleted or inserted, a line duplicated
 or joined to the next, the file cut short, a length field or a comma changed, a
 huge real, a long line, CR-only line ends, or damage to the gzip stream:
@@ -14,6 +15,12 @@ one of the three things a reader must notice: the length of an ISD record (105
 plus its length field, at most 2844 characters), the field count of an LCD row
 (against the column-name line) or the gzip stream (strict decoding: every
 member whole with its CRC and length, nothing but zero bytes after the last).
+
+Each damaged run is compared with the run of the same input undamaged: a run
+that ends with status 0, says nothing more on standard error than the
+undamaged one and writes other SAMSON files is a silent change; those with an
+empty standard error are counted apart, by kind and by damage, and the first
+few of each damage are kept in the findings folder with the undamaged input.
 
 A finding is a sanitizer report, an exit status outside 0 to 3 (a signal, or a
 run still going after the time limit), a failed read (status 2) whose standard
@@ -42,6 +49,9 @@ from pathlib import Path
 REPO = Path(__file__).resolve().parent.parent
 FIXTURES = REPO / "tests" / "fixtures"
 REAL = REPO / "tests" / "data" / "real"
+SHARED_REAL = REPO.parent / "shared" / "data" / "real"   # the non-U.S. files, beside the project
+OUTPUTS = ("out1.sam", "out2.sam")   # the files compared with the undamaged run
+SILENT_KEPT = 4                      # silent changes kept for each damage
 
 ISD_MANDATORY_LENGTH = 105   # control and mandatory data sections
 ISD_LONGEST_RECORD = 2844    # the format document's maximum record size
@@ -52,6 +62,9 @@ TIME_LIMIT = 120             # seconds a run may take under the sanitizers
 ISD_CONTROL = "out1.sam out2.sam 94846 -6 N 41 59 W 087 55 0205 td3505 subslp 45\nCHICAGO/O'HARE\nIL\n"
 ATLANTA_CONTROL = "out1.sam out2.sam 13874 -5 N 33 38 W 084 26 0308 lcdstd subslp 50\nATLANTA\nGA\n"
 LINCOLN_CONTROL = "out1.sam out2.sam 14939 -6 N 40 51 W 096 45 0357 LCDMET none 50\nLINCOLN\nNE\n"
+GROTON_CONTROL = "out1.sam out2.sam 14707 -5 N 41 20 W 072 03 0002 newcsv stnprs 0\nGROTON\nCT\n"
+HELSINKI_CONTROL = "out1.sam out2.sam 29750 2 N 60 15 E 025 03 0017 abbrds subslp 50\nHELSINKI\nZZ\n"
+HEADING_LINES = {"isd": 0, "lcd": 1, "qclcd": 6, "abbreviated": 1}   # kept at the top of a window
 
 
 class Base:
@@ -59,7 +72,7 @@ class Base:
 
     def __init__(self, name, kind, control, file_name, text, compressed, window_of=None):
         self.name = name
-        self.kind = kind              # "isd" or "lcd"
+        self.kind = kind              # "isd", "lcd", "qclcd" or "abbreviated"
         self.control = control
         self.file_name = file_name
         self.text = text              # the decompressed bytes
@@ -78,13 +91,15 @@ def fixture_base(folder, kind):
 
 
 def window_base(name, kind, control, file_name, path, compressed):
+    if not path.exists():
+        return None
     data = path.read_bytes()
     text = gzip.decompress(data) if data[:2] == b"\x1f\x8b" else data
     return Base(name, kind, control, file_name, b"", compressed, window_of=text.split(b"\n"))
 
 
 def load_bases():
-    return [
+    bases = [
         fixture_base("isd_ohare_month_end", "isd"),
         fixture_base("isd_ohare_missing_temperature", "isd"),
         fixture_base("lcd_standard_atlanta_day", "lcd"),
@@ -97,16 +112,25 @@ def load_bases():
                     REAL / "lcd" / "lcd-standard-72219013874-2020-01-02.csv", False),
         window_base("lcd_lincoln_2023_window", "lcd", LINCOLN_CONTROL, "lincoln.csv",
                     REAL / "lcd" / "lcd-metric-USW00014939-2023-01-excerpt.csv", False),
+        fixture_base("comma_station_pressure_stnprs", "qclcd"),
+        fixture_base("comma_gap_several_hours", "qclcd"),
+        window_base("qclcd_groton_2008_window", "qclcd", GROTON_CONTROL, "oct08.txt",
+                    REAL / "qclcd" / "NCDC-LCD.txt", False),
+        fixture_base("abbreviated_gap_several_hours", "abbreviated"),
+        fixture_base("abbreviated_current_layout", "abbreviated"),
+        window_base("abbreviated_helsinki_2012_window", "abbreviated", HELSINKI_CONTROL, "obs.txt",
+                    SHARED_REAL / "ish_abbreviated" / "1924927457196dat.txt", False),
     ]
+    return [base for base in bases if base is not None]
 
 
 def cut_window(base, rng):
-    """The text of a base: a window of 24 to 400 lines (LCD: after the column-name line)."""
+    """The text of a base: a window of 24 to 400 lines after its heading lines."""
     if base.window_of is None:
         return base.text
     lines = [line for line in base.window_of if line]
-    head = lines[:1] if base.kind == "lcd" else []
-    body = lines[1:] if base.kind == "lcd" else lines
+    head = lines[:HEADING_LINES[base.kind]]
+    body = lines[HEADING_LINES[base.kind]:]
     count = rng.randint(24, 400)
     start = rng.randrange(0, max(1, len(body) - count))
     return b"\n".join(head + body[start:start + count]) + b"\n"
@@ -179,6 +203,47 @@ def swap_lines(text, rng):
         return text
     a, b = rng.randrange(len(lines) - 1), rng.randrange(len(lines) - 1)
     lines[a], lines[b] = lines[b], lines[a]
+    return b"\n".join(lines)
+
+
+def move_line_to_end(text, rng):
+    """A line moved to the end of the file: a record out of time order."""
+    lines = text.rstrip(b"\n").split(b"\n")
+    if len(lines) < 3:
+        return text
+    at = rng.randrange(1, len(lines) - 1)
+    moved = lines.pop(at)
+    return b"\n".join(lines + [moved]) + b"\n"
+
+
+def change_year(text, rng):
+    """The year of one line's time stamp changed: YYYY of the first run of eight or twelve digits."""
+    spans = line_spans(text)
+    start, end = rng.choice(spans)
+    line = text[start:end]
+    for at in range(len(line) - 8):
+        if line[at:at + 8].isdigit() and line[at:at + 2] in (b"19", b"20"):
+            year = rng.choice([b"1959", b"2060", b"0000", b"2019", b"1999", b"2099"])
+            return text[:start + at] + year + text[start + at + 4:]
+    return text
+
+
+def change_station(text, rng):
+    """The station of the lines from one on replaced: another USAF and WBAN number or STATION."""
+    lines = text.split(b"\n")
+    if len(lines) < 4:
+        return text
+    at = rng.randrange(1, len(lines) - 1)
+    for k in range(at, len(lines)):
+        line = lines[k]
+        if len(line) > 15 and line[4:15].isdigit():        # ISD: USAF and WBAN at columns 5 to 15
+            lines[k] = line[:4] + b"72353013967" + line[15:]
+        elif line[:6].isdigit() and line[6:7] == b" ":      # abbreviated: the USAF number first
+            lines[k] = b"723530" + line[6:]
+        elif line[:5].isdigit() and line[5:6] == b",":      # QCLCD: the WBAN first
+            lines[k] = b"13967" + line[5:]
+        elif line[:1] == b'"' and line[1:12].isdigit():     # LCD: "STATION"
+            lines[k] = b'"72353013967' + line[12:]
     return b"\n".join(lines)
 
 
@@ -286,10 +351,12 @@ def drop_quote(text, rng):
 
 COMMON_TEXT_DAMAGE = [(flip_bit, 6), (set_byte, 6), (delete_bytes, 5), (insert_bytes, 5), (duplicate_line, 3),
                       (join_lines, 4), (swap_lines, 2), (truncate, 4), (cr_line_ends, 1), (long_line, 1),
-                      (blank_line, 1)]
+                      (blank_line, 1), (move_line_to_end, 2), (change_year, 2), (change_station, 1)]
 TEXT_DAMAGE = {
     "isd": COMMON_TEXT_DAMAGE + [(isd_length_field, 3)],
     "lcd": COMMON_TEXT_DAMAGE + [(huge_real, 4), (drop_comma, 3), (add_comma, 3), (drop_quote, 2)],
+    "qclcd": COMMON_TEXT_DAMAGE + [(huge_real, 4), (drop_comma, 3), (add_comma, 3)],
+    "abbreviated": COMMON_TEXT_DAMAGE,
 }
 
 
@@ -411,12 +478,27 @@ def isd_length_damaged(text):
     return False
 
 
-def lcd_field_count_damaged(text):
-    lines = record_lines(text)
+def lcd_field_count_damaged(text, heading_lines=0):
+    lines = record_lines(text)[heading_lines:]
     if not lines:
         return False
     wanted = len(lcd_fields(lines[0]))
     return any(line.strip(b" ") and len(lcd_fields(line)) != wanted for line in lines[1:])
+
+
+def qclcd_field_count_damaged(text):
+    """A line after the five heading lines, long enough to be read and not a line of names, whose field
+    count is not that of the line of names before it."""
+    wanted = None
+    for line in record_lines(text)[HEADING_LINES["qclcd"] - 1:]:
+        line = line[:700]
+        if len(line.rstrip(b" ")) < 28:
+            continue
+        if line[:1] >= b"@":
+            wanted = line.count(b",") + 1
+        elif wanted is not None and line.count(b",") + 1 != wanted:
+            return True
+    return False
 
 
 def damage_reached(kind, data):
@@ -431,6 +513,8 @@ def damage_reached(kind, data):
         reached.add("length")
     if kind == "lcd" and lcd_field_count_damaged(text):
         reached.add("fields")
+    if kind == "qclcd" and qclcd_field_count_damaged(text):
+        reached.add("fields")
     return reached
 
 
@@ -440,9 +524,11 @@ BASES = []
 
 
 def make_mutant(index, seed):
+    """The base, the damage's name, the damaged bytes and the undamaged ones."""
     rng = random.Random(f"{seed}-{index}")
     base = rng.choice(BASES)
     text = cut_window(base, rng)
+    undamaged = text
     compressed = base.compressed or (base.kind == "lcd" and rng.random() < 0.15)
     if compressed and rng.random() < 0.35:
         damage = weighted(rng, GZIP_DAMAGE)
@@ -451,13 +537,11 @@ def make_mutant(index, seed):
         damage = weighted(rng, TEXT_DAMAGE[base.kind])
         text = damage(text, rng)
         data = gzip_bytes(text) if compressed else text
-    return base, damage.__name__, data
+    return base, damage.__name__, data, gzip_bytes(undamaged) if compressed else undamaged
 
 
-def run_one(job):
-    index, seed, program, findings = job
-    base, damage, data = make_mutant(index, seed)
-    reached = damage_reached(base.kind, data)
+def run_in_folder(program, base, data):
+    """Status, standard error and the SAMSON files of one run in a fresh folder."""
     folder = Path(tempfile.mkdtemp(prefix="obs2samson-campaign-"))
     try:
         (folder / "FILELIST.INP").write_text(base.control + base.file_name + "\n")
@@ -469,25 +553,41 @@ def run_one(job):
             status, stderr = done.returncode, done.stderr.decode("latin-1")
         except subprocess.TimeoutExpired:
             status, stderr = "timeout", ""
-        problems = []
-        if any(mark in stderr for mark in SANITIZER_MARKS):
-            problems.append("sanitizer")
-        if status not in (0, 1, 2, 3):
-            problems.append("status")
-        if status == 0 and not stderr and reached:
-            problems.append("silent")
-        if status == 2 and not (stderr.startswith("obs2samson: ") and stderr.count("\n") == 1 and stderr.endswith("\n")):
-            problems.append("diagnostic")
-        if problems:
-            keep = Path(findings) / f"{index:05d}-{base.name}-{damage}"
-            keep.mkdir(parents=True, exist_ok=True)
-            shutil.copy(folder / "FILELIST.INP", keep)
-            (keep / base.file_name).write_bytes(data)
-            (keep / "stderr.txt").write_text(stderr)
-        first_line = stderr.splitlines()[0] if stderr else ""
-        return index, base.name, damage, sorted(reached), status, first_line, problems
+        outputs = tuple((folder / name).read_bytes() if (folder / name).exists() else b"" for name in OUTPUTS)
+        return status, stderr, outputs
     finally:
         shutil.rmtree(folder, ignore_errors=True)
+
+
+def run_one(job):
+    index, seed, program, findings = job
+    base, damage, data, undamaged = make_mutant(index, seed)
+    reached = damage_reached(base.kind, data)
+    status, stderr, outputs = run_in_folder(program, base, data)
+    silent = ""
+    if status == 0 and data != undamaged:
+        plain_status, plain_stderr, plain_outputs = run_in_folder(program, base, undamaged)
+        if plain_status == 0 and outputs != plain_outputs and stderr == plain_stderr:
+            silent = "empty" if not stderr else "same"
+    problems = []
+    if any(mark in stderr for mark in SANITIZER_MARKS):
+        problems.append("sanitizer")
+    if status not in (0, 1, 2, 3):
+        problems.append("status")
+    if status == 0 and not stderr and reached:
+        problems.append("silent")
+    if status == 2 and not (stderr.startswith("obs2samson: ") and stderr.count("\n") == 1 and stderr.endswith("\n")):
+        problems.append("diagnostic")
+    if problems or silent:
+        keep = Path(findings) / ("silent" if silent and not problems else "") / f"{index:05d}-{base.name}-{damage}"
+        keep.mkdir(parents=True, exist_ok=True)
+        (keep / "FILELIST.INP").write_text(base.control + base.file_name + "\n")
+        (keep / base.file_name).write_bytes(data)
+        if silent:
+            (keep / ("undamaged-" + base.file_name)).write_bytes(undamaged)
+        (keep / "stderr.txt").write_text(stderr)
+    first_line = stderr.splitlines()[0] if stderr else ""
+    return index, base.name, base.kind, damage, sorted(reached), status, first_line, problems, silent
 
 
 def initialise(bases):
@@ -512,9 +612,22 @@ def main():
     reached_runs = collections.Counter()
     findings = []
     warned_damage = collections.Counter()
+    kind_runs = collections.Counter()
+    kind_silent = collections.Counter()        # status 0, empty standard error, other SAMSON files
+    kind_silent_same = collections.Counter()   # the same warnings as the undamaged run, other SAMSON files
+    silent_by_damage = collections.defaultdict(collections.Counter)
+    silent_examples = collections.defaultdict(list)
     with multiprocessing.Pool(args.jobs, initializer=initialise, initargs=(bases,)) as pool:
         for done, result in enumerate(pool.imap_unordered(run_one, jobs, chunksize=4), 1):
-            index, base, damage, reached, status, first_line, problems = result
+            index, base, kind, damage, reached, status, first_line, problems, silent = result
+            kind_runs[kind] += 1
+            if silent == "empty":
+                kind_silent[kind] += 1
+                silent_by_damage[kind][damage] += 1
+                if len(silent_examples[(kind, damage)]) < SILENT_KEPT:
+                    silent_examples[(kind, damage)].append(f"{index:05d}-{base}-{damage}")
+            elif silent == "same":
+                kind_silent_same[kind] += 1
             outcomes[status] += 1
             by_damage[damage][status] += 1
             for what in reached:
@@ -522,7 +635,7 @@ def main():
             if reached and status == 0 and first_line:
                 warned_damage[first_line[:110]] += 1
             if problems:
-                findings.append(result)
+                findings.append((index, base, damage, reached, status, first_line, problems))
             if done % 500 == 0:
                 print(f"{done} runs, {len(findings)} findings", file=sys.stderr, flush=True)
 
@@ -538,6 +651,12 @@ def main():
     if warned_damage:
         lines += ["", "Damaged runs that ended with status 0 and a warning (first line):"]
         lines += [f"  {n:5}  {text}" for text, n in warned_damage.most_common()]
+    lines += ["", "Silent changes: status 0, nothing on standard error, SAMSON files other than the undamaged run's"]
+    for kind in sorted(kind_runs):
+        lines.append(f"  {kind:12} {kind_silent[kind]} of {kind_runs[kind]} runs"
+                     f" (and {kind_silent_same[kind]} more with only the undamaged run's warnings)")
+        for damage, n in silent_by_damage[kind].most_common():
+            lines.append(f"    {damage:22} {n:5}  e.g. {', '.join(silent_examples[(kind, damage)])}")
     lines += ["", f"Findings: {len(findings)}"]
     for index, base, damage, reached, status, first_line, problems in sorted(findings):
         lines.append(f"  {index:05d} {base} {damage} reached={','.join(reached) or '-'} status={status} "
