@@ -43,6 +43,16 @@ struct InputFileNotes {
   long minute_rule_drops = 0;      // abbreviated, ISD and LCD input: reports the minute rules dropped
   long comma_lines = 0;            // abbreviated input: lines holding a comma, as comma-delimited lines do
 
+  // The station the file's first record kept states, and where a later one
+  // states another (another identity, or a position more than 0.1 degree away).
+  bool station_seen = false;
+  std::string first_station;
+  std::optional<float> first_latitude;
+  std::optional<float> first_longitude;
+  std::string first_station_text;  // identity and position as the first record states them
+  long station_change_line = 0;    // 0: none
+  std::string changed_station;     // identity and position as that record states them
+
   // Under --skip-damaged: records that could not be read, skipped; the line
   // of the first and why.
   long damaged_records = 0;

@@ -134,6 +134,13 @@ struct StationReport {
   std::optional<float> elevation;   // metres
 };
 
+// The station one record states, where it does: its identity and position.
+struct RecordStation {
+  std::string_view identity;        // empty: the record states none
+  std::optional<float> latitude;    // decimal degrees, north positive
+  std::optional<float> longitude;   // decimal degrees, east positive
+};
+
 class InputReader {
  public:
   virtual ~InputReader() = default;
@@ -157,6 +164,8 @@ class InputReader {
   virtual std::vector<std::string> findings() const { return {}; }
   // The station as the last file read states it (empty where it does not).
   virtual StationReport station() const { return {}; }
+  // The station the record last taken states, until the next record is read.
+  virtual RecordStation record_station() const { return {}; }
 };
 
 }  // namespace obs

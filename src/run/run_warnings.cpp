@@ -98,6 +98,12 @@ std::string out_of_order_line(const InputFileNotes& file) {
          hour_text(file.latest_hour_before) + "; " + what;
 }
 
+std::string station_change_line(const InputFileNotes& file) {
+  return std::string(warning_start) + "the records of " + file.name + " change station at line " +
+         std::to_string(file.station_change_line) + ": " + file.changed_station + ", after " +
+         file.first_station_text + "; FILELIST.INP is for one station";
+}
+
 std::string damaged_records_line(const InputFileNotes& file) {
   return std::string(warning_start) + "--skip-damaged skipped " + count_of(file.damaged_records, "record") + " of " +
          file.name + " that could not be read, the first at line " + std::to_string(file.first_damaged_line) + ": " +
@@ -149,6 +155,7 @@ std::vector<std::string> warning_lines(const RunWarnings& warnings, const RunSet
     if (file.observations == 0) lines.push_back(no_observation_line(file, settings));
     if (file.starts_early()) lines.push_back(early_start_line(file));
     if (file.other_month_lines > 0) lines.push_back(other_month_line(file));
+    if (file.station_change_line > 0) lines.push_back(station_change_line(file));
     if (file.damaged_records > 0) lines.push_back(damaged_records_line(file));
     if (file.outside_calendar > 0) lines.push_back(outside_calendar_line(file));
     if (file.out_of_order > 0) lines.push_back(out_of_order_line(file));

@@ -296,5 +296,22 @@ TEST(LinesOutOfOrder, AreWrittenWhereTheyStandWithOneWarning) {
             "2005-06-10 hour 15, after 2006-06-10 hour 11; they are written where they stand\n");
 }
 
+// The O'Hare records from line 81 on rewritten as of Oklahoma City (USAF and
+// WBAN 723530 13967, +35389-097601): one warning names the line of the first
+// such record kept (lines 81 to 85 are specials the minute rules drop) and both.
+TEST(StationChange, AnIsdFileWhoseRecordsChangeStationWarnsOnce) {
+  const fs::path fixture = test::fixture_dir() / "isd_ohare_month_end" / "input";
+  std::vector<std::string> lines = lines_of_file(fixture / "725300-94846-2014-02-28.gz");
+  for (std::size_t k = 80; k < lines.size(); ++k) {
+    lines[k].replace(4, 11, "72353013967");    // USAF and WBAN, columns 5-15
+    lines[k].replace(28, 13, "+35389-097601");  // latitude and longitude, columns 29-41
+  }
+  const OrderRun run = run_lines("isd_ohare_month_end", "725300-94846-2014-02-28.gz", lines);
+  EXPECT_EQ(run.result.status, 0);
+  EXPECT_EQ(run.result.err,
+            "obs2samson: warning: the records of 725300-94846-2014-02-28.gz change station at line 86: 723530 13967 at "
+            "35.389, -97.601, after 725300 94846 at 41.983, -87.900; FILELIST.INP is for one station\n");
+}
+
 }  // namespace
 }  // namespace obs

@@ -81,6 +81,9 @@ class AbbreviatedReader final : public InputReader {
     if (record.find(',') != std::string_view::npos) ++context.notes.comma_lines;
     line_.set(record);
     const ListStatus status = read_leading_tokens(line_.text(), {station_, second_, timestamp_});
+    identity_.assign(station_);
+    identity_ += ' ';
+    identity_ += second_;
     if (status == ListStatus::end_of_data) return fail(ReadErrorKind::end_of_file);
     if (status == ListStatus::conversion_error) return fail(ReadErrorKind::conversion_error);
     timestamp_.resize(12, ' ');
@@ -113,6 +116,8 @@ class AbbreviatedReader final : public InputReader {
   }
 
   Observation& observation() override { return observation_; }
+  // The two station numbers that lead the line last taken.
+  RecordStation record_station() const override { return {identity_, std::nullopt, std::nullopt}; }
   std::vector<std::string> findings() const override { return out_of_range_.warning_lines(); }
 
  private:
@@ -138,6 +143,7 @@ class AbbreviatedReader final : public InputReader {
   std::string station_ = std::string(6, ' ');
   std::string second_ = std::string(4, ' ');
   std::string timestamp_ = std::string(12, ' ');
+  std::string identity_;  // the station numbers of the line last taken
   const FormatDriver* other_format_ = nullptr;  // the first line's, when it shows another format
   std::string hint_;                         // its keyword hint, empty for none
   OutOfRangeValues out_of_range_;  // values outside their element's range, taken as missing

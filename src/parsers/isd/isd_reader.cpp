@@ -21,6 +21,7 @@ namespace {
 constexpr std::size_t control_length = 60;
 constexpr std::size_t identity_column = 5;   // USAF and WBAN numbers, 11 characters
 constexpr std::size_t identity_width = 11;
+constexpr std::size_t usaf_width = 6;
 constexpr std::size_t latitude_column = 29;  // +DDddd, thousandths of a degree
 constexpr std::size_t longitude_column = 35; // +DDDddd
 constexpr std::size_t elevation_column = 47; // +MMMM, metres
@@ -83,6 +84,9 @@ class IsdReader final : public InputReader {
       write_month_message(control.station, control.wban, timestamp_, context.messages.console);
     }
     record_ = record;
+    identity_.assign(record.substr(identity_column - 1, usaf_width));
+    identity_ += ' ';
+    identity_ += record.substr(identity_column - 1 + usaf_width, identity_width - usaf_width);
     return RecordVerdict::timed(timestamp_, control.kind, record);
   }
 
@@ -98,6 +102,12 @@ class IsdReader final : public InputReader {
 
   Observation& observation() override { return observation_; }
   std::vector<std::string> findings() const override { return out_of_range_.warning_lines(); }
+
+  // The USAF and WBAN numbers and the position of the record last taken.
+  RecordStation record_station() const override {
+    if (record_.size() < control_length) return {};
+    return {identity_, signed_field(record_, latitude_field), signed_field(record_, longitude_field)};
+  }
 
   // The control section of the file's first record kept.
   StationReport station() const override {
@@ -122,6 +132,7 @@ class IsdReader final : public InputReader {
   Observation observation_;      // never cleared between records
   std::string timestamp_ = std::string(12, ' ');  // of the record last taken, as it gives it
   std::string_view record_;      // the record last taken, until the next one is read
+  std::string identity_;         // its USAF and WBAN numbers, a blank between
   std::string announced_month_;  // YYYYMM of the last day-01-hour-00 message
   std::string station_control_;  // of the file's first record kept
   const FormatDriver* other_format_ = nullptr;  // the first line's, when it shows another format
