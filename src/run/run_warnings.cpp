@@ -120,8 +120,8 @@ std::string outside_calendar_line(const InputFileNotes& file) {
 
 // Why the pressure may be missing in every hour, by the keywords.
 std::string pressure_cause(const RunSettings& settings) {
-  if (settings.input_format == InputFormat::comma && !settings.keep_comma_pressure) {
-    return "comma-delimited input gives a pressure only under the pressure keyword stnprs or slpprs";
+  if (settings.format && !settings.format->driver->pressure_kept_only.empty() && !settings.keep_comma_pressure) {
+    return std::string(settings.format->driver->pressure_kept_only);
   }
   if (settings.sea_level_switch) return "the records may give the station pressure only, which stnprs takes";
   return "the records may give the sea-level pressure only, which slpprs takes";
