@@ -14,6 +14,21 @@
 
 namespace obs {
 
+// The values of one record outside their element's range: how many, and the
+// column and text of the first (copied: a record's texts may not outlive its decoding).
+struct RecordOutOfRange {
+  int count = 0;
+  std::string_view column;  // a name the reader holds for the run
+  std::string text;
+
+  void add(std::string_view column_name, std::string_view value_text) {
+    if (count++ == 0) {
+      column = column_name;
+      text.assign(value_text);
+    }
+  }
+};
+
 class OutOfRangeValues {
  public:
   OutOfRangeValues() = default;
@@ -25,6 +40,9 @@ class OutOfRangeValues {
   // of them `text` in the column (or element) `column`.
   void note(int count, const RecordSource& input, std::string_view column, std::string_view text) {
     if (count != 0) add(count, input, column, text);
+  }
+  void note(const RecordOutOfRange& found, const RecordSource& input) {
+    note(found.count, input, found.column, found.text);
   }
   // The same for a reader that does not name the values.
   void note(int count, const RecordSource& input) { note(count, input, {}, {}); }

@@ -273,7 +273,7 @@ TEST(Aermet, ReadsAThirtyYearStationWhole) {
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> names = output_names(station);
   // The unfilled file writes the dew point and humidity missing; pass 2 fills the humidity from its neighbours.
-  EXPECT_EQ(run.err, "obs2samson: warning: 1 value out of range taken as missing in abbr1962.txt, the first in line 4\n");
+  EXPECT_EQ(run.err, "obs2samson: warning: 1 value out of range taken as missing in abbr1962.txt, the first in line 4 (DEWP: 88)\n");
   for (const std::string& name : names) {
     const std::string samson = read_file(station / name);
     const std::size_t hour = samson.find("\n 62  1  1  1 ");

@@ -89,37 +89,41 @@ TEST_P(ImpossibleValue, IsMissingAndCountedInOneWarning) {
   EXPECT_EQ(data_line_starting(run.samson, c.hour_line.substr(0, 12)), c.hour_line);
 }
 
-const std::string groton_warning =
-    "obs2samson: warning: 1 value out of range taken as missing in oct08.txt, the first in line 9\n";
-const std::string abbreviated_warning =
-    "obs2samson: warning: 1 value out of range taken as missing in obs.txt, the first in line 3\n";
+// The warning, naming the column and the text of the value out of range.
+std::string groton_warning(const std::string& value) {
+  return "obs2samson: warning: 1 value out of range taken as missing in oct08.txt, the first in line 9 (" + value + ")\n";
+}
+std::string abbreviated_warning(const std::string& value) {
+  return "obs2samson: warning: 1 value out of range taken as missing in obs.txt, the first in line 3 (" + value + ")\n";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ImpossibleValue,
     testing::Values(
         EditCase{"qclcd_dry_bulb_900", "comma_station_pressure_stnprs", "oct08.txt", 9, replaced(",63, ,17.2,", ",900, ,17.2,"),
-                 groton_warning, "gro1.sam",
+                 groton_warning("DryBulbFarenheit: 900"), "gro1.sam",
                  "  8 10  1  1 0    0    0    0 ?0    0 ?0    0 ?0  3  3 9999.  15.6  90 1008 210   3.1  99999  77777 "
                  "099999999 9999 99999. 9999 999 000000"},
         EditCase{"qclcd_wind_99999999999", "comma_station_pressure_stnprs", "oct08.txt", 9,
-                 replaced(" 90, , 7, ,210,", " 90, ,99999999999, ,210,"), groton_warning, "gro1.sam",
+                 replaced(" 90, , 7, ,210,", " 90, ,99999999999, ,210,"), groton_warning("WindSpeed: 99999999999"), "gro1.sam",
                  "  8 10  1  1 0    0    0    0 ?0    0 ?0    0 ?0  3  3  17.2  15.6  90 1008 210  99.9  99999  77777 "
                  "099999999 9999 99999. 9999 999 000000"},
         EditCase{"qclcd_dry_bulb_and_dew_point_swapped", "comma_station_pressure_stnprs", "oct08.txt", 9,
-                 replaced(",63, ,17.2, ,61, ,16.2, ,60, ,15.6,", ",60, ,15.6, ,61, ,16.2, ,63, ,17.2,"), groton_warning,
+                 replaced(",63, ,17.2, ,61, ,16.2, ,60, ,15.6,", ",60, ,15.6, ,61, ,16.2, ,63, ,17.2,"),
+                 groton_warning("DewPointCelsius: 17.2"),
                  "gro1.sam",
                  "  8 10  1  1 0    0    0    0 ?0    0 ?0    0 ?0  3  3  15.6 9999.  90 1008 210   3.1  99999  77777 "
                  "099999999 9999 99999. 9999 999 000000"},
         EditCase{"abbreviated_temperature_900", "abbreviated_gap_several_hours", "obs.txt", 3, replaced("   79   73", "  900   73"),
-                 abbreviated_warning, "out1.sam",
+                 abbreviated_warning("TEMP: 900"), "out1.sam",
                  "  5  6 10 11 0    0    0    0 ?0    0 ?0    0 ?0  7  7 9999.  22.8 999 1014  50   2.2  99999   3597 "
                  "099999999 9999 99999. 9999 999 000000"},
         EditCase{"abbreviated_temperature_990", "abbreviated_gap_several_hours", "obs.txt", 3, replaced("   79   73", "  990   73"),
-                 abbreviated_warning, "out1.sam",
+                 abbreviated_warning("TEMP: 990"), "out1.sam",
                  "  5  6 10 11 0    0    0    0 ?0    0 ?0    0 ?0  7  7 9999.  22.8 999 1014  50   2.2  99999   3597 "
                  "099999999 9999 99999. 9999 999 000000"},
         EditCase{"abbreviated_temperature_and_dew_point_swapped", "abbreviated_gap_several_hours", "obs.txt", 3,
-                 replaced("   79   73", "   73   79"), abbreviated_warning, "out1.sam",
+                 replaced("   79   73", "   73   79"), abbreviated_warning("DEWP: 79"), "out1.sam",
                  "  5  6 10 11 0    0    0    0 ?0    0 ?0    0 ?0  7  7  22.8 9999. 999 1014  50   2.2  99999   3597 "
                  "099999999 9999 99999. 9999 999 000000"}),
     [](const testing::TestParamInfo<EditCase>& case_info) { return std::string(case_info.param.what); });

@@ -96,7 +96,7 @@ class AbbreviatedReader final : public InputReader {
   RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
     if (options_.minute_cutoff != 0) rebuild_line(timestamp);
 
-    int out_of_range = 0;
+    RecordOutOfRange out_of_range;
     switch (decode_abbreviated(line_.text(), options_.sea_level, state_, observation_, context.messages.sinks,
                                out_of_range)) {
       case DecodeStatus::ok:

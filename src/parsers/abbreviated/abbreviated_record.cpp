@@ -196,15 +196,17 @@ bool decode_time(std::string_view stamp, Observation& obs) {
          two_digits(9, obs.hour) && two_digits(11, obs.minute);
 }
 
-// A number read outside low to high is its element's missing value, counted.
+// A number read outside low to high is its element's missing value, counted
+// with its column and the text read.
 template <class T>
-T within(T value, T low, T high, T missing_value, int& out_of_range) {
+T within(T value, T low, T high, T missing_value, RecordOutOfRange& out_of_range, std::string_view column,
+         std::string_view text) {
   if (value >= low && value <= high) return value;
-  ++out_of_range;
+  out_of_range.add(column, text);
   return missing_value;
 }
 
-bool decode_wind(const TokenTexts& tokens, Observation& obs, int& out_of_range) {
+bool decode_wind(const TokenTexts& tokens, Observation& obs, RecordOutOfRange& out_of_range) {
   const std::string_view direction = token(tokens, wind_direction_token);
   if (is_marker(direction, 3)) {
     obs.wind_direction = wind_direction_missing;
@@ -212,7 +214,7 @@ bool decode_wind(const TokenTexts& tokens, Observation& obs, int& out_of_range) 
     return false;
   } else if (obs.wind_direction != element_range::variable_direction) {
     obs.wind_direction = within(obs.wind_direction, element_range::lowest_direction, element_range::highest_direction,
-                                wind_direction_missing, out_of_range);
+                                wind_direction_missing, out_of_range, "DIR", direction);
   }
   const std::string_view speed = token(tokens, wind_speed_token);
   if (all_asterisks(speed)) {
@@ -222,32 +224,36 @@ bool decode_wind(const TokenTexts& tokens, Observation& obs, int& out_of_range) 
   float value = 0.0f;
   if (!read_number(speed, value)) return false;
   value = within(value, element_range::lowest_speed, element_range::highest_speed_miles_per_hour,
-                 observed_wind_speed_missing, out_of_range);
+                 observed_wind_speed_missing, out_of_range, "SPD", speed);
   obs.wind_speed = value == observed_wind_speed_missing ? value : value * knots_in_a_mile_per_hour;
   return true;
 }
 
 // A temperature or dew point in degrees Fahrenheit.
-bool decode_temperature(std::string_view text, float& fahrenheit, int& out_of_range) {
+// `column` names it in the heading, TEMP or DEWP.
+bool decode_temperature(std::string_view text, std::string_view column, float& fahrenheit,
+                        RecordOutOfRange& out_of_range) {
   if (is_marker(text, 4)) {
     fahrenheit = observed_temperature_missing;
     return true;
   }
   if (!read_number(text, fahrenheit)) return false;
   fahrenheit = within(fahrenheit, element_range::lowest_temperature_fahrenheit,
-                      element_range::highest_temperature_fahrenheit, observed_temperature_missing, out_of_range);
+                      element_range::highest_temperature_fahrenheit, observed_temperature_missing, out_of_range,
+                      column, text);
   return true;
 }
 
-bool decode_layout_values(const LayoutTexts& texts, bool sea_level_switch, Observation& obs, int& out_of_range) {
-  if (!decode_temperature(texts.temperature, obs.dry_bulb, out_of_range) ||
-      !decode_temperature(texts.dew_point, obs.dew_point, out_of_range)) {
+bool decode_layout_values(const LayoutTexts& texts, bool sea_level_switch, Observation& obs,
+                          RecordOutOfRange& out_of_range) {
+  if (!decode_temperature(texts.temperature, "TEMP", obs.dry_bulb, out_of_range) ||
+      !decode_temperature(texts.dew_point, "DEWP", obs.dew_point, out_of_range)) {
     return false;
   }
   if (obs.dew_point != observed_temperature_missing && obs.dry_bulb != observed_temperature_missing &&
       obs.dew_point > obs.dry_bulb + element_range::highest_dew_point_excess_fahrenheit) {
     obs.dew_point = observed_temperature_missing;  // a dew point well above the dry bulb cannot be
-    ++out_of_range;
+    out_of_range.add("DEWP", texts.dew_point);
   }
   if (is_marker(texts.pressure, 6)) {
     obs.pressure = observed_pressure_missing;
@@ -257,10 +263,10 @@ bool decode_layout_values(const LayoutTexts& texts, bool sea_level_switch, Obser
   if (!read_number(texts.pressure, millibars)) return false;
   millibars = sea_level_switch ? within(millibars, element_range::lowest_sea_level_pressure_hpa,
                                         element_range::highest_sea_level_pressure_hpa, observed_pressure_missing,
-                                        out_of_range)
+                                        out_of_range, "SLP", texts.pressure)
                                : within(millibars, element_range::lowest_station_pressure_hpa,
                                         element_range::highest_station_pressure_hpa, observed_pressure_missing,
-                                        out_of_range);
+                                        out_of_range, "STP", texts.pressure);
   obs.pressure = millibars == observed_pressure_missing ? millibars : millibars * millibars_to_inches;
   return true;
 }
@@ -296,9 +302,9 @@ AbbreviatedLayout choose_layout(std::string_view layout_marker, AbbreviatedLayou
 // Date, time, wind, ceiling, sky cover and the layout's elements, into obs
 // only when the whole record decodes.
 DecodeStatus decode_elements(const TokenTexts& tokens, const LayoutTexts& texts, bool sea_level_switch,
-                             Observation& obs, const MessageSinks& messages, int& out_of_range) {
+                             Observation& obs, const MessageSinks& messages, RecordOutOfRange& out_of_range) {
   Observation decoded = obs;
-  int outside = 0;
+  RecordOutOfRange outside;
   if (!decode_time(token(tokens, timestamp_token), decoded) || !decode_wind(tokens, decoded, outside)) {
     return DecodeStatus::conversion_error;
   }
@@ -315,7 +321,7 @@ DecodeStatus decode_elements(const TokenTexts& tokens, const LayoutTexts& texts,
   decoded.precipitation = observed_precipitation_missing;  // the record carries neither precipitation
   decoded.relative_humidity = humidity_missing;            // nor relative humidity
   obs = decoded;
-  out_of_range = outside;
+  out_of_range = std::move(outside);
   return DecodeStatus::ok;
 }
 
@@ -331,7 +337,7 @@ void view_tokens(const Tokens& tokens, TokenTexts& texts) {
 
 // A layout A or B record from its 22 token texts.
 DecodeStatus decode_layout_record(const TokenTexts& texts, bool sea_level_switch, AbbreviatedState& state,
-                                  Observation& obs, const MessageSinks& messages, int& out_of_range) {
+                                  Observation& obs, const MessageSinks& messages, RecordOutOfRange& out_of_range) {
   state.layout = choose_layout(token(texts, layout_marker_token), state.layout);
   if (state.layout == AbbreviatedLayout::unset) {
     write_format_messages(messages);
@@ -343,7 +349,7 @@ DecodeStatus decode_layout_record(const TokenTexts& texts, bool sea_level_switch
 
 // A layout A or B record read by the free-format rules into tokens.
 DecodeStatus decode_general_layout(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
-                                   Observation& obs, const MessageSinks& messages, int& out_of_range) {
+                                   Observation& obs, const MessageSinks& messages, RecordOutOfRange& out_of_range) {
   Tokens tokens;
   blank_tokens(tokens);
   ListReader reader(line);
@@ -356,7 +362,7 @@ DecodeStatus decode_general_layout(std::string_view line, bool sea_level_switch,
 
 // A current-layout record: the fixed tokens and the element columns its heading names.
 DecodeStatus decode_current_layout(std::string_view line, bool sea_level_switch, const AbbreviatedState& state,
-                                   Observation& obs, const MessageSinks& messages, int& out_of_range) {
+                                   Observation& obs, const MessageSinks& messages, RecordOutOfRange& out_of_range) {
   Tokens tokens;
   blank_tokens(tokens);
   ElementTokens elements(state.columns);
@@ -384,8 +390,8 @@ void keep_abbreviated_heading(std::string_view heading, AbbreviatedState& state)
 // blanks, and the ceiling is padded where it is kept. Any other line is read
 // by the free-format rules into tokens.
 DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
-                                Observation& obs, const MessageSinks& messages, int& out_of_range) {
-  out_of_range = 0;
+                                Observation& obs, const MessageSinks& messages, RecordOutOfRange& out_of_range) {
+  out_of_range = {};
   if (state.columns.current_layout) {
     return decode_current_layout(line, sea_level_switch, state, obs, messages, out_of_range);
   }
@@ -400,7 +406,7 @@ DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, Ab
 
 DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
                                 Observation& obs, const MessageSinks& messages) {
-  int out_of_range = 0;
+  RecordOutOfRange out_of_range;
   return decode_abbreviated(line, sea_level_switch, state, obs, messages, out_of_range);
 }
 

@@ -7,6 +7,7 @@
 
 #include "parsers/abbreviated/abbreviated_heading.h"
 #include "parsers/observation.h"
+#include "parsers/out_of_range.h"
 #include "records/messages.h"
 
 namespace obs {
@@ -38,9 +39,10 @@ void keep_abbreviated_heading(std::string_view heading, AbbreviatedState& state)
 
 // Decodes one line (the line buffer as the input scan holds it). A number
 // outside its element's range (parsers/element_ranges.h), or a dew point above
-// the dry bulb, is missing and counted in out_of_range.
+// the dry bulb, is missing and counted in out_of_range with its heading label
+// (DIR, SPD, TEMP, DEWP, SLP, STP) and text.
 DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
-                                Observation& obs, const MessageSinks& messages, int& out_of_range);
+                                Observation& obs, const MessageSinks& messages, RecordOutOfRange& out_of_range);
 DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
                                 Observation& obs, const MessageSinks& messages);
 

@@ -44,6 +44,11 @@ void match_name(std::string_view name, NameSet names, int column, ColumnTable& t
 
 }  // namespace
 
+std::string_view column_name(Column column, NameSet names) {
+  const ElementNames& element = element_names[static_cast<std::size_t>(column)];
+  return names == NameSet::newer ? element.newer : element.older;
+}
+
 ColumnTable locate_columns(std::string_view line, NameSet names) {
   ColumnTable table;
   std::string_view rest = line;

@@ -12,4 +12,7 @@ namespace obs {
 // blanks beyond its end do not matter).
 ColumnTable locate_columns(std::string_view line, NameSet names);
 
+// The name of a column in the set `names`: "DryBulbFarenheit", "Dry Bulb Faren".
+std::string_view column_name(Column column, NameSet names);
+
 }  // namespace obs

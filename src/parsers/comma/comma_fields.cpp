@@ -7,6 +7,7 @@
 
 #include "derived/missing_values.h"
 #include "derived/unit_conversions.h"
+#include "parsers/comma/column_locator.h"
 #include "parsers/comma/comma_split.h"
 #include "parsers/element_ranges.h"
 #include "parsers/sky_condition.h"
@@ -32,6 +33,7 @@ std::string_view field_columns(std::string_view field, int first, int width) {
 class FieldReader {
  public:
   float real(std::string_view field, int width, int decimals, float blank_value) {
+    last_field_ = field;
     if (field.empty()) return blank_value;
     float value = blank_value;
     if (field.size() <= static_cast<std::size_t>(width) && read_plain_decimal(field, decimals, value)) return value;
@@ -44,6 +46,7 @@ class FieldReader {
 
   // first >= 1. Blanks as zeros matter only when the columns run short of the width.
   int integer(std::string_view field, int first, int width, BlankMode mode, int blank_value) {
+    last_field_ = field;
     if (field.empty()) return blank_value;
     int value = blank_value;
     const std::string_view text = field_columns(field, first, width);
@@ -62,22 +65,27 @@ class FieldReader {
     const int value = integer(field, 1, width, BlankMode::ignored, missing_value);
     return field.empty() || within(value, low, high) ? value : missing_value;
   }
-  // A value counted out of range, taken as missing.
-  void count_out_of_range() { ++out_of_range_; }
+  // The value of the field read last counted out of range, taken as missing.
+  void count_out_of_range() {
+    if (out_of_range_++ == 0) first_out_of_range_ = last_field_;
+  }
 
   bool failed() const { return failed_; }
   int out_of_range() const { return out_of_range_; }
+  std::string_view first_out_of_range() const { return first_out_of_range_; }  // its field, in the line
 
  private:
   template <class T>
   bool within(T value, T low, T high) {
     if (failed_ || (value >= low && value <= high)) return true;
-    ++out_of_range_;
+    count_out_of_range();
     return false;
   }
 
   bool failed_ = false;
   int out_of_range_ = 0;
+  std::string_view last_field_;
+  std::string_view first_out_of_range_;
 };
 
 float temperature(FieldReader& reader, std::string_view fahrenheit, std::string_view celsius) {
@@ -139,6 +147,14 @@ float precipitation(FieldReader& reader, std::string_view field) {
   return value > observed_precipitation_missing ? observed_precipitation_missing : value;
 }
 
+// The name of the located column whose field is `field`.
+std::string_view column_named(const CommaFields& fields, std::string_view field, NameSet names) {
+  for (std::size_t kind = 0; kind < column_kinds; ++kind) {
+    if (fields[kind].data() == field.data()) return column_name(static_cast<Column>(kind), names);
+  }
+  return "a column";
+}
+
 }  // namespace
 
 ParseStatus parse_comma_line(std::string_view line, const ColumnTable& table, NameSet names,
@@ -173,7 +189,11 @@ ParseStatus parse_comma_line(std::string_view line, const ColumnTable& table, Na
                keep_pressure);
   const float precipitation_value = precipitation(reader, field(Column::precipitation));
   if (reader.failed()) return ParseStatus::conversion_error;
-  read.out_of_range = reader.out_of_range();
+  read.out_of_range = {};
+  if (reader.out_of_range() > 0) {
+    read.out_of_range.add(column_named(fields, reader.first_out_of_range(), names), reader.first_out_of_range());
+    read.out_of_range.count = reader.out_of_range();
+  }
 
   const SkyCondition sky = decode_sky_condition(field(Column::sky_condition));
   obs.day = day;

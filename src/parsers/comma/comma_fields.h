@@ -7,6 +7,7 @@
 
 #include "parsers/comma/column_table.h"
 #include "parsers/observation.h"
+#include "parsers/out_of_range.h"
 
 namespace obs {
 
@@ -25,7 +26,7 @@ ParseStatus parse_comma_line(std::string_view line, const ColumnTable& columns, 
 // What the reading of a line tells its caller besides the elements.
 struct CommaLineRead {
   std::string_view date_field;  // the text of the Date field, a view into the line
-  int out_of_range = 0;         // numbers outside their element's range, taken as missing
+  RecordOutOfRange out_of_range;  // numbers outside their element's range, taken as missing
 };
 
 // The same, telling the text of the line's Date field, so that the caller can
