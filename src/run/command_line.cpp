@@ -146,6 +146,32 @@ std::string init_help_text() {
       "Exit status 0: written; 2: refused, with one line naming what is missing.\n";
 }
 
+namespace {
+
+std::string run_options_help() {
+  return "Options:\n"
+      "  --from YYYY-MM-DD  write the hours from hour 1 of this day on\n"
+      "  --to YYYY-MM-DD    write the hours up to hour 24 of this day\n"
+      "                     Hours are local standard time, as in the SAMSON files.\n"
+      "                     Hours outside the period are not written, gap filling\n"
+      "                     and the insertion log see only the period, and hours\n"
+      "                     of the period without an observation are written as\n"
+      "                     missing, also at its ends. Either option may be given\n"
+      "                     alone. A period no observation reaches ends with exit\n"
+      "                     status 3.\n"
+      "  --list-files       print the files a run here reads and writes, each as\n"
+      "                     'control NAME', 'input NAME' or 'output NAME' ended by\n"
+      "                     a NUL character, and end (for scripts)\n"
+      "  --skip-damaged     skip each record or row that cannot be read (a length or\n"
+      "                     field count that does not fit, a value that is not a\n"
+      "                     number) and go on; one warning line for each file\n"
+      "                     counts them. Without it such a record ends the run.\n"
+      "  --help             show this text and end\n"
+      "  --version          show the program's version and end\n";
+}
+
+}  // namespace
+
 std::string help_text() {
   std::string text;
   text += usage_line;
@@ -204,30 +230,13 @@ std::string help_text() {
       "of Greenwich contradict, files of two stations, hours from 1999 into\n"
       "2000, a whole-number value written with a fraction) go to standard error\n"
       "and leave the exit status as it is.\n"
-      "\n"
-      "Options:\n"
-      "  --from YYYY-MM-DD  write the hours from hour 1 of this day on\n"
-      "  --to YYYY-MM-DD    write the hours up to hour 24 of this day\n"
-      "                     Hours are local standard time, as in the SAMSON files.\n"
-      "                     Hours outside the period are not written, gap filling\n"
-      "                     and the insertion log see only the period, and hours\n"
-      "                     of the period without an observation are written as\n"
-      "                     missing, also at its ends. Either option may be given\n"
-      "                     alone. A period no observation reaches ends with exit\n"
-      "                     status 3.\n"
-      "  --list-files       print the files a run here reads and writes, each as\n"
-      "                     'control NAME', 'input NAME' or 'output NAME' ended by\n"
-      "                     a NUL character, and end (for scripts)\n"
-      "  --skip-damaged     skip each record or row that cannot be read (a length or\n"
-      "                     field count that does not fit, a value that is not a\n"
-      "                     number) and go on; one warning line for each file\n"
-      "                     counts them. Without it such a record ends the run.\n"
-      "  --help             show this text and end\n"
-      "  --version          show the program's version and end\n";
+      "\n";
+  text += run_options_help();
   text += init_help_text();
   text += "\nThe manual page obs2samson(1) and docs/user-guide.md describe every file.\n";
   return text;
 }
+
 
 CommandLineAction classify_command_line(int argc, const char* const* argv, std::string_view version) {
   if (argc <= 1) return {};
