@@ -34,9 +34,9 @@ const FormatDriver* other_format_of(std::string_view first_line, const FormatDri
 // The hints above, as the readers ask them.
 const FormatHints& format_hints();
 
-// The keywords a word of no format most likely means ("isd": "td3505 (ISD
-// records)"), the parts of every format that names it, newest format first;
-// none for a word no format names.
+// The keywords a word of no format most likely means (for "isd", the ISD
+// driver's keyword and what it reads), the parts of every format that names
+// it, newest format first; none for a word no format names.
 std::optional<std::string> near_miss_keywords(std::string_view word);
 
 // Surveys the file at `path` by the driver of the format that claims its first

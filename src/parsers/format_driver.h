@@ -29,8 +29,8 @@ struct FormatKeyword {
 };
 
 // A word a control file may hold where a format keyword belongs ("isd",
-// "metar"), and what this format's keywords make of it ("td3505 (ISD
-// records)"); the hint joins the parts of every format that names the word.
+// "metar"), and what this format's keywords make of it (the keyword and what
+// it reads); the hint joins the parts of every format that names the word.
 struct KeywordNearMiss {
   std::string_view word;  // lower case
   std::string_view part;

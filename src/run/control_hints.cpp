@@ -42,10 +42,10 @@ bool looks_like_utf16(const std::string& path) {
 }
 
 constexpr std::string_view prefix_mark = "...";
-constexpr std::size_t shortest_begun_keyword = 2;  // "ab" for abbrds; one letter begins too many
+constexpr std::size_t shortest_begun_keyword = 2;  // one letter begins too many keywords
 
-// A known keyword in mixed case ("Td3505"), or the whole keywords that the
-// keyword begins ("abbr" for abbrds).
+// A known keyword in mixed case, or the whole keywords whose first letters
+// the keyword is.
 std::optional<std::string> keyword_in_other_case_or_begun(const std::string& word) {
   const std::string upper = ascii_upper(word);
   std::string begun;

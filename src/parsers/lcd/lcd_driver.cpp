@@ -1,5 +1,5 @@
 // LCD files: the column-name line, then one row a report, the reports of an
-// hour merged; the keywords lcdstd and lcdmet by the units.
+// hour merged; a keyword by the units (lcd_keywords.h).
 #include "parsers/lcd/lcd_driver.h"
 
 #include "parsers/lcd/lcd_keywords.h"
@@ -31,14 +31,12 @@ const FormatDriver& lcd_driver() {
   static const FormatDriver driver{
       {{lcd_standard_keyword, true, lcd_standard_units, false, "an LCD file in standard units"},
        {lcd_metric_keyword, true, lcd_metric_units, false, "an LCD file in metric units"}},
-      {{"lcd", "lcdstd or lcdmet (LCD files in standard or metric units)"},
-       {"metar", "lcdstd or lcdmet (LCD files)"},
-       {"ncdc", "lcdstd, lcdmet"}},
+      {{"lcd", lcd_near_miss_of_lcd}, {"metar", lcd_near_miss_of_metar}, {"ncdc", lcd_near_miss_of_ncdc}},
       "LCD files in standard or metric units",
       1,
       true,  // the reports of an hour merged
       shows_lcd,
-      "its first line names LCD columns: use the format keyword lcdstd or lcdmet",
+      lcd_keyword_hint,
       lcd_cause,
       make_lcd_reader,
       claims_lcd_file,
