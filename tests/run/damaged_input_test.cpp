@@ -171,6 +171,37 @@ TEST(DamagedLcd, ARowOfAnotherFieldCountIsAFailedReadNamingBothCounts) {
   }
 }
 
+// A damaged group identifier in an ISD record's additional section keeps the
+// record's length right but no longer splits the section: a failed read
+// naming the line and the identifier, where the hour's sky cover or station
+// pressure once became missing in silence.
+TEST(DamagedIsd, AnUnknownGroupIdentifierIsAFailedReadNamingIt) {
+  const std::vector<std::string> records = ohare_records();
+  const struct {
+    const char* group;
+    const char* damaged;
+  } cases[] = {{"ADDAA1", "ADDAA*"}, {"GA1", "GAl"}, {"GF1", "GF*"}, {"MA1", "MA?"}};
+  for (const auto& c : cases) {
+    std::vector<std::string> edited = records;
+    std::size_t line = 0;
+    for (std::size_t k = 0; k < edited.size() && line == 0; ++k) {
+      const std::size_t at = edited[k].find(c.group, 105);
+      if (at == std::string::npos || edited[k].compare(41, 5, "FM-15") != 0) continue;
+      edited[k].replace(at, std::string(c.group).size(), c.damaged);
+      line = k + 1;
+    }
+    ASSERT_NE(line, 0u) << c.group;
+    RunResult result;
+    run_over(test::gzip_bytes(lines_of(edited, edited.size())), result);
+    const std::string identifier = std::string(c.damaged).substr(std::string(c.damaged).size() - 3);
+    EXPECT_EQ(result.status, 2) << c.group;
+    EXPECT_EQ(result.err, "obs2samson: input conversion error in in.gz, line " + std::to_string(line) +
+                              ": the additional section holds the group identifier " + identifier +
+                              ", which the ISD format does not list; --skip-damaged skips such records\n")
+        << c.group;
+  }
+}
+
 // QCLCD rows of another field count than their column-name line (44): a
 // comma added or lost, a NUL in place of a comma, two rows joined, the last
 // row cut short. Each would be read from the wrong columns; each is a failed

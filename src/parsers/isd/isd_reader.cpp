@@ -9,6 +9,7 @@
 
 #include "parsers/isd/isd_driver.h"
 #include "parsers/isd/isd_record.h"
+#include "parsers/isd_groups/isd_additional_groups.h"
 #include "parsers/month_message.h"
 #include "parsers/out_of_range.h"
 #include "records/ascii_text.h"
@@ -94,6 +95,7 @@ class IsdReader final : public InputReader {
     IsdOutOfRange out_of_range;
     const IsdStatus status = read_isd_record(record_, timestamp, {options_.sea_level, options_.altimeter_elevation},
                                              observation_, out_of_range);
+    if (status == IsdStatus::unsplit_groups) return unsplit_section(record_);
     if (status != IsdStatus::ok) return fail(status);
     out_of_range_.note(out_of_range.count, context.input, out_of_range.element, out_of_range.text);
     if (station_control_.empty()) station_control_.assign(record_.substr(0, control_length));
@@ -126,6 +128,19 @@ class IsdReader final : public InputReader {
     return RecordVerdict::fail(
         status == IsdStatus::too_short ? ReadErrorKind::end_of_file : ReadErrorKind::conversion_error,
         hint_);
+  }
+
+  // The failed read of an additional section that does not split into groups.
+  RecordVerdict unsplit_section(std::string_view record) const {
+    const std::size_t length = std::stoul(std::string(record.substr(0, 4)));
+    const IsdGroups groups = find_isd_groups(record.substr(isd_mandatory_length, length));
+    const std::string identifier(groups.unsplit_identifier);
+    std::string detail = groups.runs_past
+                             ? "the group " + identifier + " runs past the end of the additional section"
+                             : "the additional section holds the group identifier " + identifier +
+                                   ", which the ISD format does not list";
+    if (!hint_.empty()) detail += "; " + hint_;
+    return RecordVerdict::fail(ReadErrorKind::conversion_error, detail);
   }
 
   ReaderOptions options_;

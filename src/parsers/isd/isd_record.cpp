@@ -15,7 +15,7 @@ namespace obs {
 
 namespace {
 
-constexpr std::size_t mandatory_length = 105;  // control and mandatory data sections
+constexpr std::size_t mandatory_length = isd_mandatory_length;
 constexpr std::size_t length_field = 4;
 
 // A field of the record by its 1-based first column and width.
@@ -116,7 +116,8 @@ IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, c
     out_of_range.text = numbers.first_implausible_text;
   }
   out_of_range.count += numbers.implausible;
-  return numbers.ok ? IsdStatus::ok : IsdStatus::not_a_number;
+  if (!numbers.ok) return IsdStatus::not_a_number;
+  return groups.unsplit_identifier.empty() ? IsdStatus::ok : IsdStatus::unsplit_groups;
 }
 
 }  // namespace obs

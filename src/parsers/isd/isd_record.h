@@ -17,11 +17,15 @@ namespace obs {
 // a line beyond it is not read whole.
 inline constexpr std::size_t isd_longest_record = 2844;
 
+// Characters of the control and mandatory data sections, before the additional one.
+inline constexpr std::size_t isd_mandatory_length = 105;
+
 enum class IsdStatus {
   ok,
   too_short,     // shorter than its 4-character length field
   wrong_length,  // not 105 characters plus its length field, or longer than isd_longest_record
   not_a_number,  // a field that the layout makes a number holds something else
+  unsplit_groups,  // an additional section that does not split into the format's groups
 };
 
 // What the input scan needs before it decides to keep a record.

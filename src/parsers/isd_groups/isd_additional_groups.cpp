@@ -83,6 +83,12 @@ void keep_group(std::string_view identifier, std::string_view group, IsdGroups& 
   }
 }
 
+// The remarks and the quality sections follow the additional data section.
+bool ends_additional_section(std::string_view identifier) {
+  return same_characters(identifier, "REM") || same_characters(identifier, "EQD") ||
+         same_characters(identifier, "QNN");
+}
+
 }  // namespace
 
 std::size_t isd_group_length(std::string_view identifier) {
@@ -95,12 +101,17 @@ std::size_t isd_group_length(std::string_view identifier) {
 IsdGroups find_isd_groups(std::string_view additional) {
   IsdGroups groups;
   constexpr std::size_t identifier_length = 3;
-  if (!same_characters(additional.substr(0, identifier_length), "ADD")) return groups;
-  std::size_t at = identifier_length;
-  while (at + identifier_length <= additional.size()) {
+  std::size_t at = 0;
+  if (same_characters(additional.substr(0, identifier_length), "ADD")) at = identifier_length;
+  while (at < additional.size()) {
     const std::string_view identifier = additional.substr(at, identifier_length);
+    if (ends_additional_section(identifier)) break;
     const std::size_t length = isd_group_length(identifier);
-    if (length == 0 || at + identifier_length + length > additional.size()) break;
+    if (length == 0 || at + identifier_length + length > additional.size()) {
+      groups.unsplit_identifier = identifier;
+      groups.runs_past = length != 0;
+      break;
+    }
     keep_group(identifier, additional.substr(at + identifier_length, length), groups);
     at += identifier_length + length;
   }

@@ -21,12 +21,17 @@ struct IsdGroups {
   std::size_t sky_layer_count = 0;
   std::array<std::string_view, 4> precipitation{};  // AA1 to AA4, in record order
   std::size_t precipitation_count = 0;
+  // Where the section does not split into groups: the identifier there (one
+  // the format does not list, or whose group runs past the section's end).
+  std::string_view unsplit_identifier;
+  bool runs_past = false;
 };
 
 // The groups of `additional` (the record from its character 106 on, within its
-// length). The search ends at the remarks ("REM"), the quality sections
-// ("EQD", "QNN"), an identifier the layout does not name, or a group that
-// runs past the record's end.
+// length), read group by group after "ADD" to the remarks ("REM"), the
+// quality sections ("EQD", "QNN") or the section's end. An identifier the
+// format does not list, or a group that runs past the section's end, ends the
+// reading and is told in unsplit_identifier.
 IsdGroups find_isd_groups(std::string_view additional);
 
 }  // namespace obs

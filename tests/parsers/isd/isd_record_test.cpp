@@ -236,10 +236,16 @@ TEST(IsdRecord, PrecipitationAndStationPressure) {
   EXPECT_EQ(with_groups("MA1102575100113").pressure, 9999.0f);
   EXPECT_EQ(with_groups("").pressure, 9999.0f);
   EXPECT_EQ(with_groups("", true).pressure, inches_from_tenths_hectopascals(10273));
-  // Groups before MA1 are passed over by their lengths; an unknown identifier ends the search.
+  // Groups before MA1 are passed over by their lengths; an unknown identifier,
+  // or a group cut by the record's end, is a failed read.
   EXPECT_EQ(with_groups("AW1715KA1120M-01111MA1102575100115").pressure, inches_from_tenths_hectopascals(10011));
-  EXPECT_EQ(with_groups("XX1715MA1102575100115").pressure, 9999.0f);
-  EXPECT_EQ(read(record_of(ohare_mandatory, "ADDAW1715MA110257510011")).pressure, 9999.0f);  // MA1 cut by the record's end
+  for (const std::string additional : {"ADDXX1715MA1102575100115REMMET", "ADDAW1715MA110257510011"}) {
+    const std::string record = record_of(ohare_mandatory, additional);
+    IsdControl control;
+    ASSERT_EQ(read_isd_control(record, control), IsdStatus::ok);
+    Observation observation;
+    EXPECT_EQ(read_isd_record(record, control.timestamp, false, observation), IsdStatus::unsplit_groups) << additional;
+  }
 }
 
 // Under "stnprs" an MA1 group with an altimeter setting but no station
