@@ -17,11 +17,15 @@ constexpr std::uint64_t from_minute(int cutoff) { return ~(bit(cutoff) - 1); }
 }  // namespace
 
 ReportMinutes::HourMinutes& ReportMinutes::at_hour(long hour) {
-  if (hours_.empty()) first_hour_ = hour;
-  for (; hour < first_hour_; --first_hour_) hours_.emplace_front();
+  if (!hours_) {
+    hours_.emplace();
+    first_hour_ = hour;
+  }
+  std::deque<HourMinutes>& hours = *hours_;
+  for (; hour < first_hour_; --first_hour_) hours.emplace_front();
   const auto index = static_cast<std::size_t>(hour - first_hour_);
-  if (index >= hours_.size()) hours_.resize(index + 1);
-  return hours_[index];
+  if (index >= hours.size()) hours.resize(index + 1);
+  return hours[index];
 }
 
 void ReportMinutes::add(const ReportTime& report) {
@@ -36,8 +40,9 @@ void ReportMinutes::add(const ReportTime& report) {
 }
 
 void ReportMinutes::add_later(const ReportMinutes& later) {
-  for (std::size_t k = 0; k < later.hours_.size(); ++k) {
-    const HourMinutes& theirs = later.hours_[k];
+  if (!later.hours_) return;
+  for (std::size_t k = 0; k < later.hours_->size(); ++k) {
+    const HourMinutes& theirs = (*later.hours_)[k];
     if (theirs.reported == 0) continue;
     HourMinutes& ours = at_hour(later.first_hour_ + static_cast<long>(k));
     const std::uint64_t only_theirs = theirs.reported & ~ours.reported;
@@ -52,7 +57,8 @@ long ReportMinutes::routine_hours(int cutoff) const {
   const std::uint64_t late = cutoff == 0 ? 0 : from_minute(cutoff);
   long count = 0;
   bool won_from_before = false;  // by a report of the hour before, from the cutoff on
-  for (const HourMinutes& minutes : hours_) {
+  if (!hours_) return count;
+  for (const HourMinutes& minutes : *hours_) {
     if (!won_from_before && (minutes.reported & minutes.routine & bit(0)) != 0) ++count;
     const std::uint64_t lates = minutes.reported & late;
     if (lates != 0 && (minutes.routine & lates & (~lates + 1)) != 0) ++count;
@@ -63,7 +69,9 @@ long ReportMinutes::routine_hours(int cutoff) const {
 
 ReportMinutes ReportMinutes::every_report_routine() const {
   ReportMinutes all = *this;
-  for (HourMinutes& minutes : all.hours_) minutes.routine = minutes.reported;
+  if (all.hours_) {
+    for (HourMinutes& minutes : *all.hours_) minutes.routine = minutes.reported;
+  }
   return all;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 namespace obs {
 
@@ -37,8 +38,11 @@ class ReportMinutes {
   };
   HourMinutes& at_hour(long hour);  // grown to hold it
 
-  long first_hour_ = 0;             // from 1 January 1960, of hours_.front()
-  std::deque<HourMinutes> hours_;  // every hour from the first to the last reported
+  long first_hour_ = 0;  // from 1 January 1960, of the first hour held
+  // Every hour from the first to the last reported; none until a report
+  // comes (an empty deque takes memory, and a run keeps a survey of every
+  // input file, most of them without report times).
+  std::optional<std::deque<HourMinutes>> hours_;
 };
 
 }  // namespace obs

@@ -149,6 +149,7 @@ void stop_on_unknown_keyword(const RunSettings& settings, RecordSink& console, R
 // by pass 1.
 std::vector<FileSurvey> survey_inputs(const RunPlan& plan) {
   std::vector<FileSurvey> surveys;
+  surveys.reserve(plan.inputs.size());
   for (const PlannedInput& input : plan.inputs) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(input.path, error)) continue;
