@@ -125,6 +125,18 @@ const FormatHints& format_hints() {
   return hints;
 }
 
+std::string files_read() {
+  std::vector<std::string_view> texts;
+  for (const FormatDriver* driver : format_drivers()) {
+    for (const FormatKeyword& keyword : driver->keywords) {
+      if (std::find(texts.begin(), texts.end(), keyword.files) == texts.end()) texts.push_back(keyword.files);
+    }
+  }
+  std::string text;
+  for (const std::string_view files : texts) text += (text.empty() ? "" : ", ") + std::string(files);
+  return text;
+}
+
 FileSurvey survey_input_file(const std::string& name, const std::string& path, const SurveyDepth& depth) {
   constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
   RecordSource input = RecordSource::open_file(path);

@@ -39,6 +39,10 @@ const FormatHints& format_hints();
 // it, newest format first; none for a word no format names.
 std::optional<std::string> near_miss_keywords(std::string_view word);
 
+// What the formats read, for the refusal of a file of none: each keyword's
+// text once, in the registry's order ("ISD records, ..., GHCNh rows").
+std::string files_read();
+
 // Surveys the file at `path` by the driver of the format that claims its first
 // line; a file no driver claims is surveyed as of no format. Throws
 // ReadFailure when it cannot be read.

@@ -61,7 +61,7 @@ std::vector<FileSurvey> surveyed_files(const InitOptions& options) {
     FileSurvey survey = survey_input_file(name, resolve_input_name(name), SurveyDepth{0, true});
     if (survey.format.driver == nullptr && !survey.unread_layout.empty()) refuse(name + ": " + survey.unread_layout);
     if (survey.format.driver == nullptr) {
-      refuse(name + ": not a file obs2samson reads (ISD records, LCD or QCLCD files, abbreviated DATSAV3 records)");
+      refuse(name + ": not a file obs2samson reads (" + files_read() + ")");
     }
     surveys.push_back(std::move(survey));
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/input_formats.h"
 #include "test_support.h"
 
 namespace obs {
@@ -276,6 +277,23 @@ TEST_P(InitRefusal, RefusesWithStatus2AndWritesNothing) {
   for (const auto& [name, content] : c.files) EXPECT_EQ(read_file(dir / name), content) << name;
 }
 
+// A file of no format: the refusal names what every format of the registry reads.
+TEST(InitRefusal, AFileOfNoFormatIsRefusedNamingWhatEachFormatReads) {
+  TempDir dir;
+  write_file(dir / "notes.txt", "nothing to see\n");
+  const RunResult result = run_program(dir.path(), "", "--init --tz -6 notes.txt");
+  EXPECT_EQ(result.status, 2);
+  const std::string start = "obs2samson: notes.txt: not a file obs2samson reads (";
+  EXPECT_TRUE(result.err.starts_with(start)) << result.err;
+  EXPECT_TRUE(result.err.ends_with(")\n")) << result.err;
+  for (const FormatDriver* driver : format_drivers()) {
+    for (const FormatKeyword& keyword : driver->keywords) {
+      EXPECT_NE(result.err.find(keyword.files, start.size()), std::string::npos) << keyword.files;
+    }
+  }
+  expect_only_files(dir, {"notes.txt"});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, InitRefusal,
     testing::Values(
@@ -340,11 +358,6 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"ord.txt", isd_record_94846}},
                 "--init --tz -6 --station 100000 ord.txt",
                 "--station 100000 is not a station number (0 to 99999)"},
-        Refusal{"unknown_format",
-                {{"notes.txt", "nothing to see\n"}},
-                "--init --tz -6 notes.txt",
-                "notes.txt: not a file obs2samson reads (ISD records, LCD or QCLCD files, abbreviated DATSAV3 "
-                "records)"},
         // Comma-separated columns of no format: some of global-hourly CSV's
         // (too few to be its header), an LCD file without its element columns.
         Refusal{"columns_of_no_format",
