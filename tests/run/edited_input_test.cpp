@@ -204,6 +204,26 @@ TEST(WholeElementMissing, IsdDryBulbsMissingInEveryRecordWarnOnce) {
             "obs2samson: warning: the dry-bulb temperature is missing in every hour written; the input files give none\n");
 }
 
+// The Atlanta rows from line 30 on given another STATION: one warning names
+// the line of the first such row kept and both stations.
+TEST(StationChange, AnLcdFileWhoseRowsChangeStationWarnsOnce) {
+  std::vector<std::string> rows =
+      lines_of_file(test::fixture_dir() / "lcd_standard_atlanta_day" / "input" / "atlanta.csv");
+  for (std::size_t k = 29; k < rows.size(); ++k) rows[k].replace(0, 11, "72353013967");
+  TempDir dir;
+  const fs::path input = test::fixture_dir() / "lcd_standard_atlanta_day" / "input";
+  std::string text;
+  for (const std::string& row : rows) text += row + "\n";
+  write_file(dir / "FILELIST.INP", read_file(input / "FILELIST.INP"));
+  write_file(dir / "atlanta.csv", text);
+  const RunResult result = test::run_program(dir.path());
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.err.find("obs2samson: warning: the records of atlanta.csv change station at line 30: 72353013967, "
+                            "after 72219013874; FILELIST.INP is for one station\n"),
+            std::string::npos)
+      << result.err;
+}
+
 // The files a run leaves in its folder, the inputs left out, by name.
 std::map<std::string, std::string> files_left(const fs::path& dir, const std::string& input) {
   std::map<std::string, std::string> files;

@@ -110,6 +110,15 @@ class LcdReader final : public InputReader {
   std::vector<std::string> findings() const override { return lcd_warning_lines(findings_, units_); }
   StationReport station() const override { return station_; }
 
+  // The STATION of the row last taken, where it is the first column (as in
+  // the files NCEI hands out).
+  RecordStation record_station() const override {
+    if (station_columns_[station_id] != 0) return {};
+    std::string_view first = record_.substr(0, record_.find(','));
+    if (first.size() >= 2 && first.front() == '"' && first.back() == '"') first = first.substr(1, first.size() - 2);
+    return {first, std::nullopt, std::nullopt};
+  }
+
  private:
   void locate_station_columns(std::string_view names) {
     if (names.starts_with(utf8_byte_order_mark)) names.remove_prefix(utf8_byte_order_mark.size());
