@@ -14,6 +14,8 @@
 
 #include "abbreviated_lines.h"
 #include "comma_lines.h"
+#include "ghcnh_rows.h"
+#include "isd_csv_rows.h"
 #include "isd_lines.h"
 #include "lcd_rows.h"
 #include "synthetic_weather.h"
@@ -141,11 +143,12 @@ class GzipFile {
   GeneratedInput& totals_;
 };
 
-// One ISD station-year: the hours of the year in UTC, each with its METAR at
-// minute 51 (and a synoptic report at minute 00 every three hours), special
-// reports, a daily summary after each day and a monthly one after each month.
-template <class File>
-void write_isd_records(File& file, int year, WeatherModel& model, Gaps& gaps) {
+// The reports of one ISD station-year, handed to `report(weather, time, kind)`:
+// the hours of the year in UTC, each with its METAR at minute 51 (and a
+// synoptic report at minute 00 every three hours), special reports, a daily
+// summary after each day and a monthly one after each month.
+template <class Report>
+void walk_isd_reports(int year, WeatherModel& model, Gaps& gaps, Report report) {
   Random& random = model.random();
   int day_of_year = 0;
   for (int month = 1; month <= 12; ++month) {
@@ -155,22 +158,30 @@ void write_isd_records(File& file, int year, WeatherModel& model, Gaps& gaps) {
         const Weather& weather = model.step(day_of_year, hour);
         last = weather;
         if (gaps.in_gap(random)) continue;
-        if (hour % 3 == 0) file.line(isd_line(weather, {year, month, day, hour, 0}, IsdReport::synoptic, random));
+        if (hour % 3 == 0) report(weather, {year, month, day, hour, 0}, IsdReport::synoptic);
         const std::vector<int> specials = special_minutes(random, 0.2, {0, 51});
         auto special = specials.begin();
         for (; special != specials.end() && *special < 51; ++special) {
-          file.line(isd_line(weather, {year, month, day, hour, *special}, IsdReport::special, random));
+          report(weather, {year, month, day, hour, *special}, IsdReport::special);
         }
-        if (!random.chance(0.01)) file.line(isd_line(weather, {year, month, day, hour, 51}, IsdReport::metar, random));
+        if (!random.chance(0.01)) report(weather, {year, month, day, hour, 51}, IsdReport::metar);
         for (; special != specials.end(); ++special) {
-          file.line(isd_line(weather, {year, month, day, hour, *special}, IsdReport::special, random));
+          report(weather, {year, month, day, hour, *special}, IsdReport::special);
         }
       }
-      file.line(isd_line(last, {year, month, day, 23, 59}, IsdReport::day_summary, random));
+      report(last, {year, month, day, 23, 59}, IsdReport::day_summary);
     }
-    file.line(isd_line(model.step(day_of_year, 23), {year, month, days_in_month(year, month), 23, 59},
-                       IsdReport::month_summary, random));
+    report(model.step(day_of_year, 23), {year, month, days_in_month(year, month), 23, 59}, IsdReport::month_summary);
   }
+}
+
+// One ISD station-year as archive records.
+template <class File>
+void write_isd_records(File& file, int year, WeatherModel& model, Gaps& gaps) {
+  Random& random = model.random();
+  walk_isd_reports(year, model, gaps, [&](const Weather& weather, const ReportTime& time, IsdReport kind) {
+    file.line(isd_line(weather, time, kind, random));
+  });
 }
 
 // As published, gzip; or the same records as plain text.
@@ -188,6 +199,46 @@ void write_isd_plain_year(const std::filesystem::path& folder, int year, Weather
   names += name + "\n";
   CountingFile file(folder / name, totals);
   write_isd_records(file, year, model, gaps);
+}
+
+// Whether a report in UTC may fall on an hour before the first of the
+// program's two-digit years at UTC-6 (hour 24 of 1959-12-31 ends at 06 UTC and
+// holds reports up to 06:49): the UTC kinds of O'Hare's site leave the first
+// seven UTC hours of 1960 out, so that their runs warn of nothing.
+bool before_first_local_hour(const ReportTime& time) {
+  constexpr int first_year = 1960, utc_hours_before = 7;
+  return time.year == first_year && time.month == 1 && time.day == 1 && time.hour < utc_hours_before;
+}
+
+// The same records as a global-hourly CSV download of the year.
+void write_isd_csv_year(const std::filesystem::path& folder, int year, WeatherModel& model, Gaps& gaps,
+                        GeneratedInput& totals, std::string& names) {
+  const std::string name = "725300-94846-" + std::to_string(year) + ".csv";
+  names += name + "\n";
+  CountingFile file(folder / name, totals);
+  file.line(isd_csv_column_names());
+  Random& random = model.random();
+  walk_isd_reports(year, model, gaps, [&](const Weather& weather, const ReportTime& time, IsdReport kind) {
+    const std::string record = isd_line(weather, time, kind, random);
+    if (!before_first_local_hour(time)) file.line(isd_csv_row(record));
+  });
+}
+
+// The ISD reports of the year as a GHCNh by-year file: the same hours and
+// minutes, without the summaries, which GHCNh does not carry.
+void write_ghcnh_year(const std::filesystem::path& folder, int year, WeatherModel& model, Gaps& gaps,
+                      GeneratedInput& totals, std::string& names) {
+  const std::string name = "GHCNh_USW00094846_" + std::to_string(year) + ".psv";
+  names += name + "\n";
+  CountingFile file(folder / name, totals);
+  file.line(ghcnh_column_names());
+  Random& random = model.random();
+  walk_isd_reports(year, model, gaps, [&](const Weather& weather, const ReportTime& time, IsdReport kind) {
+    if (before_first_local_hour(time)) return;
+    if (kind == IsdReport::synoptic) file.line(ghcnh_row(weather, time, GhcnhReport::synoptic, random));
+    if (kind == IsdReport::metar) file.line(ghcnh_row(weather, time, GhcnhReport::metar, random));
+    if (kind == IsdReport::special) file.line(ghcnh_row(weather, time, GhcnhReport::special, random));
+  });
 }
 
 void write_comma_year(const std::filesystem::path& folder, int year, WeatherModel& model, Gaps& gaps,
@@ -264,6 +315,11 @@ void write_lcd_metric_year(const std::filesystem::path& folder, int year, Weathe
   write_lcd_rows(folder, year, model, gaps, totals, names, LcdUnits::metric);
 }
 
+// The site of the control record: a synthetic one, or O'Hare's, whose
+// position and elevation the files of some kinds carry.
+constexpr std::string_view synthetic_site = "-6 N 35 05 W 097 30 0366";
+constexpr std::string_view ohare_site = "-6 N 41 59 W 087 56 0205";
+
 using YearWriter = void (*)(const std::filesystem::path&, int, WeatherModel&, Gaps&, GeneratedInput&, std::string&);
 
 // The kinds of input, one row each: its name, the control record's format
@@ -273,6 +329,7 @@ struct KindRow {
   std::string_view keyword;
   int station;
   YearWriter write_year;
+  std::string_view site = synthetic_site;  // time zone, latitude, longitude, elevation
 };
 
 constexpr KindRow kind_rows[] = {
@@ -282,6 +339,8 @@ constexpr KindRow kind_rows[] = {
     {"lcd-metric", "lcdmet", 14707, write_lcd_metric_year},
     {"isd", "td3505", 94846, write_isd_year},
     {"isd-plain", "td3505", 94846, write_isd_plain_year},
+    {"isd-csv", "isdcsv", 94846, write_isd_csv_year, ohare_site},
+    {"ghcnh", "ghcnhp", 94846, write_ghcnh_year, ohare_site},
 };
 
 const KindRow* row_of(std::string_view kind) {
@@ -292,7 +351,7 @@ const KindRow* row_of(std::string_view kind) {
 }
 
 std::string control_record(const KindRow& row) {
-  return "out1.sam out2.sam " + std::to_string(row.station) + " -6 N 35 05 W 097 30 0366 " + std::string(row.keyword) +
+  return "out1.sam out2.sam " + std::to_string(row.station) + " " + std::string(row.site) + " " + std::string(row.keyword) +
          " subslp 50\nSYNTHETIC CITY\nZZ\n";
 }
 

@@ -11,7 +11,8 @@
 namespace bench {
 
 // The kinds of input the generator writes, in the order of its table
-// (station_folder.cpp): abbreviated, comma, lcd, lcd-metric, isd, isd-plain.
+// (station_folder.cpp): abbreviated, comma, lcd, lcd-metric, isd, isd-plain,
+// isd-csv, ghcnh.
 // A new kind is a row there.
 std::vector<std::string_view> input_kinds();
 bool is_input_kind(std::string_view kind);
@@ -36,7 +37,9 @@ struct GeneratedInput {
 // minute 52, synoptic ones every six hours and summary rows, in standard or
 // (lcd-metric) metric units; ISD input one gzip file per year of UTC records
 // (METAR at minute 51, synoptic reports every three hours at minute 00, daily
-// and monthly summaries), or (isd-plain) the same records as plain text. All
+// and monthly summaries), or (isd-plain) the same records as plain text, or
+// (isd-csv) as a global-hourly CSV file of the year; GHCNh input one by-year
+// file of the same reports without the summaries. All
 // have special reports and gaps of missing hours. Throws std::runtime_error
 // for a kind that is not one of input_kinds().
 GeneratedInput write_station(const std::filesystem::path& folder, const StationPlan& plan);
