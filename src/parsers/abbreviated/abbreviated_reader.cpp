@@ -81,9 +81,6 @@ class AbbreviatedReader final : public InputReader {
     if (record.find(',') != std::string_view::npos) ++context.notes.comma_lines;
     line_.set(record);
     const ListStatus status = read_leading_tokens(line_.text(), {station_, second_, timestamp_});
-    identity_.assign(station_);
-    identity_ += ' ';
-    identity_ += second_;
     if (status == ListStatus::end_of_data) return fail(ReadErrorKind::end_of_file);
     if (status == ListStatus::conversion_error) return fail(ReadErrorKind::conversion_error);
     timestamp_.resize(12, ' ');
@@ -117,7 +114,18 @@ class AbbreviatedReader final : public InputReader {
 
   Observation& observation() override { return observation_; }
   // The two station numbers that lead the line last taken.
-  RecordStation record_station() const override { return {identity_, std::nullopt, std::nullopt}; }
+  // Lines of one station repeat them: the text is made again only when they change.
+  RecordStation record_station() const override {
+    const bool same = identity_.size() == station_.size() + 1 + second_.size() &&
+                      identity_.compare(0, station_.size(), station_) == 0 &&
+                      identity_.compare(station_.size() + 1, second_.size(), second_) == 0;
+    if (!same) {
+      identity_.assign(station_);
+      identity_ += ' ';
+      identity_ += second_;
+    }
+    return {identity_, std::nullopt, std::nullopt};
+  }
   std::vector<std::string> findings() const override { return out_of_range_.warning_lines(); }
 
  private:
@@ -143,7 +151,7 @@ class AbbreviatedReader final : public InputReader {
   std::string station_ = std::string(6, ' ');
   std::string second_ = std::string(4, ' ');
   std::string timestamp_ = std::string(12, ' ');
-  std::string identity_;  // the station numbers of the line last taken
+  mutable std::string identity_;  // the station numbers of the line last asked for, a blank between
   const FormatDriver* other_format_ = nullptr;  // the first line's, when it shows another format
   std::string hint_;                         // its keyword hint, empty for none
   OutOfRangeValues out_of_range_;  // values outside their element's range, taken as missing

@@ -3,7 +3,8 @@
 // minute rules, then the record read into the observation.
 #include "parsers/isd/isd_reader.h"
 
-#include <cstdlib>
+#include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "parsers/month_message.h"
 #include "parsers/out_of_range.h"
 #include "records/ascii_text.h"
+#include "records/decimal_text.h"
 
 namespace obs {
 
@@ -25,6 +27,7 @@ constexpr std::size_t identity_width = 11;
 constexpr std::size_t usaf_width = 6;
 constexpr std::size_t latitude_column = 29;  // +DDddd, thousandths of a degree
 constexpr std::size_t longitude_column = 35; // +DDDddd
+constexpr std::size_t position_width = 13;   // latitude and longitude
 constexpr std::size_t elevation_column = 47; // +MMMM, metres
 constexpr float thousandths = 1000.0f;
 
@@ -32,7 +35,7 @@ constexpr float thousandths = 1000.0f;
 struct ControlField {
   std::size_t column;
   std::size_t width;
-  long missing;
+  int missing;
   float scale;
 };
 constexpr ControlField latitude_field{latitude_column, 6, 99999, thousandths};
@@ -42,10 +45,10 @@ constexpr ControlField elevation_field{elevation_column, 5, 9999, 1.0f};
 // A signed number of the control section, none when missing or not a number.
 std::optional<float> signed_field(std::string_view control, const ControlField& field) {
   if (control.size() < field.column - 1 + field.width) return std::nullopt;
-  const std::string text(control.substr(field.column - 1, field.width));
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (end != text.c_str() + text.size() || value == field.missing) return std::nullopt;
+  std::string_view text = control.substr(field.column - 1, field.width);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0) text.remove_prefix(1);
+  int value = 0;
+  if (!read_plain_integer(text, value) || value == field.missing) return std::nullopt;
   return static_cast<float>(value) / field.scale;
 }
 
@@ -85,9 +88,6 @@ class IsdReader final : public InputReader {
       write_month_message(control.station, control.wban, timestamp_, context.messages.console);
     }
     record_ = record;
-    identity_.assign(record.substr(identity_column - 1, usaf_width));
-    identity_ += ' ';
-    identity_ += record.substr(identity_column - 1 + usaf_width, identity_width - usaf_width);
     return RecordVerdict::timed(timestamp_, control.kind, record);
   }
 
@@ -106,9 +106,22 @@ class IsdReader final : public InputReader {
   std::vector<std::string> findings() const override { return out_of_range_.warning_lines(); }
 
   // The USAF and WBAN numbers and the position of the record last taken.
+  // Records of one station repeat the same texts: they are read again only
+  // when they change.
   RecordStation record_station() const override {
     if (record_.size() < control_length) return {};
-    return {identity_, signed_field(record_, latitude_field), signed_field(record_, longitude_field)};
+    const std::string_view identity = record_.substr(identity_column - 1, identity_width);
+    const std::string_view position = record_.substr(latitude_column - 1, position_width);
+    if (identity != last_station_.identity_text || position != last_station_.position_text) {
+      last_station_.identity_text.assign(identity);
+      last_station_.position_text.assign(position);
+      last_station_.identity.assign(identity.substr(0, usaf_width));
+      last_station_.identity += ' ';
+      last_station_.identity += identity.substr(usaf_width);
+      last_station_.latitude = signed_field(record_, latitude_field);
+      last_station_.longitude = signed_field(record_, longitude_field);
+    }
+    return {last_station_.identity, last_station_.latitude, last_station_.longitude};
   }
 
   // The control section of the file's first record kept.
@@ -147,7 +160,15 @@ class IsdReader final : public InputReader {
   Observation observation_;      // never cleared between records
   std::string timestamp_ = std::string(12, ' ');  // of the record last taken, as it gives it
   std::string_view record_;      // the record last taken, until the next one is read
-  std::string identity_;         // its USAF and WBAN numbers, a blank between
+  // The station of the record last asked for, and the texts it was read from.
+  struct LastStation {
+    std::string identity_text;  // USAF and WBAN numbers as the record gives them
+    std::string position_text;  // latitude and longitude as the record gives them
+    std::string identity;       // the USAF and WBAN numbers, a blank between
+    std::optional<float> latitude;
+    std::optional<float> longitude;
+  };
+  mutable LastStation last_station_;  // a cache: record_station() reads only what changed
   std::string announced_month_;  // YYYYMM of the last day-01-hour-00 message
   std::string station_control_;  // of the file's first record kept
   const FormatDriver* other_format_ = nullptr;  // the first line's, when it shows another format
