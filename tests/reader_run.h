@@ -8,7 +8,9 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "parsers/input_reader.h"
 
@@ -46,5 +48,30 @@ struct ReaderRun {
   ReadContext context{hints, messages, notes, input};
   std::optional<ReadFault> heading_fault;
 };
+
+// Rows of a file that are all kept, and the one warning line the reader
+// gives for them.
+struct KeptRowsWarning {
+  const char* name;
+  std::vector<std::string> rows;
+  std::string warning;
+};
+
+inline void PrintTo(const KeptRowsWarning& c, std::ostream* os) { *os << c.name; }
+
+// The reader's findings on a file of `header` and the case's rows, each of
+// which must be kept.
+template <class Run>
+std::vector<std::string> findings_of_kept_rows(const std::string& header, const KeptRowsWarning& c) {
+  std::string text = header + "\n";
+  for (const std::string& line : c.rows) text += line + "\n";
+  Run run(text);
+  EXPECT_FALSE(run.heading_fault.has_value());
+  for (std::size_t k = 0; k < c.rows.size(); ++k) {
+    const RecordVerdict verdict = run.next();
+    EXPECT_EQ(verdict.kind, RecordVerdict::Kind::keep) << "row " << k + 1 << ": " << verdict.fault.detail;
+  }
+  return run.reader->findings();
+}
 
 }  // namespace obs::test

@@ -45,6 +45,7 @@ class ColumnNames {
   explicit ColumnNames(std::string_view header) { split_ghcnh_line(header, names_); }
   std::size_t count() const { return names_.size(); }
   std::string_view first() const { return names_.empty() ? std::string_view{} : names_.front(); }
+  const std::vector<std::string_view>& all() const { return names_; }
   std::size_t find(std::string_view name) const {
     for (std::size_t k = 0; k < names_.size(); ++k) {
       if (names_[k] == name) return k;
@@ -80,6 +81,10 @@ std::string_view without_mark(std::string_view line) {
 
 }  // namespace
 
+std::string_view GhcnhColumns::name(std::size_t column) const {
+  return column < names.size() ? std::string_view(names[column]) : std::string_view{};
+}
+
 bool GhcnhColumns::has_time() const {
   if (at(GhcnhField::date) != ghcnh_no_column) return true;
   for (const GhcnhField field : {GhcnhField::year, GhcnhField::month, GhcnhField::day, GhcnhField::hour,
@@ -101,6 +106,7 @@ std::optional<GhcnhColumns> locate_ghcnh_columns(std::string_view header) {
   const ColumnNames names(header);
   GhcnhColumns columns;
   columns.field_count = names.count();
+  columns.names.assign(names.all().begin(), names.all().end());
   for (std::size_t k = 0; k < field_names.size(); ++k) {
     columns.fields[k] = names.find(field_names[k][0]);
     if (columns.fields[k] == ghcnh_no_column) columns.fields[k] = names.find(field_names[k][1]);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -59,9 +60,12 @@ struct GhcnhColumns {
   // sky_cover_n (1.0.1); the other layers: sky_cover_layer_n (1.1.0).
   GhcnhLayers summation;
   GhcnhLayers layers;
+  std::vector<std::string> names;  // of every column, as the header line spells them
 
   std::size_t at(GhcnhField field) const { return fields[static_cast<std::size_t>(field)]; }
   const GhcnhElementColumns& at(GhcnhElement element) const { return elements[static_cast<std::size_t>(element)]; }
+  // The header's name of a column; empty for a column the file lacks.
+  std::string_view name(std::size_t column) const;
   // Whether the rows give a time: a DATE, or Year to Minute.
   bool has_time() const;
 };

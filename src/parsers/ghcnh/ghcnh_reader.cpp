@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "parsers/ghcnh/ghcnh_columns.h"
@@ -53,7 +54,7 @@ class GhcnhReader final : public InputReader {
     if (!columns->has_time()) {
       return ReadFault{ReadErrorKind::conversion_error, "the header line names no DATE, nor Year to Minute"};
     }
-    columns_ = *columns;
+    columns_ = std::move(*columns);
     header_.assign(trim_right(record));
     return std::nullopt;
   }

@@ -125,7 +125,7 @@ void read_wind(GhcnhValues& values, const GhcnhRow& row, Observation& observatio
     return;
   }
   if (direction < lowest_direction || direction > highest_direction) {
-    values.out_of_range();
+    values.out_of_range(direction_columns);
     return;
   }
   observation.wind_direction = direction;

@@ -9,6 +9,7 @@
 
 #include "parsers/ghcnh/ghcnh_columns.h"
 #include "parsers/observation.h"
+#include "parsers/out_of_range.h"
 #include "parsers/report_kind.h"
 
 namespace obs {
@@ -36,9 +37,9 @@ bool ghcnh_timestamp(const GhcnhRow& row, std::string& timestamp);
 
 // What the elements of a row gave besides their values.
 struct GhcnhRowNotes {
-  int rejected = 0;      // values a quality code rejected, taken as missing
-  int out_of_range = 0;  // values outside their element's range, taken as missing
-  std::string fault;     // a field that is not a number where one is required; empty when none
+  int rejected = 0;               // values a quality code rejected, taken as missing
+  RecordOutOfRange out_of_range;  // values outside their element's range, taken as missing
+  std::string fault;              // a field that is not a number where one is required; empty when none
 };
 
 // Reads every element of the row into the observation (the date and time

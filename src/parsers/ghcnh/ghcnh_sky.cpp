@@ -58,12 +58,14 @@ std::array<char, 3> ceiling_text(int metres) {
   return three_digits(hundreds);
 }
 
-// A height in whole metres, from 0; none below, counted out of range.
-std::optional<int> metres_of(std::optional<float> height, GhcnhValues& values) {
+// The element's height in whole metres, from 0; none below, counted out of
+// range. `name` names the field in a fault.
+std::optional<int> metres_of(const GhcnhElementColumns& element, std::string_view name, GhcnhValues& values) {
+  const std::optional<float> height = values.number(element, name);
   if (!height) return std::nullopt;
   const std::optional<int> metres = nearest_int(*height);
   if (!metres || *metres < 0) {
-    values.out_of_range();
+    values.out_of_range(element);
     return std::nullopt;
   }
   return std::min(*metres, unlimited_metres);
@@ -92,8 +94,7 @@ LayerSky read_layers(const GhcnhLayers& layers, GhcnhOktas oktas, GhcnhValues& v
     if (sky.cover == sky_cover_missing || cover.tenths > sky.cover) sky.cover = cover.tenths;
     if (!cover.ceiling) continue;
     sky.ceiling_layer = true;
-    const std::optional<int> metres =
-        metres_of(values.number(layers.layer[k].base_height, "a sky cover base height"), values);
+    const std::optional<int> metres = metres_of(layers.layer[k].base_height, "a sky cover base height", values);
     if (!metres) continue;
     if (!sky.ceiling_metres || *metres < *sky.ceiling_metres) sky.ceiling_metres = *metres;
   }
@@ -157,7 +158,7 @@ GhcnhSky read_ghcnh_sky(const GhcnhRow& row, GhcnhValues& values) {
   sky.cover = from_summation || !total ? layers.cover : *total;
 
   const std::optional<int> ceiling =
-      metres_of(values.number(row.columns.at(GhcnhElement::ceiling_height), "the field ceiling_height"), values);
+      metres_of(row.columns.at(GhcnhElement::ceiling_height), "the field ceiling_height", values);
   if (ceiling) {
     sky.ceiling = ceiling_text(*ceiling);
   } else if (layers.ceiling_metres) {

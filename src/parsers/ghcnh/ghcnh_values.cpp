@@ -46,7 +46,7 @@ std::optional<int> GhcnhValues::tenths(const GhcnhElementColumns& element, std::
   if (!value) return std::nullopt;
   const float scaled = std::round(*value * tenths_per_unit);
   if (!(scaled >= static_cast<float>(low) && scaled <= static_cast<float>(high))) {
-    out_of_range();
+    out_of_range(element);
     return std::nullopt;
   }
   return static_cast<int>(scaled);

@@ -24,8 +24,11 @@ class GhcnhValues {
   std::string_view measurement(const GhcnhElementColumns& element) const { return row_.text(element.measurement); }
   // A field `name` whose `text` cannot be read: the row's fault, the first one kept.
   void fault(std::string_view name, std::string_view text);
-  // A value outside its range, taken as missing.
-  void out_of_range() { ++notes_.out_of_range; }
+  // The element's value, outside its range: taken as missing, the first of
+  // the row kept by its column's name and its text.
+  void out_of_range(const GhcnhElementColumns& element) {
+    notes_.out_of_range.add(row_.columns.name(element.value), row_.text(element.value));
+  }
   bool ok() const { return notes_.fault.empty(); }
 
  private:

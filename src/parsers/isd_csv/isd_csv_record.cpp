@@ -103,7 +103,10 @@ bool IsdCsvElements::read(const std::vector<std::string_view>& fields, const Isd
   observation.opaque_sky_cover = read_opaque_cover(groups, numbers);
   observation.precipitation = read_precipitation(groups, numbers);
   observation.relative_humidity = humidity_missing;
-  notes.out_of_range = numbers.implausible;
+  if (numbers.implausible > 0) {
+    notes.out_of_range.add(numbers.first_implausible_element, numbers.first_implausible_text);
+    notes.out_of_range.count = numbers.implausible;
+  }
   if (!numbers.ok) notes.fault = "a group holds a value that is not a number";
   return numbers.ok;
 }

@@ -11,13 +11,14 @@
 
 #include "parsers/isd_csv/isd_csv_columns.h"
 #include "parsers/observation.h"
+#include "parsers/out_of_range.h"
 
 namespace obs {
 
 // What a row gave besides its elements.
 struct IsdCsvRowNotes {
-  int out_of_range = 0;  // values outside the format's MIN and MAX, taken as missing
-  std::string fault;     // a group that is not of its layout; empty when none
+  RecordOutOfRange out_of_range;  // values outside the format's MIN and MAX, taken as missing
+  std::string fault;              // a group that is not of its layout; empty when none
 };
 
 // The row's DATE ("2014-01-01T00:51:00") as YYYYMMDDHHMM; false when it is not one.

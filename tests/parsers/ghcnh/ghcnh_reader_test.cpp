@@ -207,6 +207,59 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedRow{"ABlankLine", "", RecordVerdict::Kind::skip, ""}),
     [](const testing::TestParamInfo<DamagedRow>& param) { return std::string(param.param.name); });
 
+// Rows of temperature, wind_direction and ceiling_height, each with its five
+// code columns, whose values out of range are counted in one warning for the
+// file, naming the header's column and the text of the first.
+std::string element_columns(const std::string& element) {
+  return "|" + element + "|" + element + "_Measurement_Code|" + element + "_Quality_Code|" + element +
+         "_Report_Type|" + element + "_Source_Code|" + element + "_Source_Station_ID";
+}
+const std::string three_elements_header = "STATION|Station_name|DATE|Year|Month|Day|Hour|Minute|LATITUDE|LONGITUDE|"
+                                          "ELEVATION" +
+                                          element_columns("temperature") + element_columns("wind_direction") +
+                                          element_columns("ceiling_height");
+std::string three_elements_row(const std::string& temperature, const std::string& direction,
+                               const std::string& ceiling) {
+  const auto element = [](const std::string& value) { return "|" + value + "||5|FM-15|343|722530-12921"; };
+  return "USW00012921|SAN ANTONIO INTL AP|2025-01-01T00:51:00|2025|01|01|00|51|29.5443|-98.4839|240.0" +
+         element(temperature) + element(direction) + element(ceiling);
+}
+
+class GhcnhOutOfRange : public testing::TestWithParam<test::KeptRowsWarning> {};
+
+TEST_P(GhcnhOutOfRange, AreMissingAndNamedInOneWarning) {
+  EXPECT_EQ(test::findings_of_kept_rows<GhcnhRun>(three_elements_header, GetParam()),
+            (std::vector<std::string>{GetParam().warning}));
+}
+
+// Dry bulbs from -93.2 to 61.8 C, directions 1 to 360 (999 calm or variable),
+// ceiling heights from 0 m.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GhcnhOutOfRange,
+    testing::Values(
+        test::KeptRowsWarning{"ATemperatureAboveItsRange",
+                              {three_elements_row("61.9", "250", "579")},
+                              "obs2samson: warning: 1 value out of range taken as missing in in.psv, the first in "
+                              "line 2 (temperature: 61.9)"},
+        test::KeptRowsWarning{"ADirectionOf370",
+                              {three_elements_row("16.1", "370", "579")},
+                              "obs2samson: warning: 1 value out of range taken as missing in in.psv, the first in "
+                              "line 2 (wind_direction: 370)"},
+        test::KeptRowsWarning{"ANegativeCeiling",
+                              {three_elements_row("16.1", "250", "-30")},
+                              "obs2samson: warning: 1 value out of range taken as missing in in.psv, the first in "
+                              "line 2 (ceiling_height: -30)"},
+        test::KeptRowsWarning{"TwoInARowTheFirstNamed",
+                              {three_elements_row("-99.0", "370", "579")},
+                              "obs2samson: warning: 2 values out of range taken as missing in in.psv, the first in "
+                              "line 2 (temperature: -99.0)"},
+        test::KeptRowsWarning{"TheFirstRowsValueNamedAfterTheNextIsRead",
+                              {three_elements_row("16.1", "250", "579"), three_elements_row("16.1", "361", "579"),
+                               three_elements_row("70.0", "250", "579")},
+                              "obs2samson: warning: 2 values out of range taken as missing in in.psv, the first in "
+                              "line 3 (wind_direction: 361)"}),
+    [](const testing::TestParamInfo<test::KeptRowsWarning>& param) { return std::string(param.param.name); });
+
 TEST(GhcnhReader, AFileWithoutItsHeaderFailsAtItsFirstLine) {
   GhcnhRun run("USW00012921|SAN ANTONIO INTL AP|2025-01-01T00:51:00|2025|01|01|00|51|29.5443|-98.4839\n");
   ASSERT_TRUE(run.heading_fault.has_value());

@@ -114,6 +114,45 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedRow{"ABlankLine", "", RecordVerdict::Kind::skip, ""}),
     [](const testing::TestParamInfo<DamagedRow>& param) { return std::string(param.param.name); });
 
+// O'Hare's 00:51 row with one group edited: the values out of range are
+// counted in one warning for the file, naming the first as the ISD reader
+// names it, by its group and element, with its text.
+std::string edited(std::string row, const std::string& group, const std::string& by) {
+  row.replace(row.find(group), group.size(), by);
+  return row;
+}
+const std::string dry_bulb_700 = edited(good, "\"-0111,5\"", "\"+0700,5\"");
+const std::string sea_level_7000 = edited(good, "\"10273,5\"", "\"07000,5\"");
+
+class IsdCsvOutOfRange : public testing::TestWithParam<test::KeptRowsWarning> {};
+
+TEST_P(IsdCsvOutOfRange, AreMissingAndNamedInOneWarning) {
+  EXPECT_EQ(test::findings_of_kept_rows<CsvRun>(header, GetParam()),
+            (std::vector<std::string>{GetParam().warning}));
+}
+
+// The format's bounds: TMP -0932 to +0618, WND direction 001 to 360, SLP 08600 to 10900.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, IsdCsvOutOfRange,
+    testing::Values(
+        test::KeptRowsWarning{"ADryBulbAboveItsMax",
+                              {dry_bulb_700},
+                              "obs2samson: warning: 1 value out of range taken as missing in in.csv, the first in "
+                              "line 2 (TMP dry bulb: +0700)"},
+        test::KeptRowsWarning{"ADirectionOf370",
+                              {edited(good, "250,5,N,0015,5", "370,5,N,0015,5")},
+                              "obs2samson: warning: 1 value out of range taken as missing in in.csv, the first in "
+                              "line 2 (WND direction: 370)"},
+        test::KeptRowsWarning{"TwoInARowTheFirstNamed",
+                              {edited(sea_level_7000, "250,5,N,0015,5", "400,5,N,0015,5")},
+                              "obs2samson: warning: 2 values out of range taken as missing in in.csv, the first in "
+                              "line 2 (WND direction: 400)"},
+        test::KeptRowsWarning{"TheFirstRowsValueNamedAfterTheNextIsRead",
+                              {good, sea_level_7000, dry_bulb_700},
+                              "obs2samson: warning: 2 values out of range taken as missing in in.csv, the first in "
+                              "line 3 (SLP sea-level pressure: 07000)"}),
+    [](const testing::TestParamInfo<test::KeptRowsWarning>& param) { return std::string(param.param.name); });
+
 TEST(IsdCsvReader, AFileWithoutItsHeaderFailsAtItsFirstLine) {
   CsvRun run(good + "\n");
   ASSERT_TRUE(run.heading_fault.has_value());
