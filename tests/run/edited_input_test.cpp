@@ -337,5 +337,63 @@ TEST(StationChange, AnIsdFileWhoseRecordsChangeStationWarnsOnce) {
             "35.389, -97.601, after 725300 94846 at 41.983, -87.900; FILELIST.INP is for one station\n");
 }
 
+// One row of a delimited file given another station and position.
+struct RowStationCase {
+  const char* what;
+  const char* fixture;  // of tests/fixtures, its input run with the row edited
+  const char* file;
+  std::size_t line;     // 1-based, a row the minute rules keep
+  std::function<void(std::string&)> edit;
+  std::string err;
+};
+
+void PrintTo(const RowStationCase& c, std::ostream* os) { *os << c.what; }
+
+class RowStationChange : public testing::TestWithParam<RowStationCase> {};
+
+// The row's station and position differ from the file's first: one warning
+// names its line and both stations, and the files the run leaves are the
+// fixture's, as the check only warns.
+TEST_P(RowStationChange, WarnsOnceAndLeavesTheFixturesFiles) {
+  const RowStationCase& c = GetParam();
+  const fs::path fixture = test::fixture_dir() / c.fixture;
+  std::vector<std::string> lines = lines_of_file(fixture / "input" / c.file);
+  c.edit(lines.at(c.line - 1));
+  const OrderRun run = run_lines(c.fixture, c.file, lines);
+  EXPECT_EQ(run.result.err, c.err);  // the fixture's run warns of nothing
+  std::map<std::string, std::string> expected;
+  for (const auto& entry : fs::directory_iterator(fixture / "expected")) {
+    expected[entry.path().filename().string()] = read_file(entry.path());
+  }
+  EXPECT_EQ(std::to_string(run.result.status) + "\n", expected.at(".status"));
+  EXPECT_EQ(run.result.out, expected.at(".stdout"));
+  expected.erase(".status");
+  expected.erase(".stdout");
+  EXPECT_EQ(run.files, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DelimitedFormats, RowStationChange,
+    testing::Values(
+        // The 12:51 UTC San Antonio row of 3 January 2025 as of Oklahoma City.
+        RowStationCase{"ghcnh_row_of_another_station", "ghcnh_san_antonio_drizzle", "GHCNh_USW00012921_2025.psv", 20,
+                       [](std::string& line) {
+                         replaced("USW00012921|", "USW00013967|")(line);
+                         replaced("|29.5442|-98.4839|", "|35.3889|-97.6009|")(line);
+                       },
+                       "obs2samson: warning: the records of GHCNh_USW00012921_2025.psv change station at line 20: "
+                       "USW00013967 at 35.389, -97.601, after USW00012921 at 29.544, -98.484; FILELIST.INP is for one "
+                       "station\n"},
+        // The 11:51 UTC O'Hare row of 1 January 2014 as of Oklahoma City.
+        RowStationCase{"isd_csv_row_of_another_station", "isd_csv_ohare_synoptic_hour", "725300-94846-2014-01-01.csv", 3,
+                       [](std::string& line) {
+                         replaced("\"72530094846\"", "\"72353013967\"")(line);
+                         replaced("\"41.995\",\"-87.934\"", "\"35.389\",\"-97.601\"")(line);
+                       },
+                       "obs2samson: warning: the records of 725300-94846-2014-01-01.csv change station at line 3: "
+                       "72353013967 at 35.389, -97.601, after 72530094846 at 41.995, -87.934; FILELIST.INP is for one "
+                       "station\n"}),
+    [](const testing::TestParamInfo<RowStationCase>& case_info) { return std::string(case_info.param.what); });
+
 }  // namespace
 }  // namespace obs

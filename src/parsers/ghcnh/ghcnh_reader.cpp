@@ -16,6 +16,7 @@
 #include "parsers/ghcnh/ghcnh_row.h"
 #include "parsers/ghcnh/ghcnh_split.h"
 #include "parsers/out_of_range.h"
+#include "parsers/record_station_texts.h"
 #include "records/ascii_text.h"
 #include "records/decimal_text.h"
 
@@ -101,6 +102,14 @@ class GhcnhReader final : public InputReader {
 
   StationReport station() const override { return station_; }
 
+  // The STATION (or Station_ID) and the position of the row last taken. Rows
+  // of one station repeat the same texts: they are read again only when they change.
+  RecordStation record_station() const override {
+    const GhcnhRow row{columns_, fields_};
+    return last_station_.read(row.text(GhcnhField::station_id), row.text(GhcnhField::latitude),
+                              row.text(GhcnhField::longitude));
+  }
+
  private:
   // The station columns of the file's first row kept.
   void read_station(const GhcnhRow& row) {
@@ -122,6 +131,7 @@ class GhcnhReader final : public InputReader {
   OutOfRangeValues rejections_{"rejected by quality codes"};
   bool station_read_ = false;
   StationReport station_;
+  mutable RecordStationTexts last_station_;  // a cache: record_station() reads only what changed
 };
 
 }  // namespace

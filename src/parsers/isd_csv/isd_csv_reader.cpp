@@ -16,6 +16,7 @@
 #include "parsers/isd_csv/isd_csv_record.h"
 #include "parsers/month_message.h"
 #include "parsers/out_of_range.h"
+#include "parsers/record_station_texts.h"
 #include "parsers/report_kind.h"
 #include "records/ascii_text.h"
 #include "records/decimal_text.h"
@@ -93,7 +94,20 @@ class IsdCsvReader final : public InputReader {
   std::vector<std::string> findings() const override { return out_of_range_.warning_lines(); }
   StationReport station() const override { return station_; }
 
+  // The STATION and the position of the row last taken. Rows of one station
+  // repeat the same texts: they are read again only when they change.
+  RecordStation record_station() const override {
+    return last_station_.read(field(IsdCsvColumn::station), field(IsdCsvColumn::latitude),
+                              field(IsdCsvColumn::longitude));
+  }
+
  private:
+  // A column of the current row, blanks around it dropped; empty for a column the file lacks.
+  std::string_view field(IsdCsvColumn column) const {
+    const std::size_t at = columns_[column];
+    return at < fields_.size() ? trim_blanks(fields_[at]) : std::string_view{};
+  }
+
   // Once a month, as for ISD records: the first row of day 01, hour 00.
   void announce_month(ReadContext& context) {
     if (!starts_a_month(timestamp_) || timestamp_.compare(0, 6, announced_month_) == 0) return;
@@ -106,10 +120,6 @@ class IsdCsvReader final : public InputReader {
   // The station of the file's first row kept, the position of the last one
   // (the rows of one station may give several).
   void read_station() {
-    const auto field = [&](IsdCsvColumn column) {
-      const std::size_t at = columns_[column];
-      return at < fields_.size() ? trim_blanks(fields_[at]) : std::string_view{};
-    };
     if (!station_read_) {
       station_read_ = true;
       station_.identity = std::string(field(IsdCsvColumn::station));
@@ -131,6 +141,7 @@ class IsdCsvReader final : public InputReader {
   OutOfRangeValues out_of_range_;
   bool station_read_ = false;
   StationReport station_;
+  mutable RecordStationTexts last_station_;  // a cache: record_station() reads only what changed
 };
 
 }  // namespace
