@@ -25,11 +25,7 @@ int list_files(const ConsoleStreams& streams) {
     const RunPlan plan = plan_run();
     put_record(streams.console, "control", plan.control_path);
     for (const PlannedInput& input : plan.inputs) put_record(streams.console, "input", input.path);
-    for (const std::string& output : {plan.settings.unfilled_name, plan.settings.filled_name, plan.insertion_log_name,
-                                      std::string(intermediate_file_name), std::string(run_report_name),
-                                      std::string(error_file_name)}) {
-      put_record(streams.console, "output", output);
-    }
+    for (const std::string& output : output_names(plan)) put_record(streams.console, "output", output);
     if (std::fflush(streams.console) != 0) throw WriteFailure("standard output");
     return exit_normal;
   } catch (const ReadFailure& failure) {

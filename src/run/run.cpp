@@ -192,12 +192,6 @@ std::vector<std::string> control_warning_lines(const RunPlan& plan, const std::v
   return lines;
 }
 
-// The names of every output the run writes.
-std::vector<std::string> output_names(const RunPlan& plan) {
-  return {error_file_name, intermediate_file_name, run_report_name, plan.settings.unfilled_name,
-          plan.settings.filled_name, plan.insertion_log_name};
-}
-
 // Both passes. A stop or a failed read puts what was written in place, as
 // the files of a run that ends by itself are left.
 void convert(const RunPlan& plan, const Period& period, OpenedInputs& inputs, RecordSink& console,

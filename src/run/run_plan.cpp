@@ -39,6 +39,11 @@ std::vector<RunFile> outputs_of(const RunPlan& plan) {
 
 }  // namespace
 
+std::vector<std::string> output_names(const RunPlan& plan) {
+  return {plan.settings.unfilled_name, plan.settings.filled_name, plan.insertion_log_name,
+          intermediate_file_name, run_report_name, error_file_name};
+}
+
 RunPlan plan_run() {
   RunPlan plan;
   plan.control_path = resolve_input_name(control_file_name);

@@ -37,4 +37,8 @@ struct RunPlan {
 // the error file is opened).
 RunPlan plan_run();
 
+// The names of the six outputs a run writes: the unfilled and filled files,
+// the insertion log, the intermediate file, the run report and the error file.
+std::vector<std::string> output_names(const RunPlan& plan);
+
 }  // namespace obs
