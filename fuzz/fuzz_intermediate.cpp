@@ -11,7 +11,7 @@
 namespace {
 
 // A record as its bytes, so that NaN and the sign of zero count.
-std::string bytes_of(const obs::HourRecord& record) {
+std::string bytes_of(const obs::IntermediateRecord& record) {
   return std::string(reinterpret_cast<const char*>(&record), sizeof record);
 }
 
@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   obs::ListReader kept_lines(kept_source);
   obs::ListReader general_lines(general_source);
   obs::IntermediateReader kept;
-  obs::HourRecord kept_record;
-  obs::HourRecord general_record;
+  obs::IntermediateRecord kept_record;
+  obs::IntermediateRecord general_record;
   for (;;) {
     const obs::ListStatus kept_status = kept.read(kept_lines, kept_record);
     const obs::ListStatus general_status =

@@ -44,7 +44,7 @@ static_assert(first_length + second_length + third_length == intermediate_text_l
 // real written as the integer nearest to it and read back as a real.
 enum class FieldEdit { integer, real, rounded };
 
-// One of the fifteen values: where HourRecord holds it, and its columns in
+// One of the fifteen values: where IntermediateRecord holds it, and its columns in
 // the three records laid end to end.
 struct RecordField {
   std::size_t member;
@@ -56,21 +56,21 @@ struct RecordField {
 constexpr std::size_t iw = integer_width;
 constexpr std::size_t rw = real_width;
 constexpr RecordField record_fields[intermediate_values] = {
-    {offsetof(HourRecord, station), 0, iw, FieldEdit::integer},
-    {offsetof(HourRecord, year), iw, iw, FieldEdit::integer},
-    {offsetof(HourRecord, month), 2 * iw, iw, FieldEdit::integer},
-    {offsetof(HourRecord, day), 3 * iw, iw, FieldEdit::integer},
-    {offsetof(HourRecord, hour), 4 * iw, iw, FieldEdit::integer},
-    {offsetof(HourRecord, wind_direction), 5 * iw, iw, FieldEdit::integer},
-    {offsetof(HourRecord, wind_speed), 6 * iw, rw, FieldEdit::real},
-    {offsetof(HourRecord, ceiling_code), 6 * iw + rw, iw, FieldEdit::integer},
-    {offsetof(HourRecord, sky_cover), 7 * iw + rw, iw, FieldEdit::integer},
-    {offsetof(HourRecord, opaque_cover), 8 * iw + rw, rw, FieldEdit::real},
-    {offsetof(HourRecord, dry_bulb), 8 * iw + 2 * rw, rw, FieldEdit::real},
-    {offsetof(HourRecord, dew_point), 8 * iw + 3 * rw, rw, FieldEdit::real},
-    {offsetof(HourRecord, pressure), 8 * iw + 4 * rw, iw, FieldEdit::rounded},
-    {offsetof(HourRecord, precipitation), 9 * iw + 4 * rw, iw, FieldEdit::integer},
-    {offsetof(HourRecord, relative_humidity), 10 * iw + 4 * rw, iw, FieldEdit::integer},
+    {offsetof(IntermediateRecord, station), 0, iw, FieldEdit::integer},
+    {offsetof(IntermediateRecord, year), iw, iw, FieldEdit::integer},
+    {offsetof(IntermediateRecord, month), 2 * iw, iw, FieldEdit::integer},
+    {offsetof(IntermediateRecord, day), 3 * iw, iw, FieldEdit::integer},
+    {offsetof(IntermediateRecord, hour), 4 * iw, iw, FieldEdit::integer},
+    {offsetof(IntermediateRecord, wind_direction), 5 * iw, iw, FieldEdit::integer},
+    {offsetof(IntermediateRecord, wind_speed), 6 * iw, rw, FieldEdit::real},
+    {offsetof(IntermediateRecord, ceiling_code), 6 * iw + rw, iw, FieldEdit::integer},
+    {offsetof(IntermediateRecord, sky_cover), 7 * iw + rw, iw, FieldEdit::integer},
+    {offsetof(IntermediateRecord, opaque_cover), 8 * iw + rw, rw, FieldEdit::real},
+    {offsetof(IntermediateRecord, dry_bulb), 8 * iw + 2 * rw, rw, FieldEdit::real},
+    {offsetof(IntermediateRecord, dew_point), 8 * iw + 3 * rw, rw, FieldEdit::real},
+    {offsetof(IntermediateRecord, pressure), 8 * iw + 4 * rw, iw, FieldEdit::rounded},
+    {offsetof(IntermediateRecord, precipitation), 9 * iw + 4 * rw, iw, FieldEdit::integer},
+    {offsetof(IntermediateRecord, relative_humidity), 10 * iw + 4 * rw, iw, FieldEdit::integer},
 };
 static_assert(record_fields[14].column + iw == intermediate_text_length);
 
@@ -79,15 +79,15 @@ constexpr std::size_t record_starts[4] = {0, 6, 11, 15};
 constexpr std::size_t record_columns[4] = {0, first_length, first_length + second_length, intermediate_text_length};
 
 // The 32 bits of a value, and a value from them.
-std::uint32_t bits_at(const HourRecord& record, const RecordField& field) {
+std::uint32_t bits_at(const IntermediateRecord& record, const RecordField& field) {
   std::uint32_t bits;
   std::memcpy(&bits, reinterpret_cast<const char*>(&record) + field.member, sizeof bits);
   return bits;
 }
-void put_bits(HourRecord& record, const RecordField& field, std::uint32_t bits) {
+void put_bits(IntermediateRecord& record, const RecordField& field, std::uint32_t bits) {
   std::memcpy(reinterpret_cast<char*>(&record) + field.member, &bits, sizeof bits);
 }
-static_assert(sizeof(int) == 4 && sizeof(float) == 4 && std::is_standard_layout_v<HourRecord>);
+static_assert(sizeof(int) == 4 && sizeof(float) == 4 && std::is_standard_layout_v<IntermediateRecord>);
 
 }  // namespace
 
@@ -100,7 +100,7 @@ namespace {
 
 }  // namespace
 
-void IntermediateWriter::write(RecordSink& out, const HourRecord& record) {
+void IntermediateWriter::write(RecordSink& out, const IntermediateRecord& record) {
   // Field I edited where its value changed, in code unrolled over the layout.
   const auto edit = [&]<std::size_t I>(std::integral_constant<std::size_t, I>) {
     constexpr RecordField field = record_fields[I];
@@ -129,7 +129,7 @@ int opaque_sky_cover_of(float opaque_cover) {
   return opaque_cover == reserved_value ? opaque_as_total : round_half_away(opaque_cover, sky_cover_missing);
 }
 
-void write_intermediate_record(RecordSink& out, const HourRecord& record) { IntermediateWriter().write(out, record); }
+void write_intermediate_record(RecordSink& out, const IntermediateRecord& record) { IntermediateWriter().write(out, record); }
 
 namespace {
 
@@ -219,7 +219,7 @@ bool read_layout_field(const char* record_text, IntermediateReader::RecentReads&
 // the record from its beginning, and where they leave a value alone (a null
 // value, a slash), it must keep the value it had.
 template <std::size_t R>
-bool read_layout_record(std::string_view line, IntermediateReader::RecentReads& recent, HourRecord& next) {
+bool read_layout_record(std::string_view line, IntermediateReader::RecentReads& recent, IntermediateRecord& next) {
   constexpr std::size_t first = record_starts[R];
   constexpr std::size_t count = record_starts[R + 1] - first;
   if (line.size() != record_columns[R + 1] - record_columns[R]) return false;
@@ -235,7 +235,7 @@ bool read_layout_record(std::string_view line, IntermediateReader::RecentReads& 
 // start_read began, from value `first` on.
 enum class GeneralRead { whole, rest };
 
-ListStatus read_general(ListReader& in, HourRecord& next, GeneralRead what, std::size_t first = 0) {
+ListStatus read_general(ListReader& in, IntermediateRecord& next, GeneralRead what, std::size_t first = 0) {
   const ListItem items[] = {
       ListItem::integer(next.station),
       ListItem::integer(next.year),
@@ -260,10 +260,10 @@ ListStatus read_general(ListReader& in, HourRecord& next, GeneralRead what, std:
 
 }  // namespace
 
-ListStatus IntermediateReader::read(ListReader& in, HourRecord& record) {
-  constexpr bool (*read_record[3])(std::string_view, RecentReads&, HourRecord&) = {
+ListStatus IntermediateReader::read(ListReader& in, IntermediateRecord& record) {
+  constexpr bool (*read_record[3])(std::string_view, RecentReads&, IntermediateRecord&) = {
       &read_layout_record<0>, &read_layout_record<1>, &read_layout_record<2>};
-  HourRecord next = record;
+  IntermediateRecord next = record;
   std::string_view line;
   if (!in.start_read(line)) return ListStatus::end_of_data;
   for (std::size_t r = 0; r < 3; ++r) {
@@ -278,9 +278,9 @@ ListStatus IntermediateReader::read(ListReader& in, HourRecord& record) {
   return ListStatus::ok;
 }
 
-ListStatus read_intermediate_record(ListReader& in, HourRecord& record, IntermediateRead how) {
+ListStatus read_intermediate_record(ListReader& in, IntermediateRecord& record, IntermediateRead how) {
   if (how == IntermediateRead::layout_first) return IntermediateReader().read(in, record);
-  HourRecord next = record;
+  IntermediateRecord next = record;
   const ListStatus status = read_general(in, next, GeneralRead::whole);
   if (status == ListStatus::ok) record = next;
   return status;

@@ -12,7 +12,7 @@
 
 namespace obs {
 
-struct HourRecord {
+struct IntermediateRecord {
   int station = 0;
   int year = 0;            // two digits
   int month = 0;
@@ -29,7 +29,7 @@ struct HourRecord {
   int precipitation = 0;   // hundredths
   int relative_humidity = 0;  // percent, 999 missing
 
-  bool operator==(const HourRecord&) const = default;
+  bool operator==(const IntermediateRecord&) const = default;
 };
 
 // The record's opaque cover from an hour's (opaque_as_total: 99.9), and back.
@@ -39,7 +39,7 @@ constexpr float opaque_cover_field(int opaque_sky_cover) {
 int opaque_sky_cover_of(float opaque_cover);
 
 // Appends one record; the pressure is written as the integer it holds.
-void write_intermediate_record(RecordSink& out, const HourRecord& record);
+void write_intermediate_record(RecordSink& out, const IntermediateRecord& record);
 
 // The fifteen values of a record, in their order, and the characters the
 // writer lays them out in: 6 integers (72), a real, two integers and two
@@ -53,7 +53,7 @@ inline constexpr std::size_t intermediate_text_length = 72 + 69 + 51;
 // its columns already hold its text.
 class IntermediateWriter {
  public:
-  void write(RecordSink& out, const HourRecord& record);
+  void write(RecordSink& out, const IntermediateRecord& record);
 
  private:
   std::array<char, intermediate_text_length> text_;
@@ -70,7 +70,7 @@ enum class IntermediateRead { layout_first, general };
 // Reads the next fifteen values, starting on a new line and across line
 // breaks. ok, end_of_data (also for a record cut short) or conversion_error;
 // the record is changed only on ok.
-ListStatus read_intermediate_record(ListReader& in, HourRecord& record,
+ListStatus read_intermediate_record(ListReader& in, IntermediateRecord& record,
                                     IntermediateRead how = IntermediateRead::layout_first);
 
 // Reads the records of one intermediate file as read_intermediate_record does
@@ -79,7 +79,7 @@ ListStatus read_intermediate_record(ListReader& in, HourRecord& record,
 // function of its text alone).
 class IntermediateReader {
  public:
-  ListStatus read(ListReader& in, HourRecord& record);
+  ListStatus read(ListReader& in, IntermediateRecord& record);
 
   // The values of recent texts of the reals, integers and pressures.
   struct RecentReads {

@@ -60,8 +60,8 @@ void write_headers(const Pass1Files& files, const StationDescription& station) {
 
 // The intermediate record of an hour: the pass-1 values, with the direction
 // and the precipitation as the SAMSON line was written.
-HourRecord intermediate_record(int station_number, const SamsonHour& line, const Pass1Values& values) {
-  HourRecord record;
+IntermediateRecord intermediate_record(int station_number, const SamsonHour& line, const Pass1Values& values) {
+  IntermediateRecord record;
   record.station = station_number;
   record.year = line.year;
   record.month = line.month;

@@ -153,16 +153,16 @@ int weighted_integer(const std::array<int, 5>& p, const Row& row) {
 }
 
 template <class T>
-std::array<T, 5> values_at(const Window& window, T HourRecord::*member) {
+std::array<T, 5> values_at(const Window& window, T IntermediateRecord::*member) {
   std::array<T, 5> values{};
   for (int i = 0; i < 5; ++i) values[i] = window[i].*member;
   return values;
 }
 
-const HourRecord& at(const Window& window, int position) { return window[position - 1]; }
+const IntermediateRecord& at(const Window& window, int position) { return window[position - 1]; }
 
 // The real-valued table for one element; a pointer to the row that gave the value.
-std::optional<float> fill_from_real_table(const Window& window, int target, float HourRecord::*member,
+std::optional<float> fill_from_real_table(const Window& window, int target, float IntermediateRecord::*member,
                                           const Row** used_row) {
   const std::array<float, 5> p = values_at(window, member);
   if (p[target - 1] < missing_real_from) return std::nullopt;
@@ -192,13 +192,13 @@ const char* fill_element_name(FillElement element) {
   return "";
 }
 
-void adjust_read_record(HourRecord& record) {
+void adjust_read_record(IntermediateRecord& record) {
   if (record.wind_speed > wind_speed_read_missing_above) record.wind_speed = wind_speed_missing;
   if (is_calm(record.wind_speed)) record.wind_direction = calm_direction;
 }
 
 std::optional<int> fill_sky_cover(const Window& window, int target) {
-  const HourRecord& own = at(window, target);
+  const IntermediateRecord& own = at(window, target);
   if (own.sky_cover != sky_cover_missing) return std::nullopt;
   if (own.ceiling_code != ceiling_code_missing) {
     return own.ceiling_code <= low_ceiling_code_up_to ? overcast_sky_cover : clear_sky_cover;
@@ -209,7 +209,7 @@ std::optional<int> fill_sky_cover(const Window& window, int target) {
 }
 
 std::optional<int> fill_ceiling(const Window& window, int target) {
-  const HourRecord& own = at(window, target);
+  const IntermediateRecord& own = at(window, target);
   if (own.ceiling_code != ceiling_code_missing) return std::nullopt;
   if (own.sky_cover <= clear_sky_cover_up_to) return ceiling_code_unlimited;
   const int source = at(window, source_position[target - 1]).ceiling_code;
@@ -219,12 +219,12 @@ std::optional<int> fill_ceiling(const Window& window, int target) {
 
 std::optional<float> fill_dry_bulb(const Window& window, int target) {
   const Row* row = nullptr;
-  return fill_from_real_table(window, target, &HourRecord::dry_bulb, &row);
+  return fill_from_real_table(window, target, &IntermediateRecord::dry_bulb, &row);
 }
 
 std::optional<float> fill_pressure(const Window& window, int target) {
   const Row* row = nullptr;
-  const std::optional<float> value = fill_from_real_table(window, target, &HourRecord::pressure, &row);
+  const std::optional<float> value = fill_from_real_table(window, target, &IntermediateRecord::pressure, &row);
   if (!value || row->divisor == 1) return value;  // a copy is taken unchanged
   const std::optional<int> rounded = nearest_int(*value);
   if (!rounded) return std::nullopt;  // an interpolation too large for an int is not filled
@@ -232,7 +232,7 @@ std::optional<float> fill_pressure(const Window& window, int target) {
 }
 
 std::optional<int> fill_relative_humidity(const Window& window, int target) {
-  const std::array<int, 5> p = values_at(window, &HourRecord::relative_humidity);
+  const std::array<int, 5> p = values_at(window, &IntermediateRecord::relative_humidity);
   if (p[target - 1] < humidity_missing_from) return std::nullopt;
   const Row* row = first_row_holding(humidity_table, p, target, humidity_passes);
   if (row == nullptr) return std::nullopt;
@@ -263,7 +263,7 @@ std::optional<float> fill_wind_speed(const Window& window, int target) {
 
 FilledTarget apply_fill_rules(const Window& window, int target) {
   FilledTarget result{at(window, target), {}};
-  HourRecord& out = result.values;
+  IntermediateRecord& out = result.values;
   auto take = [&result](FillElement element, auto value, auto& field) {
     if (!value) return;
     field = *value;

@@ -10,7 +10,7 @@
 namespace obs {
 
 // Five consecutive hour records as read; position p is window[p - 1].
-using Window = std::array<HourRecord, 5>;
+using Window = std::array<IntermediateRecord, 5>;
 
 // The filled elements, in the order the rules run.
 enum class FillElement { sky_cover, ceiling, dry_bulb, relative_humidity, wind_direction, wind_speed, pressure };
@@ -22,7 +22,7 @@ const char* fill_element_name(FillElement element);
 // Made to every record as it is read, before it enters the window: a wind speed
 // above 990.0 becomes 99.9 (missing); a speed of 0.0 up to below 0.05 sets the
 // direction to 0 (calm).
-void adjust_read_record(HourRecord& record);
+void adjust_read_record(IntermediateRecord& record);
 
 // Each rule gives the filled value, or nothing when the target's own value is
 // not missing or no row of the rule holds.
@@ -36,7 +36,7 @@ std::optional<float> fill_pressure(const Window& window, int target);
 
 // The target's output values after all seven rules, and which of them were filled.
 struct FilledTarget {
-  HourRecord values;
+  IntermediateRecord values;
   std::array<bool, fill_element_count> filled{};
 };
 

@@ -33,7 +33,7 @@ struct IntermediateInput {
 
 // The next record, adjusted for the window. False at the end of the file,
 // also when the last record ends before its fifteenth value.
-bool read_hour(IntermediateInput& in, HourRecord& record) {
+bool read_hour(IntermediateInput& in, IntermediateRecord& record) {
   switch (in.records.read(in.reader, record)) {
     case ListStatus::ok:
       adjust_read_record(record);
@@ -47,7 +47,7 @@ bool read_hour(IntermediateInput& in, HourRecord& record) {
 }
 
 // The completion calls on the output values, then the data line.
-void write_completed_hour(const HourRecord& out, FilledFiles& files) {
+void write_completed_hour(const IntermediateRecord& out, FilledFiles& files) {
   SamsonHour line{out.year, out.month, out.day, out.hour, out.sky_cover, out.dry_bulb, out.dew_point,
                   complete_relative_humidity(out.relative_humidity, out.dry_bulb, out.dew_point),
                   round_half_away(out.pressure, pressure_missing), out.wind_direction, out.wind_speed,
@@ -65,7 +65,7 @@ void fill_and_write_target(const Window& window, int target, FilledFiles& files)
   write_completed_hour(result.values, files);
 }
 
-void shift_in(Window& window, const HourRecord& next) {
+void shift_in(Window& window, const IntermediateRecord& next) {
   for (int i = 0; i < 4; ++i) window[i] = window[i + 1];
   window[4] = next;
 }
@@ -88,7 +88,7 @@ long fill_and_write_hours(RecordSource& intermediate, RecordSink& filled, Record
 
   // Head, steady and tail.
   for (int target = 1; target <= 3; ++target) fill_and_write_target(window, target, files);
-  HourRecord next;
+  IntermediateRecord next;
   while (read_hour(in, next)) {
     shift_in(window, next);
     fill_and_write_target(window, 3, files);

@@ -10,6 +10,6 @@
 namespace obs {
 
 // The line for `element` filled in the hour that `record` carries.
-std::string insertion_line(FillElement element, const HourRecord& record);
+std::string insertion_line(FillElement element, const IntermediateRecord& record);
 
 }  // namespace obs

@@ -17,7 +17,7 @@
 namespace obs {
 namespace {
 
-std::string general_intermediate(const HourRecord& r) {
+std::string general_intermediate(const IntermediateRecord& r) {
   FreeFormatWriter writer;
   writer.integer(r.station).integer(r.year).integer(r.month).integer(r.day).integer(r.hour)
       .integer(r.wind_direction).real(r.wind_speed).integer(r.ceiling_code).integer(r.sky_cover)
@@ -28,7 +28,7 @@ std::string general_intermediate(const HourRecord& r) {
   return sink.text();
 }
 
-std::string laid_intermediate(const HourRecord& r) {
+std::string laid_intermediate(const IntermediateRecord& r) {
   StringSink sink;
   write_intermediate_record(sink, r);
   return sink.text();
@@ -41,7 +41,7 @@ TEST(IntermediateRecordLayout, IsWhatTheFreeFormatWriterBuilds) {
   const int integers[] = {0, -1, 999, 99999, 723530, INT_MAX, INT_MIN};
   for (const float real : reals) {
     for (const int integer : integers) {
-      HourRecord r;
+      IntermediateRecord r;
       r.station = integer;
       r.year = 60;
       r.month = 12;

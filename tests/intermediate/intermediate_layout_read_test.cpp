@@ -26,8 +26,8 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-HourRecord previous_hour() {
-  HourRecord r;
+IntermediateRecord previous_hour() {
+  IntermediateRecord r;
   r.station = 11111;
   r.year = 1;
   r.month = 2;
@@ -57,7 +57,7 @@ Outcome read_all(const std::string& text, Reading how, bool plain_fast_path) {
   reader.set_plain_fast_path(plain_fast_path);
   IntermediateReader kept;
   Outcome outcome;
-  HourRecord record = previous_hour();  // values a read may leave in place
+  IntermediateRecord record = previous_hour();  // values a read may leave in place
   for (int guard = 0; guard < 10000; ++guard) {
     ListStatus status = ListStatus::ok;
     switch (how) {
@@ -65,7 +65,7 @@ Outcome read_all(const std::string& text, Reading how, bool plain_fast_path) {
       case Reading::layout_fresh: status = read_intermediate_record(reader, record); break;
       case Reading::layout_kept: status = kept.read(reader, record); break;
     }
-    static_assert(sizeof(HourRecord) == 15 * 4, "compared as bytes: no padding");
+    static_assert(sizeof(IntermediateRecord) == 15 * 4, "compared as bytes: no padding");
     outcome.statuses.push_back(status);
     outcome.records.emplace_back(reinterpret_cast<const char*>(&record), sizeof record);
     outcome.lines.push_back(reader.line_number());
@@ -82,22 +82,22 @@ void expect_alike(const std::string& text) {
   EXPECT_EQ(read_all(text, Reading::general, true), general) << text;
 }
 
-std::string written(const HourRecord& r) {
+std::string written(const IntermediateRecord& r) {
   StringSink sink;
   write_intermediate_record(sink, r);
   return sink.text();
 }
 
 // The records as one writer that keeps its fields writes them.
-std::string written_by_one_writer(const std::vector<HourRecord>& records) {
+std::string written_by_one_writer(const std::vector<IntermediateRecord>& records) {
   StringSink sink;
   IntermediateWriter writer;
-  for (const HourRecord& r : records) writer.write(sink, r);
+  for (const IntermediateRecord& r : records) writer.write(sink, r);
   return sink.text();
 }
 
-HourRecord observed() {
-  HourRecord r;
+IntermediateRecord observed() {
+  IntermediateRecord r;
   r.station = 14707;
   r.year = 60;
   r.month = 1;
@@ -123,7 +123,7 @@ TEST(IntermediateLayoutRead, WrittenRecordsReadAlike) {
   const int integers[] = {0, -1, 999, 99999, INT_MAX, INT_MIN};
   for (const float real : reals) {
     for (const int integer : integers) {
-      HourRecord r = observed();
+      IntermediateRecord r = observed();
       r.station = integer;
       r.wind_speed = real;
       r.ceiling_code = integer;
@@ -200,17 +200,17 @@ TEST(IntermediateLayoutRead, CutAndBrokenFilesReadAlike) {
 
 // Hours whose values come from small sets, so that fields repeat, change and
 // come back as they do from hour to hour; the sign of zero counts.
-std::vector<HourRecord> hours_with_repeats(int count) {
+std::vector<IntermediateRecord> hours_with_repeats(int count) {
   const float reals[] = {0.0f, -0.0f, 4.11552f, 99.9f, 9999.0f, -4.444445f, 1.0e7f};
   const int integers[] = {0, 1, 24, 998, 999, -5};
-  std::vector<HourRecord> hours;
+  std::vector<IntermediateRecord> hours;
   unsigned state = 12345;
   auto pick = [&state](unsigned n) {
     state = state * 1103515245u + 12345u;
     return (state >> 16) % n;
   };
   for (int k = 0; k < count; ++k) {
-    HourRecord r = observed();
+    IntermediateRecord r = observed();
     r.hour = integers[pick(6)];
     r.wind_direction = integers[pick(6)];
     r.wind_speed = reals[pick(7)];
@@ -225,14 +225,14 @@ std::vector<HourRecord> hours_with_repeats(int count) {
 }
 
 TEST(IntermediateRepeatedFields, OneWriterWritesWhatFreshWritersWrite) {
-  const std::vector<HourRecord> hours = hours_with_repeats(500);
+  const std::vector<IntermediateRecord> hours = hours_with_repeats(500);
   std::string fresh;
-  for (const HourRecord& r : hours) fresh += written(r);
+  for (const IntermediateRecord& r : hours) fresh += written(r);
   EXPECT_EQ(written_by_one_writer(hours), fresh);
 }
 
 TEST(IntermediateRepeatedFields, AReaderOfRecentTextsReadsAlikeAcrossRecordsOutOfTheLayout) {
-  const std::vector<HourRecord> hours = hours_with_repeats(300);
+  const std::vector<IntermediateRecord> hours = hours_with_repeats(300);
   std::string text;
   for (std::size_t k = 0; k < hours.size(); ++k) {
     std::string record = written(hours[k]);

@@ -15,8 +15,8 @@
 namespace obs {
 namespace {
 
-HourRecord observed_hour() {
-  HourRecord r;
+IntermediateRecord observed_hour() {
+  IntermediateRecord r;
   r.station = 723530;
   r.year = 95;
   r.month = 1;
@@ -35,8 +35,8 @@ HourRecord observed_hour() {
   return r;
 }
 
-HourRecord filler_hour() {
-  HourRecord r;
+IntermediateRecord filler_hour() {
+  IntermediateRecord r;
   r.station = 12345;
   r.year = 0;
   r.month = 12;
@@ -83,15 +83,15 @@ TEST(IntermediateRecord, IsThreeLinesOf72And69And51Characters) {
 TEST(IntermediateRecord, ARealThatIsNotFiniteIsRefused) {
   const struct {
     const char* what;
-    float HourRecord::*value;
+    float IntermediateRecord::*value;
     float bad;
     const char* message;
   } cases[] = {
-      {"dry bulb -inf", &HourRecord::dry_bulb, -std::numeric_limits<float>::infinity(),
+      {"dry bulb -inf", &IntermediateRecord::dry_bulb, -std::numeric_limits<float>::infinity(),
        "obs2samson: cannot write HOURMILL.TMP: value 11 of the hour is not a finite number"},
-      {"dew point +inf", &HourRecord::dew_point, std::numeric_limits<float>::infinity(),
+      {"dew point +inf", &IntermediateRecord::dew_point, std::numeric_limits<float>::infinity(),
        "obs2samson: cannot write HOURMILL.TMP: value 12 of the hour is not a finite number"},
-      {"wind speed NaN", &HourRecord::wind_speed, std::numeric_limits<float>::quiet_NaN(),
+      {"wind speed NaN", &IntermediateRecord::wind_speed, std::numeric_limits<float>::quiet_NaN(),
        "obs2samson: cannot write HOURMILL.TMP: value 7 of the hour is not a finite number"},
   };
   for (const auto& c : cases) {
@@ -99,7 +99,7 @@ TEST(IntermediateRecord, ARealThatIsNotFiniteIsRefused) {
     IntermediateWriter writer;
     writer.write(out, observed_hour());
     const std::string first = out.text();
-    HourRecord bad = observed_hour();
+    IntermediateRecord bad = observed_hour();
     bad.*c.value = c.bad;
     try {
       writer.write(out, bad);
@@ -112,7 +112,7 @@ TEST(IntermediateRecord, ARealThatIsNotFiniteIsRefused) {
 }
 
 TEST(IntermediateRecord, PressureIsWrittenAsAnInteger) {
-  HourRecord r = filler_hour();
+  IntermediateRecord r = filler_hour();
   StringSink sink;
   write_intermediate_record(sink, r);
   const std::vector<std::string> lines = split_records(sink.text());
@@ -121,7 +121,7 @@ TEST(IntermediateRecord, PressureIsWrittenAsAnInteger) {
 }
 
 TEST(IntermediateRecord, WriteThenReadReproducesEveryValue) {
-  HourRecord calm = observed_hour();
+  IntermediateRecord calm = observed_hour();
   calm.wind_direction = 0;
   calm.wind_speed = 0.0f;
   calm.ceiling_code = 998;
@@ -129,7 +129,7 @@ TEST(IntermediateRecord, WriteThenReadReproducesEveryValue) {
   calm.dew_point = -12.5f;
   calm.pressure = 987.0f;
   calm.precipitation = 99998;
-  const HourRecord hours[] = {observed_hour(), filler_hour(), calm};
+  const IntermediateRecord hours[] = {observed_hour(), filler_hour(), calm};
 
   StringSink sink;
   for (const auto& h : hours) write_intermediate_record(sink, h);
@@ -137,11 +137,11 @@ TEST(IntermediateRecord, WriteThenReadReproducesEveryValue) {
   RecordSource source = RecordSource::from_text("HOURMILL.tmp", sink.text());
   ListReader reader(source);
   for (const auto& want : hours) {
-    HourRecord got;
+    IntermediateRecord got;
     ASSERT_EQ(read_intermediate_record(reader, got), ListStatus::ok);
     EXPECT_EQ(got, want);
   }
-  HourRecord after;
+  IntermediateRecord after;
   EXPECT_EQ(read_intermediate_record(reader, after), ListStatus::end_of_data);
 }
 
@@ -159,13 +159,13 @@ TEST(IntermediateRecord, ReadsAcrossAnyLineBreaksAndSkipsLeftovers) {
   RecordSource source = RecordSource::from_text("HOURMILL.tmp", text);
   ListReader reader(source);
 
-  HourRecord first;
+  IntermediateRecord first;
   ASSERT_EQ(read_intermediate_record(reader, first), ListStatus::ok);
-  HourRecord want = observed_hour();
+  IntermediateRecord want = observed_hour();
   want.pressure = 1013.5f;  // the pressure may be read as a real
   EXPECT_EQ(first, want);
 
-  HourRecord second;
+  IntermediateRecord second;
   ASSERT_EQ(read_intermediate_record(reader, second), ListStatus::ok);
   EXPECT_EQ(second, filler_hour());
 }
@@ -180,7 +180,7 @@ TEST(IntermediateRecord, ARecordCutShortIsEndOfDataAndLeavesTheRecordAlone) {
 
   RecordSource source = RecordSource::from_text("HOURMILL.tmp", text);
   ListReader reader(source);
-  HourRecord record;
+  IntermediateRecord record;
   ASSERT_EQ(read_intermediate_record(reader, record), ListStatus::ok);
   EXPECT_EQ(read_intermediate_record(reader, record), ListStatus::end_of_data);
   EXPECT_EQ(record, observed_hour());
@@ -189,7 +189,7 @@ TEST(IntermediateRecord, ARecordCutShortIsEndOfDataAndLeavesTheRecordAlone) {
 TEST(IntermediateRecord, AValueThatIsNoNumberIsAConversionError) {
   RecordSource source = RecordSource::from_text("HOURMILL.tmp", "12345 95 1 2 M 270\r\n");
   ListReader reader(source);
-  HourRecord record = observed_hour();
+  IntermediateRecord record = observed_hour();
   EXPECT_EQ(read_intermediate_record(reader, record), ListStatus::conversion_error);
   EXPECT_EQ(record, observed_hour());
 }

@@ -83,11 +83,11 @@ struct Pass1 {
 
   std::vector<Hour> hours() const { return test::hours_of(data_lines()); }
 
-  std::vector<HourRecord> records() const {
+  std::vector<IntermediateRecord> records() const {
     RecordSource source = RecordSource::from_text("HOURMILL.TMP", intermediate.text());
     ListReader reader(source);
-    std::vector<HourRecord> result;
-    HourRecord record;
+    std::vector<IntermediateRecord> result;
+    IntermediateRecord record;
     while (read_intermediate_record(reader, record) == ListStatus::ok) result.push_back(record);
     return result;
   }
@@ -118,9 +118,9 @@ TEST(HourSequencer, FillsSkippedHoursWithAllMissingRecords) {
   EXPECT_EQ(run.filled.text(), station_header + "\r\n" + column_header + "\r\n");
   EXPECT_EQ(run.sequencer.records_written(), 4);
 
-  const std::vector<HourRecord> records = run.records();
+  const std::vector<IntermediateRecord> records = run.records();
   ASSERT_EQ(records.size(), 4u);
-  const HourRecord& filler = records[1];
+  const IntermediateRecord& filler = records[1];
   EXPECT_EQ(filler.station, 12345);
   EXPECT_EQ(filler.hour, 11);
   EXPECT_EQ(filler.wind_direction, 999);
@@ -148,7 +148,7 @@ TEST(HourSequencer, ObservationRecordCarriesConvertedValues) {
   EXPECT_EQ(run.data_lines()[0],
             " 95  1  1  1 0    0    0    0 ?0    0 ?0    0 ?0 10 10  10.0   5.0  81 1013 180   5.1  99999   1524 "
             "099999999 9999 99999. 9999 999 000012");
-  const std::vector<HourRecord> records = run.records();
+  const std::vector<IntermediateRecord> records = run.records();
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].ceiling_code, 50);
   EXPECT_EQ(records[0].precipitation, 12);
@@ -169,7 +169,7 @@ TEST(HourSequencer, HourZeroAndShiftedHoursMoveToTheNeighbouringDay) {
     Pass1 run;
     run.place(c.placed.year, c.placed.month, c.placed.day, c.placed.hour);
     EXPECT_EQ(run.hours(), std::vector<Hour>{c.written}) << c.placed;
-    const std::vector<HourRecord> records = run.records();
+    const std::vector<IntermediateRecord> records = run.records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ((Hour{records[0].year, records[0].month, records[0].day, records[0].hour}), c.written);
   }

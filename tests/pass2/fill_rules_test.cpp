@@ -19,7 +19,7 @@ constexpr int RH_MISS = 999;
 Window plain_window() {
   Window window;
   for (int i = 0; i < 5; ++i) {
-    HourRecord& r = window[i];
+    IntermediateRecord& r = window[i];
     r.station = 12345;
     r.year = 95;
     r.month = 1;
@@ -39,7 +39,7 @@ Window plain_window() {
 }
 
 template <class T>
-Window window_with(T HourRecord::*member, const std::array<T, 5>& values) {
+Window window_with(T IntermediateRecord::*member, const std::array<T, 5>& values) {
   Window window = plain_window();
   for (int i = 0; i < 5; ++i) window[i].*member = values[i];
   return window;
@@ -89,7 +89,7 @@ TEST(FillDryBulb, FollowsTheTableOfEachPosition) {
       {{0, 10, 9990.0f, 14, 0}, 3, 12.0f},
   };
   for (const RealCase& c : cases) {
-    const std::optional<float> got = fill_dry_bulb(window_with(&HourRecord::dry_bulb, c.p), c.target);
+    const std::optional<float> got = fill_dry_bulb(window_with(&IntermediateRecord::dry_bulb, c.p), c.target);
     SCOPED_TRACE(testing::Message() << "target " << c.target << " p " << c.p[0] << ' ' << c.p[1] << ' '
                                     << c.p[2] << ' ' << c.p[3] << ' ' << c.p[4]);
     ASSERT_EQ(got.has_value(), c.expected.has_value());
@@ -118,15 +118,15 @@ TEST(FillDryBulbAndPressure, WindowsWithoutOrWithOneUsableValue) {
   for (const Case& c : cases) {
     std::array<float, 5> p = {M, M, M, M, M};
     if (c.usable_at != 0) p[c.usable_at - 1] = 7.0f;
-    EXPECT_EQ(fill_dry_bulb(window_with(&HourRecord::dry_bulb, p), c.target), c.expected)
+    EXPECT_EQ(fill_dry_bulb(window_with(&IntermediateRecord::dry_bulb, p), c.target), c.expected)
         << "usable at " << c.usable_at << ", target " << c.target;
-    EXPECT_EQ(fill_pressure(window_with(&HourRecord::pressure, p), c.target), c.expected)
+    EXPECT_EQ(fill_pressure(window_with(&IntermediateRecord::pressure, p), c.target), c.expected)
         << "usable at " << c.usable_at << ", target " << c.target;
   }
 }
 
 TEST(FillDryBulb, KeepsTheInterpolatedValueUnrounded) {
-  const Window window = window_with(&HourRecord::dry_bulb, {0.0f, 10.0f, T_MISS, T_MISS, 10.1f});
+  const Window window = window_with(&IntermediateRecord::dry_bulb, {0.0f, 10.0f, T_MISS, T_MISS, 10.1f});
   const std::optional<float> got = fill_dry_bulb(window, 3);
   ASSERT_TRUE(got);
   EXPECT_EQ(*got, (2.0f * 10.0f + 10.1f) / 3.0f);
@@ -144,7 +144,7 @@ TEST(FillPressure, RoundsInterpolationsHalfAwayAndCopiesUnchanged) {
       {{0, 1012, 1013, 1015, 0}, 3, std::nullopt},
   };
   for (const RealCase& c : cases) {
-    const std::optional<float> got = fill_pressure(window_with(&HourRecord::pressure, c.p), c.target);
+    const std::optional<float> got = fill_pressure(window_with(&IntermediateRecord::pressure, c.p), c.target);
     SCOPED_TRACE(testing::Message() << "target " << c.target << " p2 " << c.p[1] << " p4 " << c.p[3]);
     ASSERT_EQ(got.has_value(), c.expected.has_value());
     if (got) {
@@ -191,7 +191,7 @@ TEST(FillRelativeHumidity, TruncatesAndKeepsItsOwnThresholds) {
   };
   for (const HumidityCase& c : cases) {
     const std::optional<int> got =
-        fill_relative_humidity(window_with(&HourRecord::relative_humidity, c.p), c.target);
+        fill_relative_humidity(window_with(&IntermediateRecord::relative_humidity, c.p), c.target);
     SCOPED_TRACE(testing::Message() << "target " << c.target << " p " << c.p[0] << ' ' << c.p[1] << ' '
                                     << c.p[2] << ' ' << c.p[3] << ' ' << c.p[4]);
     EXPECT_EQ(got, c.expected);
@@ -280,7 +280,7 @@ TEST(FillWindDirection, NeedsAllFourOtherDirections) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
-    EXPECT_EQ(fill_wind_direction(window_with(&HourRecord::wind_direction, c.p), c.target), c.expected);
+    EXPECT_EQ(fill_wind_direction(window_with(&IntermediateRecord::wind_direction, c.p), c.target), c.expected);
   }
 }
 
@@ -300,7 +300,7 @@ TEST(FillWindSpeed, IsTheMeanOfTheFourOthers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
-    EXPECT_EQ(fill_wind_speed(window_with(&HourRecord::wind_speed, c.p), c.target), c.expected);
+    EXPECT_EQ(fill_wind_speed(window_with(&IntermediateRecord::wind_speed, c.p), c.target), c.expected);
   }
 }
 
@@ -317,7 +317,7 @@ TEST(AdjustReadRecord, MarksHugeSpeedsMissingAndCalmsSetDirectionZero) {
       {-1.0f, 180, -1.0f, 180},   {99.9f, 999, 99.9f, 999},
   };
   for (const Case& c : cases) {
-    HourRecord record;
+    IntermediateRecord record;
     record.wind_speed = c.speed;
     record.wind_direction = c.direction;
     adjust_read_record(record);
@@ -329,7 +329,7 @@ TEST(AdjustReadRecord, MarksHugeSpeedsMissingAndCalmsSetDirectionZero) {
 
 TEST(ApplyFillRules, FillsInElementOrderFromTheWindowAsRead) {
   Window window = plain_window();
-  HourRecord& target = window[2];
+  IntermediateRecord& target = window[2];
   target.sky_cover = 99;
   target.ceiling_code = 999;
   target.dry_bulb = T_MISS;

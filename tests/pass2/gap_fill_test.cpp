@@ -95,7 +95,7 @@ PassOutput run_pass(const std::string& text) {
 }
 
 TEST(InsertionLine, Is41CharactersWithTheTargetsDate) {
-  HourRecord record;
+  IntermediateRecord record;
   record.year = 95;
   record.month = 1;
   record.day = 2;

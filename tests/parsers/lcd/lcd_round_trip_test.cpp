@@ -43,15 +43,15 @@ std::string one_decimal(float value) {
 }
 
 // The hour as pass 2 reads it back from HOURMILL.TMP for the filled file.
-HourRecord through_intermediate_file(float celsius, float metres_per_second) {
-  HourRecord record;
+IntermediateRecord through_intermediate_file(float celsius, float metres_per_second) {
+  IntermediateRecord record;
   record.dry_bulb = celsius;
   record.wind_speed = metres_per_second;
   StringSink sink;
   write_intermediate_record(sink, record);
   RecordSource source = RecordSource::from_text("HOURMILL.TMP", sink.text());
   ListReader reader(source);
-  HourRecord read_back;
+  IntermediateRecord read_back;
   EXPECT_EQ(read_intermediate_record(reader, read_back), ListStatus::ok);
   return read_back;
 }
