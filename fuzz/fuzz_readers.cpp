@@ -25,13 +25,13 @@ void read_all(const obs::FormatDriver& driver, const obs::FormatKeyword& keyword
     std::string_view record;
     while (input.next(record)) {
       obs::RecordVerdict verdict = reader->take(record, context);
-      if (verdict.kind == obs::RecordVerdict::Kind::timed) {
+      if (verdict.outcome == obs::RecordVerdict::Outcome::timed) {
         if (verdict.time.size() != 12) __builtin_trap();  // a timed verdict carries a whole timestamp
         const std::string time(verdict.time);
         verdict = reader->read_at(time, context);
       }
-      if (verdict.kind == obs::RecordVerdict::Kind::fail || verdict.kind == obs::RecordVerdict::Kind::stop) return;
-      if (verdict.kind == obs::RecordVerdict::Kind::keep && reader->observation().ceiling_text.size() != 3) {
+      if (verdict.outcome == obs::RecordVerdict::Outcome::fail || verdict.outcome == obs::RecordVerdict::Outcome::stop) return;
+      if (verdict.outcome == obs::RecordVerdict::Outcome::keep && reader->observation().ceiling_text.size() != 3) {
         __builtin_trap();
       }
       messages.console.records.clear();

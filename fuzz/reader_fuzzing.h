@@ -47,14 +47,14 @@ inline int read_whole_file(const obs::FormatDriver& driver, const std::uint8_t* 
     std::string_view record;
     while (input.next(record)) {
       obs::RecordVerdict verdict = reader->take(record, context);
-      if (verdict.kind == obs::RecordVerdict::Kind::timed) {
+      if (verdict.outcome == obs::RecordVerdict::Outcome::timed) {
         if (verdict.time.size() != 12 || !digits_only(verdict.time)) __builtin_trap();
         const std::string time(verdict.time);
         verdict = reader->read_at(time, context);
-        if (verdict.kind == obs::RecordVerdict::Kind::keep && verdict.time != time) __builtin_trap();
+        if (verdict.outcome == obs::RecordVerdict::Outcome::keep && verdict.time != time) __builtin_trap();
       }
-      if (verdict.kind == obs::RecordVerdict::Kind::fail && verdict.fault.detail.empty()) __builtin_trap();
-      if (verdict.kind == obs::RecordVerdict::Kind::keep) check_kept(reader->observation());
+      if (verdict.outcome == obs::RecordVerdict::Outcome::fail && verdict.fault.detail.empty()) __builtin_trap();
+      if (verdict.outcome == obs::RecordVerdict::Outcome::keep) check_kept(reader->observation());
     }
   } catch (const obs::ReadFailure&) {
     // a line beyond the longest the source holds

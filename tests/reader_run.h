@@ -32,7 +32,7 @@ struct ReaderRun {
     std::string_view record;
     if (!input.next(record)) ADD_FAILURE() << "no record left";
     const RecordVerdict verdict = reader->take(record, context);
-    if (verdict.kind != RecordVerdict::Kind::timed) return verdict;
+    if (verdict.outcome != RecordVerdict::Outcome::timed) return verdict;
     asked = std::string(verdict.time);
     RecordVerdict rest = reader->read_at(asked, context);
     rest.report = verdict.report;
@@ -69,7 +69,7 @@ std::vector<std::string> findings_of_kept_rows(const std::string& header, const 
   EXPECT_FALSE(run.heading_fault.has_value());
   for (std::size_t k = 0; k < c.rows.size(); ++k) {
     const RecordVerdict verdict = run.next();
-    EXPECT_EQ(verdict.kind, RecordVerdict::Kind::keep) << "row " << k + 1 << ": " << verdict.fault.detail;
+    EXPECT_EQ(verdict.outcome, RecordVerdict::Outcome::keep) << "row " << k + 1 << ": " << verdict.fault.detail;
   }
   return run.reader->findings();
 }

@@ -144,13 +144,13 @@ void survey_through_reader(SurveyReading& reading, const FormatDriver& driver) {
   long records = 1;
   while ((reading.depth.records == 0 || records++ < reading.depth.records) && input.next(record)) {
     const RecordVerdict verdict = reader->take(record, context);
-    if (verdict.kind != RecordVerdict::Kind::timed) {
-      if (verdict.kind == RecordVerdict::Kind::skip) continue;
+    if (verdict.outcome != RecordVerdict::Outcome::timed) {
+      if (verdict.outcome == RecordVerdict::Outcome::skip) continue;
       break;  // a failed read: the run tells it
     }
     const std::string time(verdict.time);
     reading.timed(time, verdict.report == ReportKind::routine);
-    if (reader->read_at(time, context).kind != RecordVerdict::Kind::keep) break;
+    if (reader->read_at(time, context).outcome != RecordVerdict::Outcome::keep) break;
     const StationReport station = reader->station();
     if (survey.station_id.empty()) take_station(survey, station);
     positions.add(position_key(station));

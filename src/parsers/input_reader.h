@@ -94,7 +94,7 @@ enum class SkipReason {
 
 // A reader's verdict on one record.
 struct RecordVerdict {
-  enum class Kind {
+  enum class Outcome {
     timed,  // a report at `time`: the scan's minute rules drop it, stop the run on it, or keep it and
             // ask the reader to read the rest at the time they make of it (InputReader::read_at)
     keep,   // the reader's observation holds the record
@@ -102,7 +102,7 @@ struct RecordVerdict {
     fail,   // a failed read, `fault`
     stop,   // an error stop: its messages are in the reader's messages
   };
-  Kind kind = Kind::keep;
+  Outcome outcome = Outcome::keep;
   SkipReason reason = SkipReason::blank;
   ReportKind report = ReportKind::routine;  // timed and keep: routine or special
   ReadFault fault;
@@ -113,16 +113,16 @@ struct RecordVerdict {
   std::string_view shown;  // timed: the record as the stop on an unusable time shows it
 
   static RecordVerdict timed(std::string_view time, ReportKind report, std::string_view shown) {
-    return {Kind::timed, SkipReason::blank, report, {}, time, shown};
+    return {Outcome::timed, SkipReason::blank, report, {}, time, shown};
   }
   static RecordVerdict keep(std::string_view time, ReportKind report = ReportKind::routine) {
-    return {Kind::keep, SkipReason::blank, report, {}, time, {}};
+    return {Outcome::keep, SkipReason::blank, report, {}, time, {}};
   }
-  static RecordVerdict skip(SkipReason reason) { return {Kind::skip, reason, ReportKind::routine, {}, {}, {}}; }
+  static RecordVerdict skip(SkipReason reason) { return {Outcome::skip, reason, ReportKind::routine, {}, {}, {}}; }
   static RecordVerdict fail(ReadErrorKind kind, std::string detail = "") {
-    return {Kind::fail, SkipReason::blank, ReportKind::routine, {kind, std::move(detail)}, {}, {}};
+    return {Outcome::fail, SkipReason::blank, ReportKind::routine, {kind, std::move(detail)}, {}, {}};
   }
-  static RecordVerdict stop() { return {Kind::stop, SkipReason::blank, ReportKind::routine, {}, {}, {}}; }
+  static RecordVerdict stop() { return {Outcome::stop, SkipReason::blank, ReportKind::routine, {}, {}, {}}; }
 };
 
 // The station as an input file states it, where it does.

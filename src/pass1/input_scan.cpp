@@ -123,7 +123,7 @@ RecordVerdict through_time_rules(const RecordVerdict& timed, InputReader& reader
   const std::optional<std::string_view> kept = rules.admit(timed.time, timed.shown);
   if (!kept) return RecordVerdict::skip(SkipReason::minute_rules);
   RecordVerdict verdict = reader.read_at(*kept, context);
-  if (verdict.kind == RecordVerdict::Kind::keep) {
+  if (verdict.outcome == RecordVerdict::Outcome::keep) {
     verdict.report = timed.report;
     verdict.time = timed.time;
   }
@@ -158,15 +158,15 @@ void note_damaged(const ReadFault& fault, const RecordSource& input, bool skip_d
 
 // A record that gave no observation: counted by why, or the end of the run.
 void note_unkept(const RecordVerdict& verdict, const RecordSource& input, bool skip_damaged, InputFileNotes& notes) {
-  switch (verdict.kind) {
-    case RecordVerdict::Kind::fail:
+  switch (verdict.outcome) {
+    case RecordVerdict::Outcome::fail:
       note_damaged(verdict.fault, input, skip_damaged, notes);
       return;
-    case RecordVerdict::Kind::stop:
+    case RecordVerdict::Outcome::stop:
       throw ErrorStop();
-    case RecordVerdict::Kind::timed:  // through the minute rules before
-    case RecordVerdict::Kind::keep:
-    case RecordVerdict::Kind::skip:
+    case RecordVerdict::Outcome::timed:  // through the minute rules before
+    case RecordVerdict::Outcome::keep:
+    case RecordVerdict::Outcome::skip:
       break;
   }
   switch (verdict.reason) {
@@ -324,13 +324,13 @@ void scan_records(RecordSource& input, InputReader& reader, ReadContext& context
   std::string_view record;
   while (input.next(record)) {
     RecordVerdict verdict = reader.take(record, context);
-    const bool timed = verdict.kind == RecordVerdict::Kind::timed;
+    const bool timed = verdict.outcome == RecordVerdict::Outcome::timed;
     if (timed) {
       if (!held.empty()) pass_on(held, messages);  // before the rules' stop, as the reader wrote them
       verdict = through_time_rules(verdict, reader, context, rules);
     }
     if (!held.empty()) pass_on(held, messages);
-    if (verdict.kind != RecordVerdict::Kind::keep) {
+    if (verdict.outcome != RecordVerdict::Outcome::keep) {
       note_unkept(verdict, input, settings.skip_damaged, notes);
       continue;
     }

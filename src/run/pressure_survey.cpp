@@ -29,12 +29,12 @@ Counted count_reports(const std::string& path, const FormatChoice& choice, bool 
   std::string_view record;
   while (input.next(record)) {
     RecordVerdict verdict = reader->take(record, context);
-    if (verdict.kind == RecordVerdict::Kind::timed) verdict = reader->read_at(verdict.time, context);
+    if (verdict.outcome == RecordVerdict::Outcome::timed) verdict = reader->read_at(verdict.time, context);
     held.console.records.clear();  // the readers' progress lines are not this count's
     held.run_report.records.clear();
     held.error_file.records.clear();
-    if (verdict.kind == RecordVerdict::Kind::fail || verdict.kind == RecordVerdict::Kind::stop) break;
-    if (verdict.kind != RecordVerdict::Kind::keep) continue;
+    if (verdict.outcome == RecordVerdict::Outcome::fail || verdict.outcome == RecordVerdict::Outcome::stop) break;
+    if (verdict.outcome != RecordVerdict::Outcome::keep) continue;
     ++counted.reports;
     if (reader->observation().pressure < observed_pressure_missing_from) ++counted.with_pressure;
     if (reader->observation().pressure_from_altimeter) ++counted.from_altimeter;

@@ -37,12 +37,12 @@ struct ReaderRun {
     std::string_view record;
     if (!input.next(record)) ADD_FAILURE() << "no record left";
     const RecordVerdict verdict = reader->take(record, context);
-    if (verdict.kind != RecordVerdict::Kind::timed) return verdict;
+    if (verdict.outcome != RecordVerdict::Outcome::timed) return verdict;
     asked.emplace_back(verdict.time);
     if (verdict.time == dropped) return RecordVerdict::skip(SkipReason::minute_rules);
     const std::string time(verdict.time);
     RecordVerdict rest = reader->read_at(time, context);
-    if (rest.kind == RecordVerdict::Kind::keep) {
+    if (rest.outcome == RecordVerdict::Outcome::keep) {
       EXPECT_EQ(rest.time, time) << "the time a kept report gives is that of its record";
       rest.report = verdict.report;
     }
@@ -61,15 +61,15 @@ struct ReaderRun {
 
 // What a verdict comes to, for a table of expectations.
 struct Expected {
-  RecordVerdict::Kind kind;
+  RecordVerdict::Outcome outcome;
   SkipReason reason = SkipReason::blank;
   ReportKind report = ReportKind::routine;
   ReadErrorKind fault = ReadErrorKind::conversion_error;
 };
-const Expected routine{RecordVerdict::Kind::keep};
-const Expected special{RecordVerdict::Kind::keep, SkipReason::blank, ReportKind::special};
-Expected skipped(SkipReason reason) { return {RecordVerdict::Kind::skip, reason}; }
-Expected failed(ReadErrorKind kind) { return {RecordVerdict::Kind::fail, SkipReason::blank, ReportKind::routine, kind}; }
+const Expected routine{RecordVerdict::Outcome::keep};
+const Expected special{RecordVerdict::Outcome::keep, SkipReason::blank, ReportKind::special};
+Expected skipped(SkipReason reason) { return {RecordVerdict::Outcome::skip, reason}; }
+Expected failed(ReadErrorKind kind) { return {RecordVerdict::Outcome::fail, SkipReason::blank, ReportKind::routine, kind}; }
 
 struct ReaderCase {
   const char* name;
@@ -128,10 +128,10 @@ TEST_P(ReaderVerdicts, OneVerdictARecord) {
   for (std::size_t i = 0; i < GetParam().verdicts.size(); ++i) {
     const Expected& want = GetParam().verdicts[i];
     const RecordVerdict verdict = run.next();
-    ASSERT_EQ(verdict.kind, want.kind) << "record " << i + 1;
-    if (want.kind == RecordVerdict::Kind::skip) {
+    ASSERT_EQ(verdict.outcome, want.outcome) << "record " << i + 1;
+    if (want.outcome == RecordVerdict::Outcome::skip) {
       EXPECT_EQ(verdict.reason, want.reason) << "record " << i + 1;
-    } else if (want.kind == RecordVerdict::Kind::keep) {
+    } else if (want.outcome == RecordVerdict::Outcome::keep) {
       EXPECT_EQ(verdict.report, want.report) << "record " << i + 1;
     } else {
       EXPECT_EQ(verdict.fault.kind, want.fault) << "record " << i + 1;
@@ -184,9 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InputReader, TheMinuteRulesAreAskedAboutEachReportAndMayDropIt) {
   ReaderRun run(&isd_driver(), isd_record("201401010051") + isd_record("201401010153"), "201401010153");
-  EXPECT_EQ(run.next().kind, RecordVerdict::Kind::keep);
+  EXPECT_EQ(run.next().outcome, RecordVerdict::Outcome::keep);
   const RecordVerdict dropped = run.next();
-  EXPECT_EQ(dropped.kind, RecordVerdict::Kind::skip);
+  EXPECT_EQ(dropped.outcome, RecordVerdict::Outcome::skip);
   EXPECT_EQ(dropped.reason, SkipReason::minute_rules);
   EXPECT_EQ(run.asked, (std::vector<std::string>{"201401010051", "201401010153"}));
 }
@@ -213,23 +213,23 @@ TEST(InputReader, TheVerdictCarriesTheReportsTimeAndKindAsTheRecordGivesThem) {
     std::string_view record;
     ASSERT_TRUE(run.input.next(record));
     const RecordVerdict verdict = run.reader->take(record, run.context);
-    ASSERT_EQ(verdict.kind, RecordVerdict::Kind::timed) << c.time;
+    ASSERT_EQ(verdict.outcome, RecordVerdict::Outcome::timed) << c.time;
     EXPECT_EQ(verdict.time, c.time);
     EXPECT_EQ(verdict.report, c.report) << c.time;
     const std::string whole_hour = c.time.substr(0, 10) + "00";
-    EXPECT_EQ(run.reader->read_at(whole_hour, run.context).kind, RecordVerdict::Kind::keep) << c.time;
+    EXPECT_EQ(run.reader->read_at(whole_hour, run.context).outcome, RecordVerdict::Outcome::keep) << c.time;
     EXPECT_EQ(run.reader->observation().minute, 0) << "read at the time the rules keep: " << c.time;
   }
   ReaderRun comma(&comma_driver(), comma_heading + comma_columns + comma_line("AA"));
   comma.next();
   const RecordVerdict kept = comma.next();
-  ASSERT_EQ(kept.kind, RecordVerdict::Kind::keep);
+  ASSERT_EQ(kept.outcome, RecordVerdict::Outcome::keep);
   EXPECT_EQ(kept.time, "200810020400");
 }
 
 TEST(InputReader, TheObservationHoldsTheKeptRecordWithItsTime) {
   ReaderRun run(&lcd_driver(), lcd_names + lcd_row("2020-03-04T05:52:00", "FM-15", "50"));
-  ASSERT_EQ(run.next().kind, RecordVerdict::Kind::keep);
+  ASSERT_EQ(run.next().outcome, RecordVerdict::Outcome::keep);
   const Observation& kept = run.reader->observation();
   EXPECT_EQ(kept.year, 20);
   EXPECT_EQ(kept.month, 3);
@@ -261,7 +261,7 @@ TEST(InputReader, AHeadingOfAnotherFormatFailsWithTheHint) {
 TEST(InputReader, IsdGivesTheStationOfItsControlSection) {
   ReaderRun run(&isd_driver(), isd_record("201401010051"));
   EXPECT_EQ(run.reader->station().identity, "");  // nothing read yet
-  ASSERT_EQ(run.next().kind, RecordVerdict::Kind::keep);
+  ASSERT_EQ(run.next().outcome, RecordVerdict::Outcome::keep);
   const StationReport station = run.reader->station();
   EXPECT_EQ(station.identity, "72530094846");
   EXPECT_EQ(station.latitude, 41.995f);
@@ -273,7 +273,7 @@ TEST(InputReader, LcdGivesTheStationOfItsFirstRow) {
   ReaderRun run(&lcd_driver(),
                 "STATION,DATE,LATITUDE,LONGITUDE,ELEVATION,NAME,REPORT_TYPE,SOURCE,HourlyDryBulbTemperature\n"
                 "USW00014939,2023-01-01T00:52:00,40.8508,-96.7475,362.7,\"LINCOLN AIRPORT, NE US\",FM-15,7,-2.2\n");
-  ASSERT_EQ(run.next().kind, RecordVerdict::Kind::keep);
+  ASSERT_EQ(run.next().outcome, RecordVerdict::Outcome::keep);
   const StationReport station = run.reader->station();
   EXPECT_EQ(station.identity, "USW00014939");
   EXPECT_EQ(station.name, "LINCOLN AIRPORT, NE US");
@@ -284,7 +284,7 @@ TEST(InputReader, LcdGivesTheStationOfItsFirstRow) {
 
 TEST(InputReader, AnLcdFileWithoutStationColumnsGivesNone) {
   ReaderRun run(&lcd_driver(), lcd_names + lcd_row("2020-03-04T05:52:00", "FM-15"));
-  ASSERT_EQ(run.next().kind, RecordVerdict::Kind::keep);
+  ASSERT_EQ(run.next().outcome, RecordVerdict::Outcome::keep);
   EXPECT_EQ(run.reader->station().identity, "72219013874");
   EXPECT_FALSE(run.reader->station().latitude.has_value());
 }

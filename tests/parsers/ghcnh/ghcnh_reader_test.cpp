@@ -67,7 +67,7 @@ TEST_P(GhcnhRealRows, GiveTheValuesOfTheirReportText) {
   GhcnhRun run(lines[0] + "\n" + lines[want.line - 1] + "\n");
   ASSERT_FALSE(run.heading_fault.has_value());
   const RecordVerdict verdict = run.next();
-  ASSERT_EQ(verdict.kind, RecordVerdict::Kind::keep) << verdict.fault.detail;
+  ASSERT_EQ(verdict.outcome, RecordVerdict::Outcome::keep) << verdict.fault.detail;
   EXPECT_EQ(verdict.report, want.special ? ReportKind::special : ReportKind::routine);
   EXPECT_EQ(run.asked, want.timestamp);
   const Observation& kept = run.reader->observation();
@@ -129,8 +129,8 @@ TEST(GhcnhReader, ValuesRejectedByTheirQualityCodesAreOneWarningAFile) {
   const std::vector<std::string> lines = lines_of("GHCNh_USW00013967_por.psv");
   ASSERT_GE(lines.size(), 4u);
   GhcnhRun run(lines[0] + "\n" + lines[1] + "\n" + lines[3] + "\n");
-  EXPECT_EQ(run.next().kind, RecordVerdict::Kind::keep);
-  EXPECT_EQ(run.next().kind, RecordVerdict::Kind::keep);
+  EXPECT_EQ(run.next().outcome, RecordVerdict::Outcome::keep);
+  EXPECT_EQ(run.next().outcome, RecordVerdict::Outcome::keep);
   EXPECT_EQ(run.reader->findings(),
             (std::vector<std::string>{"obs2samson: warning: 2 values rejected by quality codes taken as missing "
                                       "in in.psv, the first in line 3"}));
@@ -140,7 +140,7 @@ TEST(GhcnhReader, TheSeaLevelPressureUnderItsKeyword) {
   const std::vector<std::string> lines = lines_of("GHCNh_USW00026442_por.psv");
   ASSERT_GE(lines.size(), 2u);
   GhcnhRun run(lines[0] + "\n" + lines[1] + "\n", true);
-  ASSERT_EQ(run.next().kind, RecordVerdict::Kind::keep);
+  ASSERT_EQ(run.next().outcome, RecordVerdict::Outcome::keep);
   EXPECT_NEAR(hectopascals(run.reader->observation().pressure), 1004.8f, 0.051f);  // SLP048
 }
 
@@ -148,7 +148,7 @@ TEST(GhcnhReader, TheStationOfItsRows) {
   const std::vector<std::string> lines = lines_of("GHCNh_USW00012921_2025-head.psv");
   ASSERT_GE(lines.size(), 2u);
   GhcnhRun run(lines[0] + "\n" + lines[1] + "\n");
-  ASSERT_EQ(run.next().kind, RecordVerdict::Kind::keep);
+  ASSERT_EQ(run.next().outcome, RecordVerdict::Outcome::keep);
   const StationReport station = run.reader->station();
   EXPECT_EQ(station.identity, "USW00012921");
   EXPECT_EQ(station.name, "SAN ANTONIO INTL AP");
@@ -171,7 +171,7 @@ std::string row(const std::string& temperature, const std::string& type = "FM15"
 struct DamagedRow {
   const char* name;
   std::string text;
-  RecordVerdict::Kind kind;
+  RecordVerdict::Outcome outcome;
   std::string detail;  // of a failed read
 };
 
@@ -183,8 +183,8 @@ TEST_P(GhcnhRows, FailOrPassAsTheyMust) {
   GhcnhRun run(header + "\n" + GetParam().text + "\n");
   ASSERT_FALSE(run.heading_fault.has_value());
   const RecordVerdict verdict = run.next();
-  EXPECT_EQ(verdict.kind, GetParam().kind);
-  if (verdict.kind == RecordVerdict::Kind::fail) {
+  EXPECT_EQ(verdict.outcome, GetParam().outcome);
+  if (verdict.outcome == RecordVerdict::Outcome::fail) {
     EXPECT_EQ(verdict.fault.detail, GetParam().detail);
   }
 }
@@ -192,19 +192,19 @@ TEST_P(GhcnhRows, FailOrPassAsTheyMust) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, GhcnhRows,
     testing::Values(
-        DamagedRow{"ShortOfAField", row("16.1").substr(0, row("16.1").rfind('|')), RecordVerdict::Kind::fail,
+        DamagedRow{"ShortOfAField", row("16.1").substr(0, row("16.1").rfind('|')), RecordVerdict::Outcome::fail,
                    "the row has 16 fields, the header line 17"},
         DamagedRow{"CutInItsTemperature", "USW00012921|SAN ANTONIO INTL AP|2025-01-01T00:51:00|2025|01|01|00|51|29.5",
-                   RecordVerdict::Kind::fail, "the row has 9 fields, the header line 17"},
-        DamagedRow{"OneFieldMore", row("16.1") + "|", RecordVerdict::Kind::fail,
+                   RecordVerdict::Outcome::fail, "the row has 9 fields, the header line 17"},
+        DamagedRow{"OneFieldMore", row("16.1") + "|", RecordVerdict::Outcome::fail,
                    "the row has 18 fields, the header line 17"},
-        DamagedRow{"NotANumber", row("1O.5"), RecordVerdict::Kind::fail,
+        DamagedRow{"NotANumber", row("1O.5"), RecordVerdict::Outcome::fail,
                    "the field temperature holds \"1O.5\", not a number"},
-        DamagedRow{"NoTime", row("16.1", "FM15", "2025-01-01T00:51:00|2025|01|O1|00|51"), RecordVerdict::Kind::fail,
+        DamagedRow{"NoTime", row("16.1", "FM15", "2025-01-01T00:51:00|2025|01|O1|00|51"), RecordVerdict::Outcome::fail,
                    "the row holds no date and time"},
-        DamagedRow{"TheHeaderRepeated", header, RecordVerdict::Kind::skip, ""},
-        DamagedRow{"ADailySummary", row("16.1", "SOD"), RecordVerdict::Kind::skip, ""},
-        DamagedRow{"ABlankLine", "", RecordVerdict::Kind::skip, ""}),
+        DamagedRow{"TheHeaderRepeated", header, RecordVerdict::Outcome::skip, ""},
+        DamagedRow{"ADailySummary", row("16.1", "SOD"), RecordVerdict::Outcome::skip, ""},
+        DamagedRow{"ABlankLine", "", RecordVerdict::Outcome::skip, ""}),
     [](const testing::TestParamInfo<DamagedRow>& param) { return std::string(param.param.name); });
 
 // Rows of temperature, wind_direction and ceiling_height, each with its five

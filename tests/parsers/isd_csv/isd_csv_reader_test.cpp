@@ -52,7 +52,7 @@ TEST(IsdCsvReader, ARowIsReadAsTheRecordItReencodes) {
   CsvRun run(header + "\n" + row_at("2014-01-01T00:51:00") + "\n");
   ASSERT_FALSE(run.heading_fault.has_value());
   const RecordVerdict verdict = run.next();
-  ASSERT_EQ(verdict.kind, RecordVerdict::Kind::keep) << verdict.fault.detail;
+  ASSERT_EQ(verdict.outcome, RecordVerdict::Outcome::keep) << verdict.fault.detail;
   EXPECT_EQ(verdict.report, ReportKind::routine);
   EXPECT_EQ(run.asked, "201401010051");
   const Observation& kept = run.reader->observation();
@@ -74,7 +74,7 @@ TEST(IsdCsvReader, ARowIsReadAsTheRecordItReencodes) {
 struct DamagedRow {
   const char* name;
   std::string text;
-  RecordVerdict::Kind kind;
+  RecordVerdict::Outcome outcome;
   std::string detail;
 };
 
@@ -86,8 +86,8 @@ TEST_P(IsdCsvRows, FailOrPassAsTheyMust) {
   CsvRun run(header + "\n" + GetParam().text + "\n");
   ASSERT_FALSE(run.heading_fault.has_value());
   const RecordVerdict verdict = run.next();
-  EXPECT_EQ(verdict.kind, GetParam().kind);
-  if (verdict.kind == RecordVerdict::Kind::fail) {
+  EXPECT_EQ(verdict.outcome, GetParam().outcome);
+  if (verdict.outcome == RecordVerdict::Outcome::fail) {
     EXPECT_EQ(verdict.fault.detail, GetParam().detail);
   }
 }
@@ -97,21 +97,21 @@ const std::string good = row_at("2014-01-01T00:51:00");
 INSTANTIATE_TEST_SUITE_P(
     Rows, IsdCsvRows,
     testing::Values(
-        DamagedRow{"ShortOfAField", good.substr(0, good.rfind(',')), RecordVerdict::Kind::fail,
+        DamagedRow{"ShortOfAField", good.substr(0, good.rfind(',')), RecordVerdict::Outcome::fail,
                    "the row has 20 fields, the header line 21"},
-        DamagedRow{"CutInItsGroups", good.substr(0, 160), RecordVerdict::Kind::fail,
+        DamagedRow{"CutInItsGroups", good.substr(0, 160), RecordVerdict::Outcome::fail,
                    "a quoted field of the row does not end"},
         DamagedRow{"AGroupShortOfACharacter", row_at("2014-01-01T00:51:00", "250,5,N,015,5"),
-                   RecordVerdict::Kind::fail, "the field WND holds \"250,5,N,015,5\", not a group of 10 characters"},
-        DamagedRow{"NotANumber", row_at("2014-01-01T00:51:00", "25X,5,N,0015,5"), RecordVerdict::Kind::fail,
+                   RecordVerdict::Outcome::fail, "the field WND holds \"250,5,N,015,5\", not a group of 10 characters"},
+        DamagedRow{"NotANumber", row_at("2014-01-01T00:51:00", "25X,5,N,0015,5"), RecordVerdict::Outcome::fail,
                    "a group holds a value that is not a number"},
-        DamagedRow{"NoTime", row_at("2014-01-01 00:51"), RecordVerdict::Kind::fail,
+        DamagedRow{"NoTime", row_at("2014-01-01 00:51"), RecordVerdict::Outcome::fail,
                    "the field DATE holds no date and time"},
-        DamagedRow{"ASpecial", row_at("2014-01-01T00:58:00", "250,5,N,0015,5", "FM-16"), RecordVerdict::Kind::keep,
+        DamagedRow{"ASpecial", row_at("2014-01-01T00:58:00", "250,5,N,0015,5", "FM-16"), RecordVerdict::Outcome::keep,
                    ""},
         DamagedRow{"ADailySummary", row_at("2014-01-01T23:59:00", "250,5,N,0015,5", "SOD  "),
-                   RecordVerdict::Kind::skip, ""},
-        DamagedRow{"ABlankLine", "", RecordVerdict::Kind::skip, ""}),
+                   RecordVerdict::Outcome::skip, ""},
+        DamagedRow{"ABlankLine", "", RecordVerdict::Outcome::skip, ""}),
     [](const testing::TestParamInfo<DamagedRow>& param) { return std::string(param.param.name); });
 
 // O'Hare's 00:51 row with one group edited: the values out of range are
