@@ -23,7 +23,7 @@ constexpr std::string_view usage_line =
 
 CommandLineAction print(int status, std::string out, std::string err) {
   CommandLineAction action;
-  action.kind = CommandLineAction::Kind::print_and_exit;
+  action.mode = CommandLineAction::Mode::print_and_exit;
   action.status = status;
   action.out = std::move(out);
   action.err = std::move(err);
@@ -247,14 +247,14 @@ CommandLineAction classify_command_line(int argc, const char* const* argv, std::
     InitParse parse = parse_init_arguments(arguments);
     if (!parse.error.empty()) return refuse(parse.error);
     CommandLineAction action;
-    action.kind = CommandLineAction::Kind::init;
+    action.mode = CommandLineAction::Mode::init;
     action.init = std::move(parse.options);
     return action;
   }
   if (first == "--list-files") {
     if (argc > 2) return refuse("too many arguments");
     CommandLineAction action;
-    action.kind = CommandLineAction::Kind::list_files;
+    action.mode = CommandLineAction::Mode::list_files;
     return action;
   }
   if (first == "--help" || first == "--version") {

@@ -12,14 +12,14 @@
 namespace obs {
 
 struct CommandLineAction {
-  enum class Kind { run, init, list_files, print_and_exit };
-  Kind kind = Kind::run;
-  int status = 0;   // exit status when kind is print_and_exit
+  enum class Mode { run, init, list_files, print_and_exit };
+  Mode mode = Mode::run;
+  int status = 0;   // exit status when mode is print_and_exit
   std::string out;  // text for standard output
   std::string err;  // text for standard error
   Period period;    // the hours a run writes (every hour without --from and --to)
   bool skip_damaged = false;  // --skip-damaged
-  InitOptions init;  // when kind is init
+  InitOptions init;  // when mode is init
 };
 
 // Classifies the arguments of main. version is the program's version string.

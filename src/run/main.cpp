@@ -19,13 +19,13 @@ int main(int argc, char** argv) {
   // does: one line and status 2, the files written so far closed as they stand.
   try {
     const obs::CommandLineAction action = obs::classify_command_line(argc, argv, OBS2SAMSON_VERSION);
-    if (action.kind == obs::CommandLineAction::Kind::print_and_exit) {
+    if (action.mode == obs::CommandLineAction::Mode::print_and_exit) {
       std::fputs(action.out.c_str(), stdout);
       std::fputs(action.err.c_str(), stderr);
       return action.status;
     }
-    if (action.kind == obs::CommandLineAction::Kind::init) return obs::run_init(action.init, obs::ConsoleStreams{});
-    if (action.kind == obs::CommandLineAction::Kind::list_files) return obs::list_files(obs::ConsoleStreams{});
+    if (action.mode == obs::CommandLineAction::Mode::init) return obs::run_init(action.init, obs::ConsoleStreams{});
+    if (action.mode == obs::CommandLineAction::Mode::list_files) return obs::list_files(obs::ConsoleStreams{});
     return obs::run_conversion(obs::ConsoleStreams{}, action.period, action.skip_damaged);
   } catch (const std::bad_alloc&) {
     std::fputs(obs::out_of_memory_line, stderr);

@@ -14,7 +14,7 @@
 namespace obs {
 namespace {
 
-using Kind = CommandLineAction::Kind;
+using Mode = CommandLineAction::Mode;
 
 CommandLineAction classify(std::vector<const char*> args) {
   args.insert(args.begin(), "obs2samson");
@@ -23,23 +23,23 @@ CommandLineAction classify(std::vector<const char*> args) {
 
 TEST(CommandLine, NoArgumentsRunsTheConversion) {
   const CommandLineAction action = classify({});
-  EXPECT_EQ(action.kind, Kind::run);
+  EXPECT_EQ(action.mode, Mode::run);
   EXPECT_EQ(action.out, "");
   EXPECT_EQ(action.err, "");
   const char* only_name[] = {"obs2samson"};
-  EXPECT_EQ(classify_command_line(1, only_name, "1.2.3").kind, Kind::run);
-  EXPECT_EQ(classify_command_line(0, nullptr, "1.2.3").kind, Kind::run);
+  EXPECT_EQ(classify_command_line(1, only_name, "1.2.3").mode, Mode::run);
+  EXPECT_EQ(classify_command_line(0, nullptr, "1.2.3").mode, Mode::run);
 }
 
 TEST(CommandLine, HelpAndVersionPrintToStandardOutput) {
   const CommandLineAction version = classify({"--version"});
-  EXPECT_EQ(version.kind, Kind::print_and_exit);
+  EXPECT_EQ(version.mode, Mode::print_and_exit);
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "obs2samson 1.2.3\n");
   EXPECT_EQ(version.err, "");
 
   const CommandLineAction help = classify({"--help"});
-  EXPECT_EQ(help.kind, Kind::print_and_exit);
+  EXPECT_EQ(help.mode, Mode::print_and_exit);
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out, help_text());
@@ -105,7 +105,7 @@ TEST(CommandLine, EveryOtherArgumentIsRefusedWithStatus2) {
   for (const Case& c : cases) {
     const CommandLineAction action = classify(c.args);
     SCOPED_TRACE(c.reason);
-    EXPECT_EQ(action.kind, Kind::print_and_exit);
+    EXPECT_EQ(action.mode, Mode::print_and_exit);
     EXPECT_EQ(action.status, 2);
     EXPECT_EQ(action.out, "");
     EXPECT_EQ(action.err.rfind("obs2samson: " + c.reason +
@@ -136,7 +136,7 @@ TEST(CommandLine, FromAndToCutTheRunToAPeriod) {
   };
   for (const Case& c : cases) {
     const CommandLineAction action = classify(c.args);
-    EXPECT_EQ(action.kind, Kind::run) << c.period << action.err;
+    EXPECT_EQ(action.mode, Mode::run) << c.period << action.err;
     EXPECT_EQ(action.period.text(), c.period);
   }
 }
@@ -170,7 +170,7 @@ TEST(CommandLine, RefusesAPeriodItCannotCutInOneLine) {
   };
   for (const Case& c : cases) {
     const CommandLineAction action = classify(c.args);
-    EXPECT_EQ(action.kind, Kind::print_and_exit) << c.line;
+    EXPECT_EQ(action.mode, Mode::print_and_exit) << c.line;
     EXPECT_EQ(action.status, 2) << c.line;
     EXPECT_EQ(action.out, "");
     EXPECT_EQ(action.err, "obs2samson: " + c.line + "\n");
