@@ -45,7 +45,7 @@ void choose_items(FuzzedDataProvider& data, Targets& t) {
 void check_texts(const Targets& t) {
   std::size_t k = 0;
   for (const obs::ListItem& item : t.items) {
-    if (item.kind() != obs::ListItem::Kind::text) continue;
+    if (item.type() != obs::ListItem::Type::text) continue;
     if (t.texts[k++].size() != static_cast<std::size_t>(item.length())) __builtin_trap();
   }
 }
@@ -54,10 +54,10 @@ void check_texts(const Targets& t) {
 void rebind(const Targets& model, Targets& copy) {
   std::size_t integer = 0, real = 0, text = 0;
   for (const obs::ListItem& item : model.items) {
-    switch (item.kind()) {
-      case obs::ListItem::Kind::integer: copy.items.push_back(obs::ListItem::integer(copy.integers[integer++])); break;
-      case obs::ListItem::Kind::real: copy.items.push_back(obs::ListItem::real(copy.reals[real++])); break;
-      case obs::ListItem::Kind::text:
+    switch (item.type()) {
+      case obs::ListItem::Type::integer: copy.items.push_back(obs::ListItem::integer(copy.integers[integer++])); break;
+      case obs::ListItem::Type::real: copy.items.push_back(obs::ListItem::real(copy.reals[real++])); break;
+      case obs::ListItem::Type::text:
         copy.items.push_back(obs::ListItem::text(copy.texts[text++], item.length()));
         break;
     }

@@ -64,19 +64,19 @@ void put_free_real(char* out, float value);
 // One item of a free-format read: where the value goes and how it is read.
 class ListItem {
  public:
-  static ListItem integer(int& target) { return ListItem(Kind::integer, &target, 0); }
-  static ListItem real(float& target) { return ListItem(Kind::real, &target, 0); }
+  static ListItem integer(int& target) { return ListItem(Type::integer, &target, 0); }
+  static ListItem real(float& target) { return ListItem(Type::real, &target, 0); }
   // Text of fixed length: the value is cut to `length` or blank-padded.
-  static ListItem text(std::string& target, int length) { return ListItem(Kind::text, &target, length); }
+  static ListItem text(std::string& target, int length) { return ListItem(Type::text, &target, length); }
 
-  enum class Kind { integer, real, text };
-  Kind kind() const { return kind_; }
+  enum class Type { integer, real, text };
+  Type type() const { return type_; }
   void* target() const { return target_; }
   int length() const { return length_; }
 
  private:
-  ListItem(Kind kind, void* target, int length) : kind_(kind), target_(target), length_(length) {}
-  Kind kind_;
+  ListItem(Type type, void* target, int length) : type_(type), target_(target), length_(length) {}
+  Type type_;
   void* target_;
   int length_;
 };

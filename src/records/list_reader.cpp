@@ -94,10 +94,10 @@ bool assign_real(const ListItem& item, const ListValue& value, bool accept_logic
 
 // Puts value into item; false when the item cannot take it.
 bool assign(const ListItem& item, const ListValue& value, bool accept_logicals) {
-  switch (item.kind()) {
-    case ListItem::Kind::text: return assign_text(item, value);
-    case ListItem::Kind::integer: return assign_integer(item, value, accept_logicals);
-    case ListItem::Kind::real: return assign_real(item, value, accept_logicals);
+  switch (item.type()) {
+    case ListItem::Type::text: return assign_text(item, value);
+    case ListItem::Type::integer: return assign_integer(item, value, accept_logicals);
+    case ListItem::Type::real: return assign_real(item, value, accept_logicals);
   }
   return false;
 }
