@@ -12,31 +12,31 @@ namespace obs {
 
 namespace {
 
-// What a character means to the splitter. The kinds that never end a value
+// What a character means to the splitter. The classes that never end a value
 // nor send a record to the general rules come first, so that one comparison
 // passes over them.
-enum class Kind : unsigned char { other, digit, blank, asterisk, special };
+enum class CharacterClass : unsigned char { other, digit, blank, asterisk, special };
 
-struct KindTable {
-  Kind kind[256];
-  constexpr KindTable() : kind() {
-    for (Kind& k : kind) k = Kind::other;
-    kind[static_cast<unsigned char>(' ')] = Kind::blank;
-    kind[static_cast<unsigned char>('\t')] = Kind::blank;
-    for (char c = '0'; c <= '9'; ++c) kind[static_cast<unsigned char>(c)] = Kind::digit;
-    kind[static_cast<unsigned char>('*')] = Kind::asterisk;
-    kind[static_cast<unsigned char>(',')] = Kind::special;
-    kind[static_cast<unsigned char>('/')] = Kind::special;
+struct CharacterClassTable {
+  CharacterClass of[256];
+  constexpr CharacterClassTable() : of() {
+    for (CharacterClass& each : of) each = CharacterClass::other;
+    of[static_cast<unsigned char>(' ')] = CharacterClass::blank;
+    of[static_cast<unsigned char>('\t')] = CharacterClass::blank;
+    for (char c = '0'; c <= '9'; ++c) of[static_cast<unsigned char>(c)] = CharacterClass::digit;
+    of[static_cast<unsigned char>('*')] = CharacterClass::asterisk;
+    of[static_cast<unsigned char>(',')] = CharacterClass::special;
+    of[static_cast<unsigned char>('/')] = CharacterClass::special;
   }
 };
 
-constexpr KindTable kinds;
+constexpr CharacterClassTable classes;
 
-Kind kind_of(char c) { return kinds.kind[static_cast<unsigned char>(c)]; }
+CharacterClass class_of(char c) { return classes.of[static_cast<unsigned char>(c)]; }
 
 bool all_digits(const char* text, std::size_t length) {
   for (std::size_t k = 0; k < length; ++k) {
-    if (kind_of(text[k]) != Kind::digit) return false;
+    if (class_of(text[k]) != CharacterClass::digit) return false;
   }
   return true;
 }
@@ -53,22 +53,22 @@ bool split_plain_values_portable(std::string_view record, std::string_view* valu
   count = 0;
   while (count < capacity) {
     pos = skip_blanks(data, pos, size);  // a tab is left to the loop below
-    while (pos < size && kind_of(data[pos]) == Kind::blank) ++pos;
+    while (pos < size && class_of(data[pos]) == CharacterClass::blank) ++pos;
     if (pos == size) return true;
     if (is_quote(data[pos])) return false;
     const std::size_t start = pos;
     // Letters, digits and signs run on; the first other character decides.
-    while (pos < size && kind_of(data[pos]) <= Kind::digit) ++pos;
-    if (pos < size && kind_of(data[pos]) == Kind::special) return false;  // a comma or slash
-    if (pos < size && kind_of(data[pos]) == Kind::asterisk) {
+    while (pos < size && class_of(data[pos]) <= CharacterClass::digit) ++pos;
+    if (pos < size && class_of(data[pos]) == CharacterClass::special) return false;  // a comma or slash
+    if (pos < size && class_of(data[pos]) == CharacterClass::asterisk) {
       // Digits and then an asterisk at the value's start make a repeat count.
       if (pos > start && all_digits(data + start, pos - start)) return false;
       // Past this asterisk no repeat count can begin: only a blank, a comma
       // or slash, or the record's end stops the value.
       for (++pos; pos < size; ++pos) {
-        const Kind kind = kind_of(data[pos]);
-        if (kind == Kind::blank) break;
-        if (kind == Kind::special) return false;
+        const CharacterClass character_class = class_of(data[pos]);
+        if (character_class == CharacterClass::blank) break;
+        if (character_class == CharacterClass::special) return false;
       }
     }
     values[count++] = std::string_view(data + start, pos - start);
@@ -80,10 +80,10 @@ bool is_plain_value(std::string_view value) {
   if (is_quote(value[0])) return false;
   bool digits_only = true;  // the characters before this one
   for (std::size_t k = 0; k < value.size(); ++k) {
-    const Kind kind = kind_of(value[k]);
-    if (kind == Kind::special) return false;
-    if (kind == Kind::asterisk && digits_only && k > 0) return false;
-    if (kind != Kind::digit) digits_only = false;
+    const CharacterClass character_class = class_of(value[k]);
+    if (character_class == CharacterClass::special) return false;
+    if (character_class == CharacterClass::asterisk && digits_only && k > 0) return false;
+    if (character_class != CharacterClass::digit) digits_only = false;
   }
   return true;
 }
