@@ -28,7 +28,7 @@ ReportInputs::ReportInputs(SamsonFile unfilled_file, std::optional<SamsonFile> f
     filled_hours = HourGrid::over(*filled, unfilled_hours.first_hour(), unfilled_hours.last_hour());
 }
 
-bool CompletenessReport::quarter_passes(const PeriodCounts& quarter, Element element) const {
+bool CompletenessReport::quarter_passes(const PeriodCounts& quarter, CountedElement element) const {
   return meets_threshold(quarter.valid_before[element_index(element)], quarter.period.hours(), threshold);
 }
 
@@ -45,7 +45,7 @@ CompletenessReport build_report(const ReportInputs& inputs, double threshold) {
   report.quarters = count_all(quarters_between(hours.first_hour(), hours.last_hour()), inputs);
   report.months = count_all(months_between(hours.first_hour(), hours.last_hour()), inputs);
   report.whole = count_all({whole_period(hours.first_hour(), hours.last_hour())}, inputs).front();
-  for (const ElementInfo& info : elements) {
+  for (const CountedElementInfo& info : counted_elements) {
     int i = element_index(info.element);
     report.longest_runs[i] = longest_missing_run(hours, info.element);
     report.missing_hours_of_day[i] = missing_by_hour_of_day(hours, info.element);

@@ -27,7 +27,7 @@ struct ReportInputs {
 };
 
 struct ElementVerdict {
-  Element element;
+  CountedElement element;
   std::vector<std::string> failing_quarters;
   bool passes() const { return failing_quarters.empty(); }
 };
@@ -43,7 +43,7 @@ struct CompletenessReport {
 
   bool passes() const;
   // Did `element` reach the threshold in this quarter?
-  bool quarter_passes(const PeriodCounts& quarter, Element element) const;
+  bool quarter_passes(const PeriodCounts& quarter, CountedElement element) const;
 };
 
 CompletenessReport build_report(const ReportInputs& inputs, double threshold);

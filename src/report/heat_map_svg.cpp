@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "report/hour_state.h"
-#include "report/map_elements.h"
+#include "report/map_panels.h"
 #include "report/report_calendar.h"
 
 namespace obs::report {
@@ -71,7 +71,7 @@ HourLook complete_hour_look(const ReportInputs& inputs, long hour) {
   return {Cell::missing, hours.at(hour).present ? "missing " + lacking_elements(inputs, hour) : "no data line"};
 }
 
-HourLook element_hour_look(const ReportInputs& inputs, long hour, MapElement element) {
+HourLook element_hour_look(const ReportInputs& inputs, long hour, MapPanel element) {
   const HourGrid& hours = inputs.unfilled_hours;
   if (!hours.contains(hour)) return {Cell::outside, outside_period};
   if (is_valid(hours.at(hour).map_valid, element)) return {Cell::complete, "valid"};
@@ -94,7 +94,7 @@ PanelPlace place_of_slot(int year_top, int column, int row, int hour_height = el
 // The complete hours take the first column's two upper slots; the elements
 // fill the others row by row.
 PanelPlace element_place(int year_top, int element_number) {
-  constexpr std::array<std::array<int, 2>, map_element_count> slots{
+  constexpr std::array<std::array<int, 2>, map_panel_count> slots{
       {{1, 0}, {2, 0}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}};
   const auto& slot = slots[static_cast<std::size_t>(element_number)];
   return place_of_slot(year_top, slot[0], slot[1]);
@@ -233,10 +233,10 @@ void write_year(RecordSink& out, const ReportInputs& inputs, int year, int year_
               year_looks(year, [&](long hour) { return complete_hour_look(inputs, hour); }), with_filled);
   write_hour_axis(out, complete_place);
   write_month_axis(out, complete_place, year);
-  for (int i = 0; i < map_element_count; ++i) {
-    MapElement element = map_elements[static_cast<std::size_t>(i)].element;
+  for (int i = 0; i < map_panel_count; ++i) {
+    MapPanel element = map_panels[static_cast<std::size_t>(i)].panel;
     PanelPlace place = element_place(year_top, i);
-    write_panel(out, year, std::string(map_elements[static_cast<std::size_t>(i)].name), place,
+    write_panel(out, year, std::string(map_panels[static_cast<std::size_t>(i)].name), place,
                 year_looks(year, [&](long hour) { return element_hour_look(inputs, hour, element); }), with_filled);
     if (place.x == grid_left) write_hour_axis(out, place);
   }

@@ -13,7 +13,7 @@ struct HourSlot {
   bool present = false;    // a data line carries this hour
   ValidElements valid = 0;  // of that line; none when absent
   bool variable_direction = false;
-  MapValidElements map_valid = 0;  // of that line; none when absent
+  ValidPanels map_valid = 0;  // of that line; none when absent
 };
 
 class HourGrid {
@@ -28,7 +28,7 @@ class HourGrid {
   long size() const { return last_ - first_ + 1; }
   const HourSlot& at(long hour) const { return slots_[static_cast<std::size_t>(hour - first_)]; }
   bool contains(long hour) const { return hour >= first_ && hour <= last_; }
-  bool missing(long hour, Element element) const { return !is_valid(at(hour).valid, element); }
+  bool missing(long hour, CountedElement element) const { return !is_valid(at(hour).valid, element); }
 
   // Data lines whose hour an earlier line already carried: the earlier one counts.
   long repeated_lines() const { return repeated_; }

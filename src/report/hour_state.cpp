@@ -12,10 +12,10 @@ HourState hour_state(const ReportInputs& inputs, long hour) {
 std::string lacking_elements(const ReportInputs& inputs, long hour) {
   const HourGrid& grid = inputs.filled_hours ? *inputs.filled_hours : inputs.unfilled_hours;
   std::string lacking;
-  for (const ElementInfo& info : elements) {
-    if (!info.judged || info.element == Element::wind || !grid.missing(hour, info.element)) continue;
+  for (const CountedElementInfo& info : counted_elements) {
+    if (!info.judged || info.element == CountedElement::wind || !grid.missing(hour, info.element)) continue;
     lacking += (lacking.empty() ? "" : ", ") + std::string(info.label);
-    if (info.element == Element::wind_direction && grid.at(hour).variable_direction) lacking += " (variable)";
+    if (info.element == CountedElement::wind_direction && grid.at(hour).variable_direction) lacking += " (variable)";
   }
   return lacking;
 }

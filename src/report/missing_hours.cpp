@@ -6,7 +6,7 @@
 
 namespace obs::report {
 
-MissingRun longest_missing_run(const HourGrid& grid, Element element) {
+MissingRun longest_missing_run(const HourGrid& grid, CountedElement element) {
   MissingRun longest;
   MissingRun current;
   for (long hour = grid.first_hour(); hour <= grid.last_hour(); ++hour) {
@@ -21,7 +21,7 @@ MissingRun longest_missing_run(const HourGrid& grid, Element element) {
   return longest;
 }
 
-HourOfDayCounts missing_by_hour_of_day(const HourGrid& grid, Element element) {
+HourOfDayCounts missing_by_hour_of_day(const HourGrid& grid, CountedElement element) {
   HourOfDayCounts counts{};
   for (long hour = grid.first_hour(); hour <= grid.last_hour(); ++hour)
     if (grid.missing(hour, element)) ++counts[static_cast<std::size_t>(hour % 24)];

@@ -16,10 +16,10 @@ struct MissingRun {
 };
 
 // Hours without a data line count as missing.
-MissingRun longest_missing_run(const HourGrid& grid, Element element);
+MissingRun longest_missing_run(const HourGrid& grid, CountedElement element);
 
 using HourOfDayCounts = std::array<long, 24>;  // [0] is hour 1
-HourOfDayCounts missing_by_hour_of_day(const HourGrid& grid, Element element);
+HourOfDayCounts missing_by_hour_of_day(const HourGrid& grid, CountedElement element);
 
 // The hours of the day (1 to 24) with the most missing hours, most first,
 // ties in hour order; at most `count`, none that is never missing.

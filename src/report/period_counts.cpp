@@ -17,7 +17,7 @@ long count_present(const Period& period, const HourGrid& grid) {
 ElementCounts count_valid(const Period& period, const HourGrid& grid) {
   ElementCounts counts{};
   for (long hour = period.first_hour; hour <= period.last_hour; ++hour)
-    for (const ElementInfo& info : elements)
+    for (const CountedElementInfo& info : counted_elements)
       if (is_valid(grid.at(hour).valid, info.element)) ++counts[element_index(info.element)];
   return counts;
 }

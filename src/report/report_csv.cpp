@@ -66,7 +66,7 @@ void write_valid_rows(RecordSink& out, const CompletenessReport& report, bool af
     row.push_back(std::to_string(counts.period.hours()));
     row.push_back(std::to_string(after_filling ? *counts.hours_present_after : counts.hours_present));
     const ElementCounts& valid = after_filling ? *counts.valid_after : counts.valid_before;
-    for (const ElementInfo& info : elements) {
+    for (const CountedElementInfo& info : counted_elements) {
       row.push_back(std::to_string(valid[element_index(info.element)]));
       row.push_back(percent_text(valid[element_index(info.element)], counts.period.hours()));
     }
@@ -76,7 +76,7 @@ void write_valid_rows(RecordSink& out, const CompletenessReport& report, bool af
 
 void write_valid_block(RecordSink& out, const ReportInputs& inputs, const CompletenessReport& report) {
   Row heading{"block", "period", "kind", "partial", "hours", "present"};
-  for (const ElementInfo& info : elements) {
+  for (const CountedElementInfo& info : counted_elements) {
     heading.emplace_back(info.label);
     heading.push_back(std::string(info.label) + " %");
   }
@@ -99,7 +99,7 @@ void write_filled_block(RecordSink& out, const CompletenessReport& report) {
 void write_verdict_blocks(RecordSink& out, const CompletenessReport& report) {
   Row heading{"block", "quarter", "partial"};
   for (const ElementVerdict& verdict : report.verdicts)
-    heading.emplace_back(elements[element_index(verdict.element)].label);
+    heading.emplace_back(counted_elements[element_index(verdict.element)].label);
   write_row(out, heading);
   for (const PeriodCounts& quarter : report.quarters) {
     Row row{"quarter verdict", quarter.period.label, quarter.period.partial ? "yes" : "no"};
@@ -112,7 +112,7 @@ void write_verdict_blocks(RecordSink& out, const CompletenessReport& report) {
   for (const ElementVerdict& verdict : report.verdicts) {
     std::string failing;
     for (const std::string& quarter : verdict.failing_quarters) failing += (failing.empty() ? "" : "; ") + quarter;
-    write_row(out, {"whole period verdict", std::string(elements[element_index(verdict.element)].label),
+    write_row(out, {"whole period verdict", std::string(counted_elements[element_index(verdict.element)].label),
                     verdict.passes() ? "pass" : "fail", failing});
   }
   write_row(out, {"whole period verdict", "all", report.passes() ? "pass" : "fail", ""});
@@ -120,7 +120,7 @@ void write_verdict_blocks(RecordSink& out, const CompletenessReport& report) {
 
 void write_runs_block(RecordSink& out, const CompletenessReport& report) {
   write_row(out, {"block", "element", "hours", "from", "to"});
-  for (const ElementInfo& info : elements) {
+  for (const CountedElementInfo& info : counted_elements) {
     const MissingRun& run = report.longest_runs[element_index(info.element)];
     Row row{"longest missing run", std::string(info.label), std::to_string(run.length), "", ""};
     if (run.length > 0) {
@@ -135,7 +135,7 @@ void write_hours_of_day_block(RecordSink& out, const CompletenessReport& report)
   Row heading{"block", "element"};
   for (int hour = 1; hour <= 24; ++hour) heading.push_back("hour " + std::to_string(hour));
   write_row(out, heading);
-  for (const ElementInfo& info : elements) {
+  for (const CountedElementInfo& info : counted_elements) {
     Row row{"missing by hour of day", std::string(info.label)};
     for (long count : report.missing_hours_of_day[element_index(info.element)]) row.push_back(std::to_string(count));
     write_row(out, row);

@@ -5,7 +5,7 @@ namespace obs::report {
 
 namespace {
 
-ValidElements bit(Element element, bool valid) {
+ValidElements bit(CountedElement element, bool valid) {
   return static_cast<ValidElements>(valid ? 1U << element_index(element) : 0U);
 }
 
@@ -18,15 +18,15 @@ bool variable_direction(const SamsonDataLine& line) {
 ValidElements valid_elements(const SamsonDataLine& line) {
   bool direction = line.valid(SamsonField::wind_direction) && !variable_direction(line);
   bool speed = line.valid(SamsonField::wind_speed);
-  return bit(Element::wind_direction, direction) | bit(Element::wind_speed, speed) |
-         bit(Element::dry_bulb, line.valid(SamsonField::dry_bulb)) |
-         bit(Element::sky_cover, line.valid(SamsonField::total_sky_cover)) |
-         bit(Element::relative_humidity, line.valid(SamsonField::relative_humidity)) |
-         bit(Element::pressure, line.valid(SamsonField::pressure)) | bit(Element::wind, direction && speed);
+  return bit(CountedElement::wind_direction, direction) | bit(CountedElement::wind_speed, speed) |
+         bit(CountedElement::dry_bulb, line.valid(SamsonField::dry_bulb)) |
+         bit(CountedElement::sky_cover, line.valid(SamsonField::total_sky_cover)) |
+         bit(CountedElement::relative_humidity, line.valid(SamsonField::relative_humidity)) |
+         bit(CountedElement::pressure, line.valid(SamsonField::pressure)) | bit(CountedElement::wind, direction && speed);
 }
 
 bool is_complete(ValidElements valid) {
-  for (const ElementInfo& info : elements)
+  for (const CountedElementInfo& info : counted_elements)
     if (info.judged && !is_valid(valid, info.element)) return false;
   return true;
 }

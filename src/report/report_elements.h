@@ -12,27 +12,27 @@
 
 namespace obs::report {
 
-enum class Element { wind_direction, wind_speed, dry_bulb, sky_cover, relative_humidity, pressure, wind };
+enum class CountedElement { wind_direction, wind_speed, dry_bulb, sky_cover, relative_humidity, pressure, wind };
 inline constexpr int element_count = 7;
 
-struct ElementInfo {
-  Element element;
+struct CountedElementInfo {
+  CountedElement element;
   std::string_view label;  // column heading: "WDIR"
   std::string_view name;   // "wind direction"
   bool judged;             // part of the verdict
 };
 
-inline constexpr std::array<ElementInfo, element_count> elements{{
-    {Element::wind_direction, "WDIR", "wind direction", true},
-    {Element::wind_speed, "WSPD", "wind speed", true},
-    {Element::dry_bulb, "TEMP", "dry-bulb temperature", true},
-    {Element::sky_cover, "SKY", "total sky cover", true},
-    {Element::relative_humidity, "RH", "relative humidity", false},
-    {Element::pressure, "PRES", "pressure", false},
-    {Element::wind, "WIND", "wind direction and speed together", true},
+inline constexpr std::array<CountedElementInfo, element_count> counted_elements{{
+    {CountedElement::wind_direction, "WDIR", "wind direction", true},
+    {CountedElement::wind_speed, "WSPD", "wind speed", true},
+    {CountedElement::dry_bulb, "TEMP", "dry-bulb temperature", true},
+    {CountedElement::sky_cover, "SKY", "total sky cover", true},
+    {CountedElement::relative_humidity, "RH", "relative humidity", false},
+    {CountedElement::pressure, "PRES", "pressure", false},
+    {CountedElement::wind, "WIND", "wind direction and speed together", true},
 }};
 
-constexpr int element_index(Element element) { return static_cast<int>(element); }
+constexpr int element_index(CountedElement element) { return static_cast<int>(element); }
 
 // One bit per element: set when the hour's value is valid.
 using ValidElements = std::uint8_t;
@@ -45,7 +45,7 @@ inline constexpr std::string_view variable_direction_note =
 bool variable_direction(const SamsonDataLine& line);
 
 ValidElements valid_elements(const SamsonDataLine& line);
-constexpr bool is_valid(ValidElements valid, Element element) {
+constexpr bool is_valid(ValidElements valid, CountedElement element) {
   return (valid >> element_index(element)) & 1U;
 }
 // Every judged element valid.

@@ -69,12 +69,12 @@ void write_valid_table(RecordSink& out, const CompletenessReport& report, bool a
   out.write_record(std::string("Valid hours ") + (after_filling ? "after" : "before") +
                    " filling, percent of the hours in the period");
   std::vector<std::string> headings{"Period", "Hours", "Present"};
-  for (const ElementInfo& info : elements) headings.emplace_back(info.label);
+  for (const CountedElementInfo& info : counted_elements) headings.emplace_back(info.label);
   write_period_table(out, report, headings, [&](const PeriodCounts& counts) {
     std::vector<std::string> row{period_label(counts.period), std::to_string(counts.period.hours()),
                                  std::to_string(after_filling ? *counts.hours_present_after : counts.hours_present)};
     const ElementCounts& valid = after_filling ? *counts.valid_after : counts.valid_before;
-    for (const ElementInfo& info : elements)
+    for (const CountedElementInfo& info : counted_elements)
       row.push_back(percent_text(valid[element_index(info.element)], counts.period.hours()));
     return row;
   });
@@ -98,7 +98,7 @@ void write_verdicts(RecordSink& out, const CompletenessReport& report) {
                    " % of the hours valid in every quarter");
   std::vector<std::string> headings{"Quarter"};
   for (const ElementVerdict& verdict : report.verdicts)
-    headings.emplace_back(elements[element_index(verdict.element)].label);
+    headings.emplace_back(counted_elements[element_index(verdict.element)].label);
   TextTable table(headings);
   for (const PeriodCounts& quarter : report.quarters) {
     std::vector<std::string> row{period_label(quarter.period)};
@@ -110,7 +110,7 @@ void write_verdicts(RecordSink& out, const CompletenessReport& report) {
   out.write_record(std::string("Whole period: ") + (report.passes() ? "PASS" : "FAIL"));
   for (const ElementVerdict& verdict : report.verdicts) {
     if (verdict.passes()) continue;
-    std::string line = "  " + std::string(elements[element_index(verdict.element)].label) + " fails in ";
+    std::string line = "  " + std::string(counted_elements[element_index(verdict.element)].label) + " fails in ";
     for (std::size_t i = 0; i < verdict.failing_quarters.size(); ++i)
       line += (i > 0 ? ", " : "") + verdict.failing_quarters[i];
     out.write_record(line);
@@ -122,7 +122,7 @@ void write_missing_runs(RecordSink& out, const CompletenessReport& report) {
   out.write_record("Longest run of missing hours, before filling");
   TextTable table({"Element", "Hours", "From", "To"});
   table.align_left(2).align_left(3);
-  for (const ElementInfo& info : elements) {
+  for (const CountedElementInfo& info : counted_elements) {
     const MissingRun& run = report.longest_runs[element_index(info.element)];
     if (run.length == 0) {
       table.add_row({std::string(info.label), "0", "-", "-"});
@@ -139,7 +139,7 @@ void write_hours_of_day(RecordSink& out, const CompletenessReport& report) {
   out.write_record("Hours of the day most often missing, before filling (hour: times missing)");
   TextTable table({"Element", "Missing", "Most often"});
   table.align_left(2);
-  for (const ElementInfo& info : elements) {
+  for (const CountedElementInfo& info : counted_elements) {
     const HourOfDayCounts& counts = report.missing_hours_of_day[element_index(info.element)];
     long total = 0;
     for (long count : counts) total += count;
@@ -158,7 +158,7 @@ void write_hours_of_day(RecordSink& out, const CompletenessReport& report) {
 void write_legend(RecordSink& out) {
   out.write_record("");
   out.write_record("* the quarter or month lies only partly within the period; only its hours within it count");
-  for (const ElementInfo& info : elements)
+  for (const CountedElementInfo& info : counted_elements)
     out.write_record(std::string(info.label) + ": " + std::string(info.name) + (info.judged ? "" : " (not judged)"));
   out.write_record(std::string(variable_direction_note));
 }

@@ -61,7 +61,7 @@ SamsonFile read_samson_file(RecordSource& source) {
       throw InputError(file.name, number, error.what());
     }
     file.lines.push_back({hour_of(line, file.name, number), valid_elements(line), variable_direction(line), number,
-                          map_valid_elements(line)});
+                          valid_panels(line)});
   }
   if (file.lines.empty()) throw InputError(file.name, 0, std::string(not_samson) + "it has no data lines");
   return file;

@@ -7,7 +7,7 @@
 
 #include "samson/samson_line_reader.h"
 #include "records/record_io.h"
-#include "report/map_elements.h"
+#include "report/map_panels.h"
 #include "report/report_elements.h"
 
 namespace obs::report {
@@ -17,7 +17,7 @@ struct DataLineHour {
   ValidElements valid = 0;
   bool variable_direction = false;  // wind direction 990
   long line = 0;                    // line number in the file
-  MapValidElements map_valid = 0;   // the heat map's elements
+  ValidPanels map_valid = 0;   // the heat map's elements
 };
 
 struct SamsonFile {
