@@ -2,6 +2,7 @@
 // rule recognises them, and the calm rule: one home for all of them.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace obs {
@@ -12,7 +13,11 @@ inline constexpr float observed_temperature_missing = 999.0f;
 inline constexpr float observed_wind_speed_missing = 999.0f;
 inline constexpr float observed_pressure_missing = 9999.0f;
 inline constexpr float observed_precipitation_missing = 999.99f;  // also the cap of a measured amount
-inline constexpr std::string_view observed_ceiling_missing = "   ";  // the ceiling text
+// The ceiling text, three characters: as the readers that build it in place
+// hold it, and as a text.
+inline constexpr std::array<char, 3> observed_ceiling_missing_characters{' ', ' ', ' '};
+inline constexpr std::string_view observed_ceiling_missing{observed_ceiling_missing_characters.data(),
+                                                           observed_ceiling_missing_characters.size()};
 inline constexpr float observed_temperature_missing_from = 990.0f;
 inline constexpr float observed_wind_speed_missing_from = 990.0f;
 inline constexpr float observed_pressure_missing_from = 9990.0f;

@@ -1,5 +1,7 @@
 // The one run-wide observation record into which the parsers write the values
-// of each input line. It is never cleared between lines.
+// of each input line. It is never cleared between lines. It starts with
+// every element missing, so an observation that no reader has filled is an
+// all-missing hour; its date and time are no hour's until a reader sets them.
 #pragma once
 
 #include <string>
@@ -16,20 +18,31 @@ struct Observation {
   int day = 0;
   int hour = 0;
   int minute = 0;
-  int sky_cover = 0;                 // tenths; 99 missing
-  int opaque_sky_cover = sky_cover_missing;  // tenths where the report gives it apart; 99: the total's
-  std::string ceiling_text = "   ";  // 3 characters; "---" none, "000" obscured, blanks missing
-  float dry_bulb = 0.0f;             // degrees Fahrenheit; 999.0 missing
-  float dew_point = 0.0f;            // degrees Fahrenheit; 999.0 missing
-  int wind_direction = 0;            // degrees; 999 missing
-  float wind_speed = 0.0f;           // knots; 999.0 missing
-  float pressure = 0.0f;             // inches of mercury; 9999.0 missing
-  bool pressure_from_altimeter = false;  // the station pressure computed from the altimeter setting
-  float precipitation = 0.0f;        // as read
-  int relative_humidity = 0;         // percent; 999 missing
+  int sky_cover = sky_cover_missing;                     // tenths
+  int opaque_sky_cover = sky_cover_missing;              // tenths where the report gives it apart; missing: the total's
+  std::string ceiling_text{observed_ceiling_missing};    // 3 characters; "---" none, "000" obscured
+  float dry_bulb = observed_temperature_missing;         // degrees Fahrenheit
+  float dew_point = observed_temperature_missing;        // degrees Fahrenheit
+  int wind_direction = wind_direction_missing;           // degrees
+  float wind_speed = observed_wind_speed_missing;        // knots
+  float pressure = observed_pressure_missing;            // inches of mercury
+  bool pressure_from_altimeter = false;                  // the station pressure computed from the altimeter setting
+  float precipitation = observed_precipitation_missing;  // inches
+  int relative_humidity = humidity_missing;              // percent
 
   bool operator==(const Observation&) const = default;
 };
+
+// The all-missing observation of one hour (and minute).
+inline Observation missing_observation_at(int year, int month, int day, int hour, int minute = 0) {
+  Observation missing;
+  missing.year = year;
+  missing.month = month;
+  missing.day = day;
+  missing.hour = hour;
+  missing.minute = minute;
+  return missing;
+}
 
 // The ceiling text as pass 1 reads it: "---" is unlimited (998, 77777),
 // three blanks missing (999, 999999); any other text is read as an integer of
@@ -49,14 +62,14 @@ inline bool readable_ceiling_text(std::string_view text) {
 // observation together once the whole line has been read.
 struct LineElements {
   int sky_cover = sky_cover_missing;
-  std::string_view ceiling_text = "   ";
+  std::string_view ceiling_text = observed_ceiling_missing;
   float dry_bulb = observed_temperature_missing;
   float dew_point = observed_temperature_missing;
   int relative_humidity = humidity_missing;
   int wind_direction = wind_direction_missing;
   float wind_speed = observed_wind_speed_missing;
   float pressure = observed_pressure_missing;
-  float precipitation = 0.0f;
+  float precipitation = observed_precipitation_missing;
   int opaque_sky_cover = sky_cover_missing;
   bool pressure_from_altimeter = false;
 };

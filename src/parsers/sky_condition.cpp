@@ -11,7 +11,7 @@ namespace obs {
 namespace {
 
 void set_ceiling(SkyCondition& sky, std::string_view text) {
-  sky.ceiling_text = {' ', ' ', ' '};
+  sky.ceiling_text = observed_ceiling_missing_characters;
   std::copy_n(text.begin(), std::min<std::size_t>(text.size(), 3), sky.ceiling_text.begin());
 }
 

@@ -12,7 +12,7 @@ namespace obs {
 
 struct SkyCondition {
   int sky_cover = sky_cover_missing;             // tenths
-  std::array<char, 3> ceiling_text{' ', ' ', ' '};  // "---" none, "000" obscured, blanks missing
+  std::array<char, 3> ceiling_text = observed_ceiling_missing_characters;  // "---" none, "000" obscured
 
   std::string_view ceiling() const { return {ceiling_text.data(), ceiling_text.size()}; }
 };

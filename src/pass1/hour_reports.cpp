@@ -23,19 +23,7 @@ bool holds_temperature(float fahrenheit) { return fahrenheit < observed_temperat
 void HourReports::start_hour(const Observation& report, int hour_index) {
   hour_index_ = hour_index;
   given_by_.fill(not_given);
-  merged_.year = report.year;
-  merged_.month = report.month;
-  merged_.day = report.day;
-  merged_.hour = report.hour;
-  merged_.minute = report.minute;
-  merged_.dry_bulb = observed_temperature_missing;
-  merged_.dew_point = observed_temperature_missing;
-  merged_.relative_humidity = humidity_missing;
-  merged_.pressure = observed_pressure_missing;
-  merged_.pressure_from_altimeter = false;
-  merged_.sky_cover = sky_cover_missing;
-  merged_.opaque_sky_cover = sky_cover_missing;
-  merged_.precipitation = observed_precipitation_missing;
+  merged_ = missing_observation_at(report.year, report.month, report.day, report.hour, report.minute);
   special_precipitation_ = false;
   pair_ = {};
   part_ = {};

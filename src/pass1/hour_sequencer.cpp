@@ -19,21 +19,7 @@ namespace {
 // An all-missing record dated by the calendar hour of `index`.
 Observation filler_record(int index) {
   const CalendarHour when = hour_at_index(index);
-  Observation filler;
-  filler.year = when.year;
-  filler.month = when.month;
-  filler.day = when.day;
-  filler.hour = when.hour;
-  filler.sky_cover = sky_cover_missing;
-  filler.ceiling_text = "   ";
-  filler.dry_bulb = observed_temperature_missing;
-  filler.dew_point = observed_temperature_missing;
-  filler.relative_humidity = humidity_missing;
-  filler.wind_direction = wind_direction_missing;
-  filler.wind_speed = observed_wind_speed_missing;
-  filler.pressure = observed_pressure_missing;
-  filler.precipitation = observed_precipitation_missing;
-  return filler;
+  return missing_observation_at(when.year, when.month, when.day, when.hour);
 }
 
 // The record's date and hour as written: an hour of 0 or less belongs to the

@@ -127,6 +127,18 @@ TEST(HourReports, AnElementNoReportHoldsIsMissing) {
   EXPECT_FLOAT_EQ(merged.pressure, observed_pressure_missing);
 }
 
+// An hour whose one report holds no element is released as an hour of no
+// element, nothing kept from the full hour released before it.
+TEST(HourReports, AnEmptyHourAfterAFullHourKeepsNothingOfIt) {
+  HourReports hour;
+  take(hour, report(41.0f), rank_of(routine, 51));
+  const Observation empty = missing_observation_at(14, 1, 1, 13, 51);
+  ASSERT_TRUE(hour.ends_held_hour(index_of(empty)));
+  EXPECT_FLOAT_EQ(hour.release().dry_bulb, 41.0f);
+  take(hour, empty, rank_of(routine, 51));
+  EXPECT_EQ(hour.release(), empty);
+}
+
 // The O'Hare empty duplicate: an AUTO report at 17:51 with every element
 // missing, its correction at 17:54 with them all, the empty synoptic report
 // at 18:00 after them.

@@ -135,6 +135,31 @@ TEST(HourSequencer, FillsSkippedHoursWithAllMissingRecords) {
   EXPECT_EQ(filler.relative_humidity, 999);
 }
 
+// An observation of which only the date and hour were set is an hour of no
+// element: written as a filler hour is, in both files, and counted as giving none.
+TEST(HourSequencer, ObservationWithOnlyItsTimeSetIsWrittenAsAnAllMissingHour) {
+  Pass1 run;
+  Observation dated_only;
+  dated_only.year = 5;
+  dated_only.month = 1;
+  dated_only.day = 1;
+  dated_only.hour = 10;
+  run.sequencer.place(dated_only);
+  run.place(5, 1, 1, 12);
+  const std::vector<std::string> lines = run.data_lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "  5  1  1 10" + missing_tail);
+  EXPECT_EQ(lines[1], "  5  1  1 11" + missing_tail);
+  const std::vector<IntermediateRecord> records = run.records();
+  ASSERT_EQ(records.size(), 3u);
+  IntermediateRecord as_filler = records[0];
+  as_filler.hour = 11;
+  EXPECT_EQ(as_filler, records[1]);
+  const ElementHours& given = run.sequencer.element_hours();
+  EXPECT_EQ(given.dry_bulb + given.dew_point + given.wind + given.pressure + given.sky_cover, 5);  // hour 12's
+  EXPECT_EQ(run.sequencer.filler_records(), 1);
+}
+
 TEST(HourSequencer, ObservationRecordCarriesConvertedValues) {
   Pass1 run;
   Observation o = Pass1::observation(95, 1, 1, 1);

@@ -14,7 +14,7 @@ namespace obs {
 struct GhcnhSky {
   int cover = sky_cover_missing;         // tenths
   int opaque_cover = sky_cover_missing;  // tenths, where sky_condition gives it
-  std::array<char, 3> ceiling{' ', ' ', ' '};  // hundreds of feet; "---" none, blanks missing
+  std::array<char, 3> ceiling = observed_ceiling_missing_characters;  // hundreds of feet; "---" none
 };
 
 GhcnhSky read_ghcnh_sky(const GhcnhRow& row, GhcnhValues& values);

@@ -118,7 +118,7 @@ void read_ceiling_group(std::string_view ceiling, IsdNumbers& numbers, Observati
   const int metres = numbers.bounded(numbers.unsigned_at(ceiling.substr(0, 5)), record_missing_ceiling, 0,
                                      highest_ceiling, "CIG ceiling");
   if (metres == record_missing_ceiling || isd_erroneous(ceiling[5])) {
-    observation.ceiling_text = "   ";
+    observation.ceiling_text = observed_ceiling_missing;
     return;
   }
   constexpr int centimetres_per_hundred_feet = 3048;

@@ -217,7 +217,7 @@ float precipitation(ElementReader& reader, std::string_view field, LcdUnits unit
 std::array<char, 3> layer_height(ElementReader& reader, std::string_view text, LcdUnits units) {
   float height = reader.real(text, -1.0f);
   if (units == LcdUnits::metric && height >= 0.0f) height = hundreds_of_feet_from_hundreds_of_metres(height);
-  if (!(height >= 0.0f && height < highest_ceiling + 0.5f)) return {' ', ' ', ' '};
+  if (!(height >= 0.0f && height < highest_ceiling + 0.5f)) return observed_ceiling_missing_characters;
   return three_digits(round_half_away(height, 0));  // within 0 to 999 here
 }
 
