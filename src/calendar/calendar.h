@@ -42,11 +42,12 @@ constexpr int days_before_month(int year, int month) {
 constexpr int first_calendar_year = 1960;
 constexpr int last_calendar_year = first_calendar_year + 99;
 
-// Days from 1 January 1960 to 1 January of the four-digit `year` (1960 on);
-// 1960 is the first leap year counted.
+// Days from 1 January 1960 to 1 January of the four-digit `year`; 1960 is
+// the first leap year counted, and a year before 1960 gives the days back to it.
 constexpr long days_before_year(int year) {
   const long years = year - first_calendar_year;
-  return 365 * years + (years + 3) / 4;
+  const long leap_years = years >= -3 ? (years + 3) / 4 : -((-years) / 4);  // in 1960 to year - 1, or year to 1959
+  return 365 * years + leap_years;
 }
 
 // The four digits of a two-digit year: 60 to 99 are 1960 to 1999, 00 to 59

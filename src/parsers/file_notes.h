@@ -71,14 +71,14 @@ struct InputFileNotes {
   // of the others written where they stand.
   long out_of_order = 0;
   long first_out_of_order_line = 0;
-  int first_out_of_order_hour = 0;
-  int latest_hour_before = 0;
+  long first_out_of_order_hour = 0;
+  long latest_hour_before = 0;
   bool out_of_order_dropped = false;
 
   // Hour indexes: of the file's first observation, and the last one placed
   // before the file (none before the first observation of the run).
-  std::optional<int> first_hour;
-  std::optional<int> previous_last_hour;
+  std::optional<long> first_hour;
+  std::optional<long> previous_last_hour;
 
   // The file starts before the hours already written end.
   bool starts_early() const { return first_hour && previous_last_hour && *first_hour < *previous_last_hour; }

@@ -4,18 +4,11 @@
 #include <algorithm>
 #include <charconv>
 
-#include "calendar/calendar.h"
+#include "calendar/hour_count.h"
 #include "parsers/quoted_fields.h"
 #include "records/ascii_text.h"
 
 namespace obs {
-
-namespace {
-
-constexpr int minutes_per_hour = 60;
-constexpr int minutes_per_day = 1440;
-
-}  // namespace
 
 bool SurveyReading::next(std::string_view& record) {
   if (depth.records > 0 && records >= depth.records) return false;
@@ -38,8 +31,7 @@ std::optional<long> minutes_since_1960(std::string_view timestamp) {
   const int year = part(0, 4);
   const int month = part(4, 2);
   if (year < first_calendar_year || month < 1 || month > 12) return std::nullopt;
-  const long days = days_before_year(year) + days_before_month(year, month) + part(6, 2) - 1;
-  return days * minutes_per_day + part(8, 2) * minutes_per_hour + part(10, 2);
+  return minutes_since_1960(year, month, part(6, 2), part(8, 2), part(10, 2));
 }
 
 std::optional<float> survey_number(std::string_view text) {

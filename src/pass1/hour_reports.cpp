@@ -20,7 +20,7 @@ bool holds_temperature(float fahrenheit) { return fahrenheit < observed_temperat
 
 }  // namespace
 
-void HourReports::start_hour(const Observation& report, int hour_index) {
+void HourReports::start_hour(const Observation& report, long hour_index) {
   hour_index_ = hour_index;
   given_by_.fill(not_given);
   merged_ = missing_observation_at(report.year, report.month, report.day, report.hour, report.minute);
@@ -35,7 +35,7 @@ bool HourReports::gives(Element element, bool holds_value, int preference) {
   return true;
 }
 
-void HourReports::take(const Observation& report, int hour_index, const ReportRank& rank) {
+void HourReports::take(const Observation& report, long hour_index, const ReportRank& rank) {
   if (!hour_index_) start_hour(report, hour_index);
   const int preference = preference_of(rank);
   const bool direction = holds_direction(report.wind_direction);

@@ -25,14 +25,14 @@ class HourReports {
   // Whether reports are held.
   bool holds_reports() const { return hour_index_.has_value(); }
 
-  // Whether a report of the hour `hour_index` (hour_sequencer.h) belongs to
+  // Whether a report of the hour `hour_index` (calendar/hour_count.h) belongs to
   // another hour than the reports held; they are to be released before it is taken.
-  bool ends_held_hour(int hour_index) const { return hour_index_ && *hour_index_ != hour_index; }
+  bool ends_held_hour(long hour_index) const { return hour_index_ && *hour_index_ != hour_index; }
 
   // Takes a report of the held hour, or the first report of a new one when
   // none are held. Its date and time are those after the minute rules, and
   // `hour_index` the hour index of them.
-  void take(const Observation& report, int hour_index, const ReportRank& rank);
+  void take(const Observation& report, long hour_index, const ReportRank& rank);
 
   // The observation of the held hour; nothing is held afterwards. The
   // returned record stays valid until the next take.
@@ -53,11 +53,11 @@ class HourReports {
     float speed = observed_wind_speed_missing;
   };
 
-  void start_hour(const Observation& report, int hour_index);
+  void start_hour(const Observation& report, long hour_index);
   // Whether a report of `preference` that holds the element gives it.
   bool gives(Element element, bool holds_value, int preference);
 
-  std::optional<int> hour_index_;
+  std::optional<long> hour_index_;
   std::array<int, element_count> given_by_{};  // preference of the report that gave each element
   Observation merged_;  // the date and time of the hour's first report, the best elements so far
   Wind pair_;

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "derived/missing_values.h"
-#include "pass1/hour_count.h"
 #include "intermediate/intermediate_record.h"
 #include "pass1/pass1_record.h"
 #include "samson/samson_writer.h"
@@ -17,24 +16,14 @@ namespace obs {
 namespace {
 
 // An all-missing record dated by the calendar hour of `index`.
-Observation filler_record(int index) {
-  const CalendarHour when = hour_at_index(index);
-  return missing_observation_at(when.year, when.month, when.day, when.hour);
+Observation filler_record(long index) {
+  const CalendarHour when = calendar_hour(index);
+  return missing_observation_at(when.year % 100, when.month, when.day, when.hour);
 }
 
 // The record's date and hour as written: an hour of 0 or less belongs to the
 // day before (as hour 24 or less), one beyond 24 to the day after.
-CalendarHour written_hour(const Observation& record_values) {
-  CalendarHour when{record_values.year, record_values.month, record_values.day, record_values.hour};
-  if (when.hour <= 0) {
-    when.hour += 24;
-    move_day_back(when.year, when.month, when.day);
-  } else if (when.hour > 24) {
-    when.hour -= 24;
-    move_day_forward(when.year, when.month, when.day);
-  }
-  return when;
-}
+CalendarHour written_hour(const Observation& record_values) { return normal_hour(calendar_hour_of(record_values)); }
 
 // The station and column header lines of both SAMSON files.
 void write_headers(const Pass1Files& files, const StationDescription& station) {
@@ -78,15 +67,15 @@ Pass1Values converted(const Observation& record_values) {
 
 }  // namespace
 
-int hour_index(int year, int month, int day, int hour) {
-  return year_base(year) + 24 * (days_before_month(year, month) + day) + hour;
+CalendarHour calendar_hour_of(const Observation& observation) {
+  return {full_year(observation.year), observation.month, observation.day, observation.hour};
 }
 
 HourSequencer::HourSequencer(const RunSettings& settings, Pass1Files files, UnfitValues& unfit, const Period& period)
     : settings_(settings), files_(files), unfit_(unfit), period_(period) {}
 
 void HourSequencer::place(const Observation& observation) {
-  const int current = hour_index(observation.year, observation.month, observation.day, observation.hour);
+  const long current = hour_index(calendar_hour_of(observation));
   if (!hour_placed_) {
     hour_placed_ = true;
     last_hour_index_ = current;
@@ -100,14 +89,14 @@ void HourSequencer::place(const Observation& observation) {
     emit(observation, RecordKind::observation);
     return;
   }
-  for (int index = last_hour_index_ + 1; index < current; ++index) emit(filler_record(index), RecordKind::filler);
+  for (long index = last_hour_index_ + 1; index < current; ++index) emit(filler_record(index), RecordKind::filler);
   last_hour_index_ = current;
   emit(observation, RecordKind::observation);
 }
 
 void HourSequencer::finish() {
   if (!period_entered_ || !period_.last_hour()) return;
-  for (int index = last_period_hour_ + 1; index <= *period_.last_hour(); ++index) {
+  for (long index = last_period_hour_ + 1; index <= *period_.last_hour(); ++index) {
     write_filler(index, index > last_observed_ ? RecordKind::unreached : RecordKind::filler);
   }
 }
@@ -123,7 +112,7 @@ void HourSequencer::emit(const Observation& record_values, RecordKind kind) {
   last_written_hour_ = when.hour;
   if (repeated) return;
 
-  const int index = hour_index(record_values.year, record_values.month, record_values.day, record_values.hour);
+  const long index = hour_index(calendar_hour_of(record_values));
   if (!period_.contains(index)) return;
   if (!period_entered_) {
     // Filler hours ahead of the period's first observation are written when
@@ -135,15 +124,15 @@ void HourSequencer::emit(const Observation& record_values, RecordKind kind) {
   write(values, when, index, kind);
 }
 
-void HourSequencer::enter_period(int index) {
+void HourSequencer::enter_period(long index) {
   period_entered_ = true;
   if (!period_.first_hour()) return;
-  for (int hour = *period_.first_hour(); hour < index; ++hour) {
+  for (long hour = *period_.first_hour(); hour < index; ++hour) {
     write_filler(hour, hour < first_observed_ ? RecordKind::unreached : RecordKind::filler);
   }
 }
 
-void HourSequencer::write_filler(int index, RecordKind kind) {
+void HourSequencer::write_filler(long index, RecordKind kind) {
   const Observation filler = filler_record(index);
   write(converted(filler), written_hour(filler), index, kind);
 }
@@ -160,10 +149,10 @@ void count_elements(const SamsonHour& line, ElementHours& hours) {
 
 }  // namespace
 
-void HourSequencer::write(const Pass1Values& values, const CalendarHour& when, int index, RecordKind kind) {
+void HourSequencer::write(const Pass1Values& values, const CalendarHour& when, long index, RecordKind kind) {
   if (headers_pending_) write_headers(files_, settings_.station);
   SamsonHour line = values;
-  line.year = when.year;
+  line.year = when.year % 100;
   line.month = when.month;
   line.day = when.day;
   line.hour = when.hour;

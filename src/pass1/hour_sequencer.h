@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "intermediate/intermediate_record.h"
-#include "pass1/hour_count.h"
+#include "calendar/hour_count.h"
 #include "pass1/pass1_record.h"
 #include "pass1/period.h"
 #include "pass1/run_settings.h"
@@ -32,8 +32,8 @@ struct ElementHours {
   long sky_cover = 0;
 };
 
-// Hour index: a continuous count of hours (1960 counted as a leap year).
-int hour_index(int year, int month, int day, int hour);
+// The observation's date and hour on the calendar, its year of four digits.
+CalendarHour calendar_hour_of(const Observation& observation);
 
 class HourSequencer {
  public:
@@ -63,22 +63,22 @@ class HourSequencer {
   // the last: hours the input does not reach.
   long unreached_records() const { return unreached_records_; }
   // Hour index of the latest hour placed; none before the first observation.
-  std::optional<int> last_hour_index() const {
-    return hour_placed_ ? std::optional<int>(last_hour_index_) : std::nullopt;
+  std::optional<long> last_hour_index() const {
+    return hour_placed_ ? std::optional<long>(last_hour_index_) : std::nullopt;
   }
   // Hour indexes of the earliest and the latest observation placed, in the
   // period or not; none before the first.
-  std::optional<int> first_observed_hour() const { return observed_hour(first_observed_); }
-  std::optional<int> last_observed_hour() const { return observed_hour(last_observed_); }
+  std::optional<long> first_observed_hour() const { return observed_hour(first_observed_); }
+  std::optional<long> last_observed_hour() const { return observed_hour(last_observed_); }
 
  private:
   enum class RecordKind { observation, filler, unreached };
   void emit(const Observation& record_values, RecordKind kind);
-  void enter_period(int index);
-  void write_filler(int index, RecordKind kind);
-  void write(const Pass1Values& values, const CalendarHour& when, int index, RecordKind kind);
-  std::optional<int> observed_hour(int index) const {
-    return hour_placed_ ? std::optional<int>(index) : std::nullopt;
+  void enter_period(long index);
+  void write_filler(long index, RecordKind kind);
+  void write(const Pass1Values& values, const CalendarHour& when, long index, RecordKind kind);
+  std::optional<long> observed_hour(long index) const {
+    return hour_placed_ ? std::optional<long>(index) : std::nullopt;
   }
 
   const RunSettings& settings_;
@@ -87,13 +87,13 @@ class HourSequencer {
   Period period_;
   ElementHours element_hours_;
   bool hour_placed_ = false;
-  int last_hour_index_ = 0;
-  int first_observed_ = 0;
-  int last_observed_ = 0;
+  long last_hour_index_ = 0;
+  long first_observed_ = 0;
+  long last_observed_ = 0;
   bool record_tested_ = false;   // a record has reached the repeat test
   int last_written_hour_ = 0;    // the hour of that record, written or not
   bool period_entered_ = false;  // an observation of the period has been written
-  int last_period_hour_ = 0;     // the latest hour index written, once one is
+  long last_period_hour_ = 0;     // the latest hour index written, once one is
   bool headers_pending_ = true;
   long records_written_ = 0;
   long filler_records_ = 0;

@@ -202,7 +202,7 @@ void place_observation(HourSequencer& sequencer, const Observation& observation,
 void hand_over(const Observation& observation, HourSequencer& sequencer, const RecordSource& input,
                InputFileNotes& notes) {
   if (notes.observations++ == 0)
-    notes.first_hour = hour_index(observation.year, observation.month, observation.day, observation.hour);
+    notes.first_hour = hour_index(calendar_hour_of(observation));
   if (observation.pressure_from_altimeter) ++notes.hours_pressure_from_altimeter;
   place_observation(sequencer, observation, input);
 }
@@ -218,14 +218,14 @@ void release_held_hour(HourReports& hour_reports, HourSequencer& sequencer, cons
 struct KeptObservations {
   HourSequencer& sequencer;
   HourReports* hour_reports;       // none for the other formats
-  std::optional<int> latest_hour;  // the latest hour index of the file placed or held
+  std::optional<long> latest_hour;  // the latest hour index of the file placed or held
 };
 
 // Whether an observation of hour `index` may be placed: not when it is dated
 // before an hour the file placed already and its format merges the reports
 // of an hour (it would be written as a later hour). Such an observation is
 // counted; of the other formats it is written where it stands, as ever.
-bool in_time_order(int index, KeptObservations& kept, const RecordSource& input, InputFileNotes& notes) {
+bool in_time_order(long index, KeptObservations& kept, const RecordSource& input, InputFileNotes& notes) {
   if (!kept.latest_hour || index >= *kept.latest_hour) {
     kept.latest_hour = index;
     return true;
@@ -243,12 +243,13 @@ bool in_time_order(int index, KeptObservations& kept, const RecordSource& input,
 // one outside it is counted. `full_year` is its record's, where it has four digits.
 bool within_calendar(const Observation& observation, std::optional<int> full_year, const RecordSource& input,
                      InputFileNotes& notes) {
-  const WrittenHour when = written_hour(full_year.value_or(obs::full_year(observation.year)), observation.month,
-                                        observation.day, observation.hour);
-  if (within_calendar(when)) return true;
+  CalendarHour when = calendar_hour_of(observation);
+  if (full_year) when.year = *full_year;
+  when = normal_hour(when);
+  if (within_two_digit_years(when)) return true;
   if (notes.outside_calendar++ == 0) {
     notes.first_outside_calendar_line = input.line_number();
-    notes.first_outside_calendar_hour = date_hour_text(when.year, when.month, when.day, when.hour);
+    notes.first_outside_calendar_hour = date_hour_text(when);
   }
   return false;
 }
@@ -263,7 +264,7 @@ void place_kept(Observation& observation, const ReportRank& rank, std::optional<
   if (settings.format && settings.format->keyword->utc_hours) observation.hour += settings.station.time_zone;
   apply_late_minute(observation, messages);
   if (!within_calendar(observation, full_year, input, notes)) return;
-  const int index = hour_index(observation.year, observation.month, observation.day, observation.hour);
+  const long index = hour_index(calendar_hour_of(observation));
   if (!in_time_order(index, kept, input, notes)) return;
   if (kept.hour_reports == nullptr) {
     hand_over(observation, kept.sequencer, input, notes);

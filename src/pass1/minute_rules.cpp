@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "calendar/time_checks.h"
-#include "pass1/hour_count.h"
+#include "calendar/hour_count.h"
 #include "records/fixed_width.h"
 
 namespace obs {
@@ -122,7 +122,13 @@ MinuteVerdict to_whole_hour(std::string& timestamp, int cutoff, std::string_view
     hour += 1;
     minute = 0;
   }
-  roll_hour_over(year, month, day, hour);
+  if (hour > 24) {  // hour 24 stays, as the timestamp wrote it
+    const CalendarHour next = normal_hour({year, month, day, hour});
+    year = next.year;
+    month = next.month;
+    day = next.day;
+    hour = next.hour;
+  }
   write_timestamp(timestamp, year, month, day, hour, minute);
   return same_timestamp(timestamp, previous) ? MinuteVerdict::drop : MinuteVerdict::keep;
 }

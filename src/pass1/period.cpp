@@ -2,15 +2,13 @@
 #include "pass1/period.h"
 
 #include "calendar/calendar.h"
-#include "pass1/hour_sequencer.h"
+#include "calendar/hour_count.h"
 
 namespace obs {
 
 namespace {
 
-int hour_of(const CalendarDay& day, int hour) {
-  return hour_index(day.year % 100, day.month, day.day, hour);
-}
+long hour_of(const CalendarDay& day, int hour) { return hour_index({day.year, day.month, day.day, hour}); }
 
 }  // namespace
 

@@ -27,12 +27,12 @@ class Period {
   Period(std::optional<CalendarDay> first, std::optional<CalendarDay> last);
 
   bool whole() const { return !first_day_ && !last_day_; }
-  bool contains(int hour_index) const {
+  bool contains(long hour_index) const {
     return (!first_hour_ || hour_index >= *first_hour_) && (!last_hour_ || hour_index <= *last_hour_);
   }
   // Hour indexes of hour 1 of the first day and of hour 24 of the last.
-  std::optional<int> first_hour() const { return first_hour_; }
-  std::optional<int> last_hour() const { return last_hour_; }
+  std::optional<long> first_hour() const { return first_hour_; }
+  std::optional<long> last_hour() const { return last_hour_; }
 
   // "2014-01-01 to 2014-12-31", "from 2014-01-01 on", "up to 2014-06-30".
   std::string text() const;
@@ -40,8 +40,8 @@ class Period {
  private:
   std::optional<CalendarDay> first_day_;
   std::optional<CalendarDay> last_day_;
-  std::optional<int> first_hour_;
-  std::optional<int> last_hour_;
+  std::optional<long> first_hour_;
+  std::optional<long> last_hour_;
 };
 
 }  // namespace obs

@@ -11,7 +11,7 @@
 
 #include "report/hour_state.h"
 #include "report/map_panels.h"
-#include "report/report_calendar.h"
+#include "calendar/hour_count.h"
 
 namespace obs::report {
 

@@ -9,7 +9,7 @@
 #include "records/failures.h"
 #include "records/fixed_width.h"
 #include "report/input_error.h"
-#include "report/report_calendar.h"
+#include "calendar/hour_count.h"
 
 namespace obs::report {
 

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
-#include "report/report_calendar.h"
+#include "calendar/hour_count.h"
 
 namespace obs::report {
 
 namespace {
+
+int quarter_of_month(int month) { return (month - 1) / 3 + 1; }  // 1 to 4
 
 // First and last hour of the months first_month to first_month + months - 1.
 Period calendar_span(PeriodKind kind, int year, int first_month, int months, std::string label) {

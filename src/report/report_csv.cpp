@@ -1,7 +1,7 @@
 // CSV form of the report. The first column of every row names its block.
 #include "report/report_csv.h"
 
-#include "report/report_calendar.h"
+#include "calendar/hour_count.h"
 #include "report/report_text.h"
 
 namespace obs::report {

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "report/report_calendar.h"
+#include "calendar/hour_count.h"
 #include "report/text_table.h"
 
 namespace obs::report {

@@ -3,7 +3,7 @@
 
 #include "records/failures.h"
 #include "report/input_error.h"
-#include "report/report_calendar.h"
+#include "calendar/hour_count.h"
 
 namespace obs::report {
 

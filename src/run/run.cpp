@@ -180,9 +180,9 @@ std::vector<std::string> control_warning_lines(const RunPlan& plan, const std::v
   for (std::string& line : station_warnings(plan.settings, surveys)) lines.push_back(std::move(line));
   if (std::optional<std::string> line = time_zone_sign_warning(plan.settings.station)) lines.push_back(std::move(*line));
   // The hours written: the period's where it has an end, else the observations'.
-  const std::optional<int> first_hour =
+  const std::optional<long> first_hour =
       warnings.period.first_hour() ? warnings.period.first_hour() : warnings.first_observed_hour;
-  const std::optional<int> last_hour =
+  const std::optional<long> last_hour =
       warnings.period.last_hour() ? warnings.period.last_hour() : warnings.last_observed_hour;
   if (warnings.hours_written > 0 && first_hour && last_hour) {
     if (std::optional<std::string> line = century_crossing_warning(*first_hour, *last_hour)) {

@@ -6,7 +6,7 @@
 
 #include "calendar/calendar.h"
 #include "formats/input_formats.h"
-#include "pass1/hour_count.h"
+#include "calendar/hour_count.h"
 #include "records/ascii_text.h"
 #include "run/count_text.h"
 
@@ -21,14 +21,7 @@ constexpr long fewest_hours_for_a_whole_element = 24;  // observed hours before 
 constexpr long quiet_padding_hours = 366L * 24;
 
 // "2011-12-31 hour 24": hours run from 1 to 24, as in the SAMSON file.
-std::string hour_text(int index) {
-  CalendarHour when = hour_at_index(index);
-  if (when.hour == 0) {
-    move_day_back(when.year, when.month, when.day);
-    when.hour = 24;
-  }
-  return date_hour_text(full_year(when.year), when.month, when.day, when.hour);
-}
+std::string hour_text(long index) { return date_hour_text(calendar_hour(index)); }
 
 std::string count_of(long count, const std::string& noun) {
   return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");

@@ -24,8 +24,8 @@ struct RunWarnings {
   long hours_unreached = 0;        // those: the period's hours before the first observation or after the last
   Period period;                   // the hours the run was cut to
   // Hour indexes of the earliest and latest observation, in the period or not.
-  std::optional<int> first_observed_hour;
-  std::optional<int> last_observed_hour;
+  std::optional<long> first_observed_hour;
+  std::optional<long> last_observed_hour;
 };
 
 // The warning lines, without line ends: input files that gave no

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "pass1/hour_count.h"
+#include "calendar/hour_count.h"
 #include "records/ascii_text.h"
 #include "records/free_format.h"
 #include "run/degrees_minutes.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr const char* warning_start = "obs2samson: warning: ";
 constexpr std::size_t control_values = 14;
 constexpr std::size_t text_length = 130;
-constexpr int first_two_digit_year_of_1900s = 60;
+constexpr int first_year_of_2000s = 2000;
 constexpr int no_station = 99999;
 
 // The whole-number values of the control record, by their index there.
@@ -190,16 +190,14 @@ std::string century_warning() {
          "stop at the change, so convert each century in a run of its own";
 }
 
-std::optional<std::string> century_crossing_warning(int first_hour, int last_hour) {
-  // The year of the line an hour is written on: hour 0 of a day is hour 24 of the day before.
-  const auto written_year = [](int index) {
-    CalendarHour when = hour_at_index(index);
-    if (when.hour == 0) move_day_back(when.year, when.month, when.day);
-    return when.year;
-  };
-  const bool starts_in_1900s = written_year(first_hour) >= first_two_digit_year_of_1900s;
-  const bool ends_in_2000s = written_year(last_hour) < first_two_digit_year_of_1900s;
-  if (starts_in_1900s && ends_in_2000s) return century_warning();
+bool hours_cross_the_century(long first_hour, long last_hour) {
+  // Hour 24 of 31 December 1999 is written in 1999, the hour after it in 2000.
+  const long first_hour_of_2000s = hour_index({first_year_of_2000s, 1, 1, 1});
+  return first_hour < first_hour_of_2000s && last_hour >= first_hour_of_2000s;
+}
+
+std::optional<std::string> century_crossing_warning(long first_hour, long last_hour) {
+  if (hours_cross_the_century(first_hour, last_hour)) return century_warning();
   return std::nullopt;
 }
 

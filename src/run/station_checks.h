@@ -31,8 +31,10 @@ std::vector<std::string> station_warnings(const RunSettings& settings, const std
 // The time zone's sign against the longitude, for every format.
 std::optional<std::string> time_zone_sign_warning(const StationDescription& station);
 
-// Hours written from 1999 into 2000; the hour indexes of the first and last hour written.
-std::optional<std::string> century_crossing_warning(int first_hour, int last_hour);
+// Hours written from 1999 into 2000, and its warning; the hour indexes of the
+// first and last hour written.
+bool hours_cross_the_century(long first_hour, long last_hour);
+std::optional<std::string> century_crossing_warning(long first_hour, long last_hour);
 std::string century_warning();
 
 }  // namespace obs

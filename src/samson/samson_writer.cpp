@@ -46,10 +46,7 @@ constexpr char unfit_mark = '*';
 
 void count_unfit(UnfitValues& unfit, const SamsonHour& hour, int count) {
   if (unfit.count == 0) {
-    unfit.first_year = hour.year;
-    unfit.first_month = hour.month;
-    unfit.first_day = hour.day;
-    unfit.first_hour = hour.hour;
+    unfit.first = {full_year(hour.year), hour.month, hour.day, hour.hour};
   }
   unfit.count += count;
 }

@@ -5,15 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/hour_count.h"
+
 namespace obs {
 
 // How many values, and the date and hour of the first.
 struct UnfitValues {
   long long count = 0;
-  int first_year = 0;  // two digits
-  int first_month = 0;
-  int first_day = 0;
-  int first_hour = 0;
+  CalendarHour first;
 };
 
 // "obs2samson: warning: out1.sam: 2 values written missing because they did

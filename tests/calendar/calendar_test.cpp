@@ -46,6 +46,11 @@ TEST(Calendar, DaysFromTheFirstOfJanuary1960) {
   EXPECT_EQ(days_before_year(1965), 1827);  // and 1964 a leap year
   EXPECT_EQ(days_before_year(2000), 14610);  // 40 * 365 + 10 leap days
   EXPECT_EQ(days_before_year(2059), 36160);  // 99 * 365 + 25 leap days
+  // Back from 1960: 1956 is a leap year, 1957 to 1959 are not.
+  EXPECT_EQ(days_before_year(1959), -365);
+  EXPECT_EQ(days_before_year(1957), -3 * 365);
+  EXPECT_EQ(days_before_year(1956), -1461);
+  EXPECT_EQ(days_before_year(1952), -2 * 1461);
 }
 
 TEST(Calendar, TwoDigitYearsRunFrom1960To2059) {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr ReportKind routine = ReportKind::routine;
 
-int index_of(const Observation& o) { return hour_index(o.year, o.month, o.day, o.hour); }
+long index_of(const Observation& o) { return hour_index(calendar_hour_of(o)); }
 
 // Takes the report at its own hour.
 void take(HourReports& hour, const Observation& report, const ReportRank& rank) {

@@ -98,7 +98,8 @@ void expect_consecutive(const std::vector<Hour>& hours) {
   for (std::size_t i = 1; i < hours.size(); ++i) {
     const Hour& a = hours[i - 1];
     const Hour& b = hours[i];
-    ASSERT_EQ(hour_index(b.year, b.month, b.day, b.hour), hour_index(a.year, a.month, a.day, a.hour) + 1)
+    ASSERT_EQ(hour_index({full_year(b.year), b.month, b.day, b.hour}),
+              hour_index({full_year(a.year), a.month, a.day, a.hour}) + 1)
         << a << " then " << b;
     ASSERT_GE(b.hour, 1);
     ASSERT_LE(b.hour, 24);
@@ -235,7 +236,7 @@ TEST(HourSequencer, FillersAreDatedByTheCalendarOverLongGaps) {
   month_gap.place(5, 3, 2, 1);
   const std::vector<Hour> hours = month_gap.hours();
   expect_consecutive(hours);
-  EXPECT_EQ(hours.size(), static_cast<std::size_t>(hour_index(5, 3, 2, 1) - hour_index(5, 1, 31, 23) + 1));
+  EXPECT_EQ(hours.size(), static_cast<std::size_t>(hour_index({2005, 3, 2, 1}) - hour_index({2005, 1, 31, 23}) + 1));
   EXPECT_EQ(hours[1], (Hour{5, 1, 31, 24}));
   EXPECT_EQ(hours[hours.size() - 2], (Hour{5, 3, 1, 24}));
   EXPECT_EQ(hours[1 + 28 * 24], (Hour{5, 2, 28, 24}));

@@ -466,7 +466,7 @@ TEST(InputNotes, CommaFileCountsItsLineKindsAndDatesOfAnotherMonth) {
   EXPECT_EQ(notes.other_month_lines, 3);
   EXPECT_EQ(notes.first_other_month_line, 10);
   EXPECT_EQ(notes.first_other_month_date, "20081101");
-  EXPECT_EQ(notes.first_hour, hour_index(8, 10, 1, 1));
+  EXPECT_EQ(notes.first_hour, hour_index({2008, 10, 1, 1}));
   EXPECT_FALSE(notes.previous_last_hour);
 }
 
@@ -492,7 +492,7 @@ TEST(InputNotes, AbbreviatedFileCountsDroppedReportsAndCommaLines) {
   EXPECT_EQ(notes.observations, 2);
   EXPECT_EQ(notes.minute_rule_drops, 1);
   EXPECT_EQ(notes.comma_lines, 0);
-  EXPECT_EQ(notes.first_hour, hour_index(5, 1, 1, 10));
+  EXPECT_EQ(notes.first_hour, hour_index({2005, 1, 1, 10}));
   EXPECT_FALSE(notes.starts_early());
 
   // The next file starts before hour 12 of the first: it starts early.
@@ -500,8 +500,8 @@ TEST(InputNotes, AbbreviatedFileCountsDroppedReportsAndCommaLines) {
                                 abbreviated_line("200501011100"));
   EXPECT_EQ(notes.comma_lines, 1);
   EXPECT_EQ(notes.minute_rule_drops, 1);
-  EXPECT_EQ(notes.previous_last_hour, hour_index(5, 1, 1, 12));
-  EXPECT_EQ(notes.first_hour, hour_index(5, 1, 1, 11));
+  EXPECT_EQ(notes.previous_last_hour, hour_index({2005, 1, 1, 12}));
+  EXPECT_EQ(notes.first_hour, hour_index({2005, 1, 1, 11}));
   EXPECT_TRUE(notes.starts_early());
 }
 

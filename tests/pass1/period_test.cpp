@@ -56,7 +56,7 @@ TEST(Period, HoldsHour1OfItsFirstDayToHour24OfItsLast) {
       {Period(day(1999, 12, 31), day(1999, 12, 31)), {0, 1, 1, 0}, true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.period.contains(hour_index(c.probe.year, c.probe.month, c.probe.day, c.probe.hour)), c.inside)
+    EXPECT_EQ(c.period.contains(hour_index({full_year(c.probe.year), c.probe.month, c.probe.day, c.probe.hour})), c.inside)
         << c.period.text() << ", " << c.probe;
   }
 }

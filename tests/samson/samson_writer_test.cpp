@@ -154,8 +154,8 @@ TEST(SamsonRecord, ValuesTooWideForTheirFieldsAreWrittenMissingAndCounted) {
     expected.replace(7, 5, "17  5");
     EXPECT_EQ(line, expected) << c.what;
     EXPECT_EQ(unfit.count, 1) << c.what;
-    EXPECT_EQ(unfit.first_day, 17);
-    EXPECT_EQ(unfit.first_hour, 5);
+    EXPECT_EQ(unfit.first.day, 17);
+    EXPECT_EQ(unfit.first.hour, 5);
   }
 }
 
@@ -176,15 +176,12 @@ TEST(SamsonRecord, UnfitValuesCountEveryValueAndKeepTheFirstHour) {
   const char* written[] = {" 50", "999", "999", "999", "999", " 60"};
   for (int k = 0; k < 6; ++k) EXPECT_EQ(cols(lines[k], 68, 75), std::string(written[k]) + (k == 4 ? " 9999" : " 1013"));
   EXPECT_EQ(unfit.count, 4);  // three humidities and a pressure
-  EXPECT_EQ(unfit.first_year, 95);
-  EXPECT_EQ(unfit.first_month, 1);
-  EXPECT_EQ(unfit.first_day, 1);
-  EXPECT_EQ(unfit.first_hour, 2);
+  EXPECT_EQ(unfit.first, (CalendarHour{1995, 1, 1, 2}));
   EXPECT_EQ(unfit_values_warning(unfit, "out1.sam"),
             "obs2samson: warning: out1.sam: 4 values written missing because they did not fit their fields, the "
             "first at 1995-01-01 hour 2");
   unfit.count = 1;
-  unfit.first_year = 5;
+  unfit.first.year = 2005;
   EXPECT_EQ(unfit_values_warning(unfit, "b.sam"),
             "obs2samson: warning: b.sam: 1 value written missing because it did not fit its field, at 2005-01-01 "
             "hour 2");
