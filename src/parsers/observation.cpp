@@ -14,12 +14,12 @@ constexpr std::string_view unlimited_ceiling_text = "---";
 }  // namespace
 
 FieldStatus ceiling_from_text(std::string_view text, int& code, int& height) {
-  if (same_characters(text, unlimited_ceiling_text)) {
+  if (equal_inline(text, unlimited_ceiling_text)) {
     code = ceiling_code_unlimited;
     height = ceiling_height_unlimited;
     return FieldStatus::ok;
   }
-  if (same_characters(text, observed_ceiling_missing)) {
+  if (equal_inline(text, observed_ceiling_missing)) {
     code = ceiling_code_missing;
     height = ceiling_height_missing;
     return FieldStatus::ok;

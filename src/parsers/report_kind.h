@@ -17,7 +17,7 @@ enum class ReportKind {
 // trailing blanks ignored.
 constexpr ReportKind report_kind_of(std::string_view report_type) {
   while (!report_type.empty() && report_type.back() == ' ') report_type.remove_suffix(1);
-  return same_characters(report_type, "FM-16") || same_characters(report_type, "SAOSP") ? ReportKind::special
+  return equal_inline(report_type, "FM-16") || equal_inline(report_type, "SAOSP") ? ReportKind::special
                                                                                         : ReportKind::routine;
 }
 

@@ -43,19 +43,19 @@ void decode_layers(std::string_view text, SkyCondition& sky) {
 
 bool CloudLayers::take(std::string_view cover, std::string_view height, int given_tenths) {
   const auto tenths = [given_tenths](int of_code) { return given_tenths == sky_cover_missing ? of_code : given_tenths; };
-  const bool few = same_characters(cover, "FEW");
-  if (few || same_characters(cover, "SCT")) {
+  const bool few = equal_inline(cover, "FEW");
+  if (few || equal_inline(cover, "SCT")) {
     sky_.sky_cover = tenths(few ? tenths_.few : tenths_.scattered);
     set_ceiling(sky_, "---");
     return true;
   }
-  if (same_characters(cover, "BKN")) {
+  if (equal_inline(cover, "BKN")) {
     sky_.sky_cover = tenths(tenths_.broken);
     if (!ceiling_from_broken_) set_ceiling(sky_, height);
     ceiling_from_broken_ = true;
     return true;
   }
-  if (same_characters(cover, "OVC")) {
+  if (equal_inline(cover, "OVC")) {
     sky_.sky_cover = tenths(tenths_.overcast);
     if (!ceiling_from_broken_) set_ceiling(sky_, height);
   }
@@ -74,9 +74,9 @@ void set_obscured_sky(SkyCondition& sky) {
 
 SkyCondition decode_sky_condition(std::string_view field) {
   SkyCondition sky;
-  if (same_characters(field.substr(0, 3), "CLR")) {
+  if (equal_inline(field.substr(0, 3), "CLR")) {
     set_clear_sky(sky);
-  } else if (same_characters(field.substr(0, 2), "VV")) {
+  } else if (equal_inline(field.substr(0, 2), "VV")) {
     set_obscured_sky(sky);
   } else {
     decode_layers(field, sky);

@@ -52,7 +52,7 @@ void HourReports::take(const Observation& report, long hour_index, const ReportR
     merged_.pressure = report.pressure;
     merged_.pressure_from_altimeter = report.pressure_from_altimeter;
   }
-  if (gives(ceiling, !same_characters(report.ceiling_text, observed_ceiling_missing), preference)) {
+  if (gives(ceiling, !equal_inline(report.ceiling_text, observed_ceiling_missing), preference)) {
     ceiling_text_.fill(' ');
     std::copy_n(report.ceiling_text.begin(), std::min(report.ceiling_text.size(), ceiling_text_.size()),
                 ceiling_text_.begin());

@@ -9,7 +9,7 @@ namespace obs {
 namespace {
 
 // The character comparison of short codes answers as the equality of the texts.
-TEST(SameCharacters, AnswersAsTextEquality) {
+TEST(EqualInline, AnswersAsTextEquality) {
   const struct {
     std::string_view a;
     std::string_view b;
@@ -20,12 +20,12 @@ TEST(SameCharacters, AnswersAsTextEquality) {
       {"", " ", false},       {"   ", "   ", true},   {"T", "T", true},        {"t", "T", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(same_characters(c.a, c.b), c.same) << "[" << c.a << "] [" << c.b << "]";
-    EXPECT_EQ(same_characters(c.b, c.a), c.same) << "[" << c.b << "] [" << c.a << "]";
+    EXPECT_EQ(equal_inline(c.a, c.b), c.same) << "[" << c.a << "] [" << c.b << "]";
+    EXPECT_EQ(equal_inline(c.b, c.a), c.same) << "[" << c.b << "] [" << c.a << "]";
   }
   const std::string with_nul("A\0B", 3);
-  EXPECT_FALSE(same_characters(with_nul, std::string("A\0C", 3)));
-  EXPECT_TRUE(same_characters(with_nul, std::string("A\0B", 3)));
+  EXPECT_FALSE(equal_inline(with_nul, std::string("A\0C", 3)));
+  EXPECT_TRUE(equal_inline(with_nul, std::string("A\0B", 3)));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ IsdStatus read_isd_control(std::string_view record, IsdControl& control) {
   control.wban = field(record, 11, 5);
   control.timestamp = field(record, 16, 12);
   const std::string_view report_type = field(record, 42, 5);
-  control.summary = same_characters(report_type, "SOD  ") || same_characters(report_type, "SOM  ");
+  control.summary = equal_inline(report_type, "SOD  ") || equal_inline(report_type, "SOM  ");
   control.kind = report_kind_of(report_type);
   return IsdStatus::ok;
 }

@@ -70,9 +70,9 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // Keeps a group that the reader uses; GD and AA groups beyond the room for
 // them are passed over.
 void keep_group(std::string_view identifier, std::string_view group, IsdGroups& groups) {
-  if (same_characters(identifier, "MA1")) {
+  if (equal_inline(identifier, "MA1")) {
     groups.station_pressure = group;
-  } else if (same_characters(identifier, "GF1")) {
+  } else if (equal_inline(identifier, "GF1")) {
     groups.sky_condition = group;
   } else if (identifier[0] == 'G' && identifier[1] == 'D') {
     if (groups.sky_layer_count < groups.sky_layers.size()) groups.sky_layers[groups.sky_layer_count++] = group;
@@ -85,8 +85,8 @@ void keep_group(std::string_view identifier, std::string_view group, IsdGroups& 
 
 // The remarks and the quality sections follow the additional data section.
 bool ends_additional_section(std::string_view identifier) {
-  return same_characters(identifier, "REM") || same_characters(identifier, "EQD") ||
-         same_characters(identifier, "QNN");
+  return equal_inline(identifier, "REM") || equal_inline(identifier, "EQD") ||
+         equal_inline(identifier, "QNN");
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ IsdGroups find_isd_groups(std::string_view additional) {
   IsdGroups groups;
   constexpr std::size_t identifier_length = 3;
   std::size_t at = 0;
-  if (same_characters(additional.substr(0, identifier_length), "ADD")) at = identifier_length;
+  if (equal_inline(additional.substr(0, identifier_length), "ADD")) at = identifier_length;
   while (at < additional.size()) {
     const std::string_view identifier = additional.substr(at, identifier_length);
     if (ends_additional_section(identifier)) break;

@@ -59,7 +59,7 @@ bool read_number(std::string_view text, float& value) {
 }
 
 ValueKind classify(std::string_view field, float& value) {
-  if (field.empty() || same_characters(field, "M") || same_characters(field, "*")) return ValueKind::missing;
+  if (field.empty() || equal_inline(field, "M") || equal_inline(field, "*")) return ValueKind::missing;
   if (read_number(field, value)) return ValueKind::number;
   float ignored = 0.0f;
   if (field.size() > 1 && is_letter(field.back()) && read_number(field.substr(0, field.size() - 1), ignored)) {
@@ -147,7 +147,7 @@ std::string_view column_of(const LcdFields& fields, std::string_view field) {
 }
 
 int wind_direction(ElementReader& reader, std::string_view field) {
-  if (same_characters(field, "VRB")) return wind_direction_variable;
+  if (equal_inline(field, "VRB")) return wind_direction_variable;
   const int direction =
       reader.integer(field, wind_direction_missing, lcd_range::lowest_direction, lcd_range::variable_direction);
   if (direction > lcd_range::highest_direction && direction != lcd_range::variable_direction &&
@@ -205,7 +205,7 @@ float pressure_from_altimeter(ElementReader& reader, std::string_view field, Lcd
 // A missing amount is missing here; an hour that no report gives one for is
 // written with none, as in comma-delimited files.
 float precipitation(ElementReader& reader, std::string_view field, LcdUnits units) {
-  if (same_characters(field, "T")) return 0.0f;  // trace
+  if (equal_inline(field, "T")) return 0.0f;  // trace
   float value = reader.real(field, observed_precipitation_missing);
   if (value == observed_precipitation_missing) return value;
   if (units == LcdUnits::metric) value = inches_from_millimetres(value);
@@ -245,11 +245,11 @@ int tenths_of_oktas(std::string_view oktas) {
 // layer without a height has a missing one.
 SkyCondition sky_condition(ElementReader& reader, std::string_view field, LcdUnits units) {
   SkyCondition sky;
-  if (same_characters(field.substr(0, 3), "CLR")) {
+  if (equal_inline(field.substr(0, 3), "CLR")) {
     set_clear_sky(sky);
     return sky;
   }
-  const bool obscured = same_characters(field.substr(0, 2), "VV");
+  const bool obscured = equal_inline(field.substr(0, 2), "VV");
   CloudLayers layers(sky, layer_code_tenths);
   std::size_t pos = 0;
   std::string_view word = next_word(field, pos);
@@ -333,7 +333,7 @@ LcdFields split_lcd_row(std::string_view line, const LcdColumns& columns, std::v
 
 bool is_summary_row(const LcdFields& fields) {
   const std::string_view type = fields[LcdColumn::report_type];
-  return same_characters(type, "SOD") || same_characters(type, "SOM");
+  return equal_inline(type, "SOD") || equal_inline(type, "SOM");
 }
 
 ReportKind lcd_report_kind(const LcdFields& fields) { return report_kind_of(fields[LcdColumn::report_type]); }
