@@ -5,10 +5,6 @@
 
 namespace obs {
 
-std::string two_digits(int value) {
-  return std::string{static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-}
-
 std::string month_text(int year, int month) {
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02d", year, month);

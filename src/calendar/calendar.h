@@ -56,8 +56,6 @@ constexpr int full_year(int two_digit_year) {
   return two_digit_year >= 60 ? 1900 + two_digit_year : 2000 + two_digit_year;
 }
 
-// A number from 0 to 99 as its two digits, a leading zero kept ("03").
-std::string two_digits(int value);
 // "2005-03" of a four-digit year.
 std::string month_text(int year, int month);
 // "2005-03-01" of a four-digit year.

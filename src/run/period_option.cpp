@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "calendar/calendar.h"
+#include "run/degrees_minutes.h"
 
 namespace obs {
 
@@ -39,7 +40,7 @@ DayReading read_period_day(std::string_view text) {
     return refused("is outside the years " + std::to_string(first_calendar_year) + " to " +
                    std::to_string(last_calendar_year) + " that the two-digit years of SAMSON lines hold");
   }
-  if (day.month < 1 || day.month > 12) return refused("is not a date: there is no month " + two_digits(day.month));
+  if (day.month < 1 || day.month > 12) return refused("is not a date: there is no month " + padded_number(day.month, 2));
   const int days = month_length(day.year, day.month);
   if (day.day < 1 || day.day > days) {
     return refused("is not a date: " + month_text(day.year, day.month) + " has days 01 to " + std::to_string(days));

@@ -9,6 +9,7 @@
 #include "calendar/hour_count.h"
 #include "records/ascii_text.h"
 #include "run/count_text.h"
+#include "run/degrees_minutes.h"
 
 namespace obs {
 
@@ -47,7 +48,7 @@ std::string early_start_line(const InputFileNotes& file) {
 }
 
 std::string other_month_line(const InputFileNotes& file) {
-  const std::string heading = two_digits(file.heading_month) + "/" + std::to_string(full_year(file.heading_year));
+  const std::string heading = padded_number(file.heading_month, 2) + "/" + std::to_string(full_year(file.heading_year));
   return std::string(warning_start) + count_of(file.other_month_lines, "line") + " of " + file.name +
          (file.other_month_lines == 1 ? " has" : " have") + " a Date of another month than its heading (" + heading +
          "), the first line " + std::to_string(file.first_other_month_line) + " (Date " +

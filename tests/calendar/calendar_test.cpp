@@ -61,8 +61,6 @@ TEST(Calendar, TwoDigitYearsRunFrom1960To2059) {
 }
 
 TEST(Calendar, DateTexts) {
-  EXPECT_EQ(two_digits(3), "03");
-  EXPECT_EQ(two_digits(12), "12");
   EXPECT_EQ(month_text(2005, 3), "2005-03");
   EXPECT_EQ(date_text(1961, 12, 1), "1961-12-01");
   EXPECT_EQ(date_hour_text(2005, 3, 1, 5), "2005-03-01 hour 5");
