@@ -1,7 +1,7 @@
 // The values an observed element can take; a number outside them is missing.
 // Temperatures, humidity, direction and speed by what the weather allows (the
-// speed by the ISD format document's MAX, 90 m/s), pressures by the bounds of
-// that document (stations high in the mountains read near 600 hPa).
+// speed by the ISD format document's MAX, 90 m/s), pressures and precipitation
+// by the bounds of that document (stations high in the mountains read near 600 hPa).
 #pragma once
 
 #include "derived/unit_conversions.h"
@@ -21,12 +21,18 @@ inline constexpr int lowest_direction = 0;                   // degrees; 990 is 
 inline constexpr int highest_direction = 360;
 inline constexpr int variable_direction = 990;
 inline constexpr float lowest_speed = 0.0f;
-inline constexpr float highest_speed_knots = 90.0f / metres_per_second_in_a_knot;
+inline constexpr float highest_speed_metres_per_second = 90.0f;
+inline constexpr float highest_speed_knots = highest_speed_metres_per_second / metres_per_second_in_a_knot;
 inline constexpr float highest_speed_miles_per_hour = highest_speed_knots / knots_in_a_mile_per_hour;
 inline constexpr float lowest_station_pressure_hpa = 450.0f;
 inline constexpr float highest_station_pressure_hpa = 1090.0f;
 inline constexpr float lowest_sea_level_pressure_hpa = 860.0f;
 inline constexpr float highest_sea_level_pressure_hpa = 1090.0f;
+// A precipitation amount: none below 0, and at most the ISD format document's
+// MAX for a depth of liquid precipitation, 999.8 mm (39.36 inches).
+inline constexpr float lowest_precipitation = 0.0f;
+inline constexpr float highest_precipitation_millimetres = 999.8f;
+inline constexpr float highest_precipitation_inches = highest_precipitation_millimetres / 25.4f;
 
 // Hectopascals in inches of mercury, by pass 1's factors.
 constexpr float inches_from_hpa(float hpa) { return hpa * standard_atmosphere_inches / standard_atmosphere_millibars; }

@@ -30,10 +30,18 @@ std::string_view after_layer(std::string_view text) {
   return text.substr(k);
 }
 
+// The layer at the start of text: its characters up to the first blank.
+std::string_view first_layer(std::string_view text) { return text.substr(0, text.find(' ')); }
+
 void decode_layers(std::string_view text, SkyCondition& sky) {
   CloudLayers layers(sky);
   for (int layer = 0; layer < most_cloud_layers; ++layer) {
-    if (trim_right(text).size() < 3) return;
+    const std::string_view rest = trim_right(text);
+    if (rest.empty()) return;
+    if (rest.size() < 3 || !is_layer_cover(text.substr(0, 3))) {
+      sky.unknown_layer = first_layer(rest);
+      return;
+    }
     if (!layers.take(text.substr(0, 3), layer_height(text))) return;
     text = after_layer(text);
   }
@@ -60,6 +68,11 @@ bool CloudLayers::take(std::string_view cover, std::string_view height, int give
     if (!ceiling_from_broken_) set_ceiling(sky_, height);
   }
   return false;
+}
+
+bool is_layer_cover(std::string_view cover) {
+  return equal_inline(cover, "FEW") || equal_inline(cover, "SCT") || equal_inline(cover, "BKN") ||
+         equal_inline(cover, "OVC");
 }
 
 void set_clear_sky(SkyCondition& sky) {

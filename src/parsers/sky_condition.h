@@ -13,6 +13,9 @@ namespace obs {
 struct SkyCondition {
   int sky_cover = sky_cover_missing;             // tenths
   std::array<char, 3> ceiling_text = observed_ceiling_missing_characters;  // "---" none, "000" obscured
+  // The first layer examined whose cover code the format does not list (a
+  // view into the field, up to the blank after it); empty when there is none.
+  std::string_view unknown_layer;
 
   std::string_view ceiling() const { return {ceiling_text.data(), ceiling_text.size()}; }
 };
@@ -60,8 +63,13 @@ class CloudLayers {
 void set_clear_sky(SkyCondition& sky);     // cover 0, no ceiling
 void set_obscured_sky(SkyCondition& sky);  // cover 10, ceiling "000"
 
-// At most most_cloud_layers layers are examined. A field that yields nothing (blank, too
-// short, an unknown first code) gives the missing values.
+// Whether a layer's three-letter cover code is FEW, SCT, BKN or OVC.
+bool is_layer_cover(std::string_view cover);
+
+// At most most_cloud_layers layers are examined. A blank field gives the
+// missing values; a layer examined whose code is none of CLR, VV (first
+// only), FEW, SCT, BKN and OVC, or a text too short to hold one, is the
+// unknown layer, and the layers end before it.
 SkyCondition decode_sky_condition(std::string_view field);
 
 }  // namespace obs

@@ -12,6 +12,7 @@ struct SkyCase {
   std::string field;
   int sky_cover;
   std::string ceiling;
+  std::string unknown = "";  // the unknown layer, where the layers end
 };
 
 void PrintTo(const SkyCase& c, std::ostream* os) { *os << '"' << c.field << '"'; }
@@ -23,6 +24,7 @@ TEST_P(SkyTable, GivesCoverAndCeiling) {
   const SkyCondition sky = decode_sky_condition(c.field);
   EXPECT_EQ(sky.sky_cover, c.sky_cover) << '"' << c.field << '"';
   EXPECT_EQ(std::string(sky.ceiling()), c.ceiling) << '"' << c.field << '"';
+  EXPECT_EQ(std::string(sky.unknown_layer), c.unknown) << '"' << c.field << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -32,11 +34,13 @@ INSTANTIATE_TEST_SUITE_P(
                     SkyCase{"SCT010 OVC020", 10, "020"}, SkyCase{"FEW010", 1, "---"},
                     SkyCase{"BKN020 FEW030", 1, "---"}, SkyCase{"OVC008", 10, "008"}));
 
-// A field that yields nothing gives the missing values, not those of an earlier line.
+// A field that yields nothing gives the missing values, not those of an
+// earlier line; one that holds a layer of no known code names that layer.
 INSTANTIATE_TEST_SUITE_P(
     NothingDecoded, SkyTable,
-    testing::Values(SkyCase{"", 99, "   "}, SkyCase{"      ", 99, "   "}, SkyCase{"BK", 99, "   "},
-                    SkyCase{"XYZ020", 99, "   "}, SkyCase{"10 SCT020", 99, "   "}));
+    testing::Values(SkyCase{"", 99, "   "}, SkyCase{"      ", 99, "   "}, SkyCase{"BK", 99, "   ", "BK"},
+                    SkyCase{"XYZ020", 99, "   ", "XYZ020"}, SkyCase{"10 SCT020", 99, "   ", "10"},
+                    SkyCase{"CNR", 99, "   ", "CNR"}, SkyCase{"C\\R", 99, "   ", "C\\R"}));
 
 // Layers with a suffix end at their blanks: the next layer is still found.
 INSTANTIATE_TEST_SUITE_P(
@@ -44,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SkyCase{"SCT045CB BKN070", 7, "070"}, SkyCase{"BKN020CB BKN044 OVC095", 10, "020"},
                     SkyCase{"SCT070TCU SCT100 SCT250", 3, "---"}, SkyCase{"FEW030TCU OVC050", 10, "050"},
                     SkyCase{"BKN012TCU", 7, "012"}, SkyCase{"SCT010  OVC020", 10, "020"},
-                    SkyCase{"BKN010 XYZ020 OVC030", 7, "010"}));
+                    SkyCase{"BKN010 XYZ020 OVC030", 7, "010", "XYZ020"}, SkyCase{"FEW020 B", 1, "---", "B"}));
 
 // Seven layers are examined; the eighth is not.
 INSTANTIATE_TEST_SUITE_P(

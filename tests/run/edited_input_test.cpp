@@ -93,6 +93,14 @@ TEST_P(ImpossibleValue, IsMissingAndCountedInOneWarning) {
 std::string groton_warning(const std::string& value) {
   return "obs2samson: warning: 1 value out of range taken as missing in oct08.txt, the first in line 9 (" + value + ")\n";
 }
+std::string comma_warning(const std::string& value) {
+  return "obs2samson: warning: 1 value out of range taken as missing in lcd.txt, the first in line 8 (" + value + ")\n";
+}
+std::string atlanta_warning(const std::string& value) {
+  return "obs2samson: warning: 1 value out of range taken as missing in atlanta.csv, the first in line 5 (" + value +
+         ")\nobs2samson: warning: 1 value marked suspect (a letter after the number, as in 72s) taken as missing, "
+         "the first in atlanta.csv, line 39\n";  // the fixture's own
+}
 std::string abbreviated_warning(const std::string& value) {
   return "obs2samson: warning: 1 value out of range taken as missing in obs.txt, the first in line 3 (" + value + ")\n";
 }
@@ -113,6 +121,16 @@ INSTANTIATE_TEST_SUITE_P(
                  groton_warning("DewPointCelsius: 17.2"),
                  "gro1.sam",
                  "  8 10  1  1 0    0    0    0 ?0    0 ?0    0 ?0  3  3  15.6 9999.  90 1008 210   3.1  99999  77777 "
+                 "099999999 9999 99999. 9999 999 000000"},
+        // 0.02 inches once became the cap, 999.99, in silence: written as none.
+        EditCase{"qclcd_precipitation_1e39", "comma_gap_several_hours", "lcd.txt", 8, replaced(",AA,0.02,", ",AA,1e39,"),
+                 comma_warning("HourlyPrecip: 1e39"), "out1.sam",
+                 "  8 10  1  2 0    0    0    0 ?0    0 ?0    0 ?0  0  0  16.7  15.6  93 9999 230   2.2  99999  77777 "
+                 "099999999 9999 99999. 9999 999 000000"},
+        // 3 mph (1.3 m/s) with a digit added: 250 mph is more than 90 m/s.
+        EditCase{"lcd_wind_speed_250_mph", "lcd_standard_atlanta_day", "atlanta.csv", 5, replaced(",200,,3,", ",200,,250,"),
+                 atlanta_warning("HourlyWindSpeed: 250"), "atl1.sam",
+                 " 20  1  2  2 0    0    0    0 ?0    0 ?0    0 ?0 10 10   8.3  -1.7  50 1016 200  99.9  99999   3962 "
                  "099999999 9999 99999. 9999 999 000000"},
         EditCase{"abbreviated_temperature_900", "abbreviated_gap_several_hours", "obs.txt", 3, replaced("   79   73", "  900   73"),
                  abbreviated_warning("TEMP: 900"), "out1.sam",

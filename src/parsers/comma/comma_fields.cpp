@@ -141,10 +141,13 @@ float dew_point_below(FieldReader& reader, float dew_point, float dry_bulb) {
   return observed_temperature_missing;
 }
 
+// A blank field is no precipitation; an amount outside the range is missing, counted.
 float precipitation(FieldReader& reader, std::string_view field) {
   if (field == "T") return 0.0f;  // trace
-  const float value = reader.real(field, 8, 2, 0.0f);
-  return value > observed_precipitation_missing ? observed_precipitation_missing : value;
+  const float value = reader.real_within(field, 8, 2, observed_precipitation_missing,
+                                         element_range::lowest_precipitation,
+                                         element_range::highest_precipitation_inches);
+  return field.empty() ? 0.0f : value;
 }
 
 // The name of the located column whose field is `field`.
@@ -196,6 +199,10 @@ ParseStatus parse_comma_line(std::string_view line, const ColumnTable& table, Na
   }
 
   const SkyCondition sky = decode_sky_condition(field(Column::sky_condition));
+  if (!sky.unknown_layer.empty()) {
+    read.unknown_sky_layer = sky.unknown_layer;
+    return ParseStatus::unknown_sky_layer;
+  }
   obs.day = day;
   obs.hour = hour;
   obs.minute = minute;

@@ -11,12 +11,17 @@
 
 namespace obs {
 
-enum class ParseStatus { ok, conversion_error };
+enum class ParseStatus {
+  ok,
+  conversion_error,   // a numeric field that is not a number
+  unknown_sky_layer,  // a sky-condition layer of a cover code the format does not list
+};
 
 // Writes day, hour, minute, sky cover, ceiling text, temperatures, wind,
 // pressure, precipitation and relative humidity into obs, and the two
 // characters of the report type into report_type. A numeric field that is not
-// a number gives conversion_error (the observation may be partly written).
+// a number gives conversion_error (the observation may be partly written), a
+// sky condition with an unknown layer unknown_sky_layer (obs as it was).
 // The pressure read (sea-level with the switch on, else station) is kept only
 // with keep_pressure; otherwise every line's pressure is missing.
 ParseStatus parse_comma_line(std::string_view line, const ColumnTable& columns, NameSet names,
@@ -26,6 +31,7 @@ ParseStatus parse_comma_line(std::string_view line, const ColumnTable& columns, 
 // What the reading of a line tells its caller besides the elements.
 struct CommaLineRead {
   std::string_view date_field;  // the text of the Date field, a view into the line
+  std::string_view unknown_sky_layer;  // unknown_sky_layer: that layer, a view into the line
   RecordOutOfRange out_of_range;  // numbers outside their element's range, taken as missing
 };
 

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/calendar.h"
 #include "calendar/time_checks.h"
@@ -108,26 +110,33 @@ class CommaReader final : public InputReader {
   // would give the same fields.
   RecordVerdict take(std::string_view record, ReadContext& context) override {
     record = record.substr(0, std::min(record.size(), line_length));
-    if (trim_right(record).size() < shortest_line) return RecordVerdict::skip(SkipReason::short_line);
+    if (trim_right(record).size() < shortest_line) return short_line(record);
     if (static_cast<unsigned char>(record[0]) >= 64) {
       padded_.assign(record);
       padded_.resize(line_length, ' ');
-      columns_ = locate_columns(padded_, name_set_);
+      const ColumnTable located = locate_columns(padded_, name_set_);
+      if (std::string missing = missing_columns(located); !missing.empty()) {
+        return RecordVerdict::fail(ReadErrorKind::conversion_error,
+                                   "the line is taken for column names, as it begins with \"" +
+                                       std::string(1, record[0]) + "\", but it names no " + missing + " column");
+      }
+      columns_ = located;
       return RecordVerdict::skip(SkipReason::column_names);
     }
     if (columns_.count > 0) {
-      // Read from the wrong columns otherwise: a failed read naming both counts.
-      const auto fields = static_cast<int>(count_commas(record).commas + 1);
-      if (fields != columns_.count) {
-        return RecordVerdict::fail(ReadErrorKind::conversion_error,
-                                   "the row has " + std::to_string(fields) + " fields, the column-name line " +
-                                       std::to_string(columns_.count));
-      }
+      if (std::optional<RecordVerdict> fault = field_count_fault(record)) return *fault;
     }
     CommaLineRead read;
-    if (parse_comma_line(record, columns_, name_set_, options_.sea_level, observation_, report_type_, read,
-                         options_.keep_comma_pressure) != ParseStatus::ok) {
-      return RecordVerdict::fail(ReadErrorKind::conversion_error);
+    switch (parse_comma_line(record, columns_, name_set_, options_.sea_level, observation_, report_type_, read,
+                             options_.keep_comma_pressure)) {
+      case ParseStatus::ok:
+        break;
+      case ParseStatus::conversion_error:
+        return RecordVerdict::fail(ReadErrorKind::conversion_error);
+      case ParseStatus::unknown_sky_layer:
+        return RecordVerdict::fail(ReadErrorKind::conversion_error,
+                                   "the sky condition holds the layer " + std::string(read.unknown_sky_layer) +
+                                       ", which the QCLCD format does not list");
     }
     observation_.year = heading_year_;
     observation_.month = heading_month_;
@@ -170,6 +179,42 @@ class CommaReader final : public InputReader {
     context.notes.heading_year = year;
     context.notes.heading_month = month;
     return std::nullopt;
+  }
+
+  // A line too short to be read is skipped, unless it begins as a row does
+  // and has another field count than the column-name line: a row cut short.
+  RecordVerdict short_line(std::string_view record) const {
+    const std::string_view text = trim_left(record);
+    if (columns_.count > 0 && !text.empty() && text.front() >= '0' && text.front() <= '9') {
+      if (std::optional<RecordVerdict> fault = field_count_fault(record)) return *fault;
+    }
+    return RecordVerdict::skip(SkipReason::short_line);
+  }
+
+  // A row of another field count than the column-name line would be read from
+  // the wrong columns: a failed read naming both counts.
+  std::optional<RecordVerdict> field_count_fault(std::string_view record) const {
+    const auto fields = static_cast<int>(count_commas(record).commas + 1);
+    if (fields == columns_.count) return std::nullopt;
+    return RecordVerdict::fail(ReadErrorKind::conversion_error,
+                               "the row has " + std::to_string(fields) + (fields == 1 ? " field" : " fields") +
+                                   ", the column-name line " + std::to_string(columns_.count));
+  }
+
+  // The columns every line is read by that a column-name line does not name,
+  // "Time" or "Date, Time, SkyCondition or RecordType"; empty when it names
+  // them all. A line that lacks them keeps the table of the lines before.
+  std::string missing_columns(const ColumnTable& located) const {
+    std::vector<std::string_view> names;
+    for (const Column column : {Column::date, Column::time, Column::sky_condition, Column::report_type}) {
+      if (located[column] == 0) names.push_back(column_name(column, name_set_));
+    }
+    std::string missing;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      if (k > 0) missing += k + 1 == names.size() ? " or " : ", ";
+      missing += names[k];
+    }
+    return missing;
   }
 
   // A line of the newer names is dated by its own Date field (YYYYMMDD): its

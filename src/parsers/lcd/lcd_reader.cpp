@@ -96,9 +96,16 @@ class LcdReader final : public InputReader {
 
   RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
     LcdFindings found;
-    if (read_lcd_elements(fields_, units_, options_.sea_level, observation_, found,
-                          options_.altimeter_elevation) != LcdStatus::ok) {
-      return RecordVerdict::fail(ReadErrorKind::conversion_error);
+    switch (read_lcd_elements(fields_, units_, options_.sea_level, observation_, found,
+                              options_.altimeter_elevation)) {
+      case LcdStatus::ok:
+        break;
+      case LcdStatus::not_a_number:
+        return RecordVerdict::fail(ReadErrorKind::conversion_error);
+      case LcdStatus::unknown_sky_layer:
+        return RecordVerdict::fail(ReadErrorKind::conversion_error,
+                                   "the sky condition holds the layer " + std::string(found.unknown_sky_layer) +
+                                       ", which the LCD format does not list");
     }
     set_timestamp_time(timestamp, observation_);
     note_findings(found, context.input);

@@ -118,6 +118,10 @@ class ElementReader {
   }
 
   bool failed() const { return failed_; }
+  // A sky-condition layer the format does not list: the first is kept.
+  void unknown_layer(std::string_view layer) {
+    if (findings_.unknown_sky_layer.empty()) findings_.unknown_sky_layer = layer;
+  }
 
  private:
   static constexpr float absent = std::numeric_limits<float>::quiet_NaN();
@@ -157,13 +161,14 @@ int wind_direction(ElementReader& reader, std::string_view field) {
   return direction;
 }
 
-// At least 0, and finite once in knots.
+// From 0 to the range's highest speed in the file's units (mph or m/s).
 float wind_speed(ElementReader& reader, std::string_view field, LcdUnits units) {
+  const float highest = units == LcdUnits::standard ? lcd_range::highest_speed_miles_per_hour
+                                                    : lcd_range::highest_speed_metres_per_second;
   const float value = reader.within(reader.real(field, observed_wind_speed_missing), observed_wind_speed_missing,
-                                    lcd_range::lowest_speed, std::numeric_limits<float>::max());
+                                    lcd_range::lowest_speed, highest);
   if (value == observed_wind_speed_missing) return value;
-  const float knots = units == LcdUnits::standard ? knots_from_mph(value) : knots_from_metres_per_second(value);
-  return reader.within(knots, observed_wind_speed_missing, 0.0f, std::numeric_limits<float>::max());
+  return units == LcdUnits::standard ? knots_from_mph(value) : knots_from_metres_per_second(value);
 }
 
 // The range of the station or the sea-level pressure in the file's units.
@@ -202,14 +207,17 @@ float pressure_from_altimeter(ElementReader& reader, std::string_view field, Lcd
   return inches_from_hectopascals(static_cast<float>(std::round(*station * 10.0) / 10.0));
 }
 
-// A missing amount is missing here; an hour that no report gives one for is
-// written with none, as in comma-delimited files.
+// A missing amount is missing here, and so is one outside the range, counted;
+// an hour that no report gives one for is written with none, as in
+// comma-delimited files.
 float precipitation(ElementReader& reader, std::string_view field, LcdUnits units) {
   if (equal_inline(field, "T")) return 0.0f;  // trace
-  float value = reader.real(field, observed_precipitation_missing);
-  if (value == observed_precipitation_missing) return value;
-  if (units == LcdUnits::metric) value = inches_from_millimetres(value);
-  return value > observed_precipitation_missing ? observed_precipitation_missing : value;
+  const float highest = units == LcdUnits::standard ? lcd_range::highest_precipitation_inches
+                                                    : lcd_range::highest_precipitation_millimetres;
+  const float value = reader.within(reader.real(field, observed_precipitation_missing),
+                                    observed_precipitation_missing, lcd_range::lowest_precipitation, highest);
+  if (value == observed_precipitation_missing || units == LcdUnits::standard) return value;
+  return inches_from_millimetres(value);
 }
 
 // A layer's height as the three digits of hundreds of feet; blanks when it is
@@ -238,6 +246,30 @@ int tenths_of_oktas(std::string_view oktas) {
   return tenths_from_oktas((oktas[0] - '0') * 10 + (oktas[1] - '0'));
 }
 
+bool two_digits(std::string_view text, std::size_t at, int& value) {
+  const char a = text[at];
+  const char b = text[at + 1];
+  if (a < '0' || a > '9' || b < '0' || b > '9') return false;
+  value = (a - '0') * 10 + (b - '0');
+  return true;
+}
+
+// Whether a layer word "CODE:oktas" is one the format lists: its code one of
+// the table of sky covers, its oktas none or 00 to 10.
+bool is_listed_layer(std::string_view cover, std::string_view oktas) {
+  static constexpr std::array<std::string_view, 7> codes = {"CLR", "FEW", "SCT", "BKN", "OVC", "VV", "X"};
+  if (std::find(codes.begin(), codes.end(), cover) == codes.end()) return false;
+  if (oktas.empty()) return true;
+  int value = 0;
+  return oktas.size() == 2 && two_digits(oktas, 0, value) && value <= 10;
+}
+
+// A synoptic row's lone number, which gives no layer.
+bool is_lone_number(std::string_view field, std::string_view word) {
+  return word.size() == trim_blanks(field).size() &&
+         word.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // Layers "CODE:oktas height", for example "FEW:02 250 BKN:07 400", each
 // layer's cover by its oktas (FEW:02 is 3 tenths, BKN:07 9), a layer without
 // them by its code; "CLR:00" is a clear sky and "VV:09 4" an obscured one,
@@ -257,6 +289,11 @@ SkyCondition sky_condition(ElementReader& reader, std::string_view field, LcdUni
     const std::string_view cover_word = word;
     const std::size_t colon = word.find(':');
     const std::string_view cover = word.substr(0, colon);
+    if (colon == std::string_view::npos ? !is_lone_number(field, word)
+                                        : !is_listed_layer(cover, word.substr(colon + 1))) {
+      reader.unknown_layer(word);
+      break;
+    }
     std::string_view height;
     word = next_word(field, pos);
     if (colon != std::string_view::npos && !word.empty() && word.find(':') == std::string_view::npos) {
@@ -275,13 +312,6 @@ SkyCondition sky_condition(ElementReader& reader, std::string_view field, LcdUni
   return sky;
 }
 
-bool two_digits(std::string_view text, std::size_t at, int& value) {
-  const char a = text[at];
-  const char b = text[at + 1];
-  if (a < '0' || a > '9' || b < '0' || b > '9') return false;
-  value = (a - '0') * 10 + (b - '0');
-  return true;
-}
 
 }  // namespace
 
@@ -410,6 +440,10 @@ LcdStatus read_lcd_elements(const LcdFields& fields, LcdUnits units, bool sea_le
   const float precipitation_value = precipitation(reader, fields[LcdColumn::precipitation], units);
   const SkyCondition sky = sky_condition(reader, fields[LcdColumn::sky_conditions], units);
   if (reader.failed()) return LcdStatus::not_a_number;
+  if (!found.unknown_sky_layer.empty()) {
+    findings.unknown_sky_layer = found.unknown_sky_layer;
+    return LcdStatus::unknown_sky_layer;
+  }
 
   set_elements(obs, {sky.sky_cover, sky.ceiling(), dry_bulb, dew_point, humidity, direction, speed, pressure_value,
                      precipitation_value, sky_cover_missing, from_altimeter});

@@ -82,11 +82,12 @@ struct LcdFindings {
   int implausible_values = 0;          // numbers outside their element's range (or not finite), taken as missing
   std::string_view first_implausible;  // the field of the first of them, in the row
   std::string_view first_implausible_column;  // and the name of its column
+  std::string_view unknown_sky_layer;  // a sky-condition layer the format does not list, in the row
   bool station_pressure_read = false;  // the station pressure held a number
   float station_pressure = 0.0f;       // that number, in the file's unit
 };
 
-enum class LcdStatus { ok, not_a_number };
+enum class LcdStatus { ok, not_a_number, unknown_sky_layer };
 
 // The elements of an observation row written into obs (date and time
 // excepted): temperatures in °F, wind speed in knots, pressure in inches of
@@ -97,6 +98,10 @@ enum class LcdStatus { ok, not_a_number };
 // number with a one-letter suffix is missing and counted in findings, and so
 // is a number outside its element's range (lcd_ranges.h) or not finite; any
 // other text where a number belongs gives not_a_number and leaves obs as it was.
+// A sky-condition layer whose cover code is none of CLR, FEW, SCT, BKN, OVC,
+// VV and X, or whose oktas are not 00 to 10, or a word that is no layer (but
+// the lone number of a synoptic row), gives unknown_sky_layer, the layer in
+// findings, and leaves obs as it was.
 // With `altimeter_elevation` ("stnprs"), a row without a station pressure
 // that gives the altimeter setting (HourlyAltimeterSetting) gives the station
 // pressure of that setting at the elevation (derived/altimeter.h), marked in

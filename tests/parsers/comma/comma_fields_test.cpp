@@ -156,8 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ElementCase{"HourlyPrecip", "0.05", precipitation, 0.05f},
                     ElementCase{"HourlyPrecip", "5", precipitation, 0.05f},
                     ElementCase{"HourlyPrecip", " ", precipitation, 0.0},
+                    ElementCase{"HourlyPrecip", "39.36", precipitation, 39.36f},     // 999.8 mm is the most
+                    ElementCase{"HourlyPrecip", "39.38", precipitation, 999.99f},    // beyond it: missing
                     ElementCase{"HourlyPrecip", "1234.56", precipitation, 999.99f},
-                    ElementCase{"HourlyPrecip", "999.99", precipitation, 999.99f}));
+                    ElementCase{"HourlyPrecip", "-2", precipitation, 999.99f}));     // none below 0
 
 // The pressure of these files is always missing, whatever the fields hold.
 INSTANTIATE_TEST_SUITE_P(
@@ -234,7 +236,7 @@ struct NumberColumn {
 const std::vector<NumberColumn> number_columns = {
     {"DryBulbFarenheit", 1, 5, 0, BlankMode::ignored, dry_bulb, 1.0f, -130, 140, 999},
     {"WindSpeed", 1, 3, 0, BlankMode::ignored, speed, 0.86839f, 0, 201.4, 999},
-    {"HourlyPrecip", 1, 8, 2, BlankMode::ignored, precipitation},
+    {"HourlyPrecip", 1, 8, 2, BlankMode::ignored, precipitation, 1.0f, 0, 39.36, 999.99f},  // 999.8 mm
     {"RelativeHumidity", 1, 3, -1, BlankMode::ignored, humidity, 1.0f, 0, 100, 999},
     {"WindDirection", 1, 3, -1, BlankMode::ignored, direction, 1.0f, 0, 360, 999},
     {"Time", 1, 2, -1, BlankMode::zeros, hour},
@@ -281,7 +283,6 @@ void expect_general_number(const NumberColumn& c, const std::string& text) {
   const Parsed p = parse_with(c.column, text);
   ASSERT_EQ(p.status, readable ? ParseStatus::ok : ParseStatus::conversion_error) << c.column << " \"" << text << '"';
   if (!readable) return;
-  if (c.column == "HourlyPrecip" && expected > 999.99f) expected = 999.99f;
   if ((expected < c.low || expected > c.high) && !(c.column == "WindDirection" && expected == 990)) {
     expected = c.missing;
   } else if (expected < 990.0) {

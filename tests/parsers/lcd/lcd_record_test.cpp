@@ -162,6 +162,7 @@ struct Read {
   Observation obs;
   LcdFindings findings;
   std::string first_implausible;  // the field of findings, which views the row, copied
+  std::string unknown_sky_layer;  // the same
 };
 
 Read read_row(const Row& row, LcdUnits units = LcdUnits::standard, bool sea_level = false,
@@ -175,6 +176,8 @@ Read read_row(const Row& row, LcdUnits units = LcdUnits::standard, bool sea_leve
   result.status = read_lcd_elements(fields, units, sea_level, result.obs, result.findings, altimeter_elevation);
   result.first_implausible = result.findings.first_implausible;
   result.findings.first_implausible = {};
+  result.unknown_sky_layer = result.findings.unknown_sky_layer;
+  result.findings.unknown_sky_layer = {};
   return result;
 }
 
@@ -394,7 +397,7 @@ struct SkyCase {
 
 // The layers by the cover rule of comma-delimited files, each layer's cover
 // by its oktas (FEW:02 3 tenths, SCT:04 5, BKN:07 9, OVC:08 10), a layer
-// without them by its code (FEW 2, SCT 4, BKN 7, OVC 10).
+// without them by its code (FEW: 2, SCT: 4, BKN: 7, OVC: 10).
 TEST(LcdElements, SkyConditionsByTheCommaDelimitedCoverRule) {
   const SkyCase cases[] = {
       {"CLR:00", LcdUnits::standard, 0, "---"},
@@ -405,10 +408,10 @@ TEST(LcdElements, SkyConditionsByTheCommaDelimitedCoverRule) {
       {"FEW:02 200 SCT:04 250", LcdUnits::standard, 5, "---"},
       {"SCT:04 170 BKN:07 200 BKN:07 250", LcdUnits::standard, 9, "200"},
       {"SCT:03 170", LcdUnits::standard, 4, "---"},  // the oktas as given
-      {"FEW 250", LcdUnits::standard, 2, "---"},      // no oktas: the code's
+      {"FEW: 250", LcdUnits::standard, 2, "---"},     // no oktas: the code's
       {"SCT: 250", LcdUnits::standard, 4, "---"},
       {"FEW:02 30 BKN: 60", LcdUnits::standard, 7, "060"},
-      {"OVC:x 80", LcdUnits::standard, 10, "080"},
+      {"X:10 20", LcdUnits::standard, 99, "   "},      // partial obscuration: no layer of the rule
       {"BKN:07 5 BKN:07 13 OVC:08 20", LcdUnits::standard, 10, "005"},
       {"FEW:02 46 FEW:02 75 OVC:08 110", LcdUnits::standard, 10, "110"},
       {"OVC:08", LcdUnits::standard, 10, "   "},
@@ -425,6 +428,26 @@ TEST(LcdElements, SkyConditionsByTheCommaDelimitedCoverRule) {
     ASSERT_EQ(r.status, LcdStatus::ok) << c.field;
     EXPECT_EQ(r.obs.sky_cover, c.sky_cover) << c.field;
     EXPECT_EQ(r.obs.ceiling_text, c.ceiling) << c.field;
+  }
+}
+
+// A layer the format does not list (a cover code outside its table, oktas
+// other than 00 to 10, a word that is no layer) is no sky condition to guess
+// from: the row is refused, naming the layer.
+TEST(LcdElements, SkyLayersTheFormatDoesNotListAreRefused) {
+  const struct {
+    const char* field;
+    const char* layer;
+  } cases[] = {
+      {"BKN:07 19 BKN:07 44 O9C:08 60", "O9C:08"}, {"CNR:00", "CNR:00"}, {"SCT:84 16.76", "SCT:84"},
+      {"OVC:x 80", "OVC:x"},  {"FEW 250", "FEW"}, {"FEW:02 200 250", "250"}, {"B\tN:07 140", "B\tN:07"},
+  };
+  for (const auto& c : cases) {
+    Row row;
+    row.sky = c.field;
+    const Read r = read_row(row, LcdUnits::standard);
+    EXPECT_EQ(r.status, LcdStatus::unknown_sky_layer) << c.field;
+    EXPECT_EQ(r.unknown_sky_layer, c.layer) << c.field;
   }
 }
 
