@@ -31,8 +31,4 @@ constexpr int preference_of(const ReportRank& rank) {
   return (rank.kind == ReportKind::routine ? 0 : minutes_per_hour) + rank.minutes_before_hour;
 }
 
-// Whether a report of rank `a` is preferred to one of rank `b`; of two of
-// equal rank, the one earlier in the file is kept.
-constexpr bool ranks_above(const ReportRank& a, const ReportRank& b) { return preference_of(a) < preference_of(b); }
-
 }  // namespace obs

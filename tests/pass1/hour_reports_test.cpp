@@ -23,33 +23,6 @@ void take(HourReports& hour, const Observation& report, const ReportRank& rank) 
 }
 constexpr ReportKind special = ReportKind::special;
 
-TEST(ReportRank, RoutineFirstThenNearerTheTopOfTheHour) {
-  const struct {
-    ReportKind kind_a;
-    int minute_a;
-    ReportKind kind_b;
-    int minute_b;
-    bool a_above_b;
-  } cases[] = {
-      {routine, 54, special, 52, true},   // Newport News, 10:54 METAR and 10:52 SPECI
-      {routine, 51, special, 0, true},    // a routine report of the hour before, a special at minute 00
-      {special, 0, routine, 51, false},
-      {routine, 0, routine, 51, true},    // the synoptic report at minute 00, the METAR of the hour before
-      {routine, 51, routine, 0, false},
-      {routine, 54, routine, 51, true},   // the later of two from the hour before
-      {routine, 51, routine, 54, false},
-      {special, 58, special, 50, true},
-      {routine, 51, routine, 51, false},  // equal: the one first in the file stays
-      {routine, 0, routine, 0, false},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ranks_above(rank_of(c.kind_a, c.minute_a), rank_of(c.kind_b, c.minute_b)), c.a_above_b)
-        << c.minute_a << " against " << c.minute_b;
-  }
-  EXPECT_EQ(rank_of(routine, 0).minutes_before_hour, 0);
-  EXPECT_EQ(rank_of(routine, 51).minutes_before_hour, 9);
-}
-
 // An observation of 2014-01-01 hour 12 (after the minute rules) holding every element.
 Observation report(float dry_bulb) {
   Observation o;
@@ -99,6 +72,38 @@ TEST(HourReports, EachElementFromTheBestReportThatHoldsIt) {
   EXPECT_EQ(merged.relative_humidity, 80);
   EXPECT_EQ(merged.sky_cover, 10);
   EXPECT_EQ(merged.opaque_sky_cover, 8);  // with the total it came with
+}
+
+// Two reports placed on one hour, each holding a dry-bulb temperature: the
+// hour takes the better-ranked one's, whichever came first in the file; of
+// two of equal rank, the first.
+TEST(HourReports, TheBetterRankedReportGivesTheElement) {
+  const struct {
+    const char* what;
+    ReportKind first_kind;
+    int first_minute;
+    ReportKind second_kind;
+    int second_minute;
+    bool second_gives;
+  } cases[] = {
+      {"a routine report above a special one (Newport News, 10:54 METAR, 10:52 SPECI)", routine, 54, special, 52, false},
+      {"a routine report above a special one after it in the file", special, 52, routine, 54, true},
+      {"a routine report of the hour before above a special one at minute 00", routine, 51, special, 0, false},
+      {"a special one at minute 00 below a routine one of the hour before", special, 0, routine, 51, true},
+      {"the synoptic report at minute 00 above the METAR of the hour before", routine, 51, routine, 0, true},
+      {"the METAR of the hour before below the synoptic report at minute 00", routine, 0, routine, 51, false},
+      {"the later of two routine reports of the hour before", routine, 51, routine, 54, true},
+      {"the earlier of two routine reports of the hour before", routine, 54, routine, 51, false},
+      {"the later of two special reports of the hour before", special, 50, special, 58, true},
+      {"equal ranks: the first in the file", routine, 51, routine, 51, false},
+      {"equal ranks at minute 00: the first in the file", routine, 0, routine, 0, false},
+  };
+  for (const auto& c : cases) {
+    HourReports hour;
+    take(hour, report(40.0f), rank_of(c.first_kind, c.first_minute));
+    take(hour, report(50.0f), rank_of(c.second_kind, c.second_minute));
+    EXPECT_FLOAT_EQ(hour.release().dry_bulb, c.second_gives ? 50.0f : 40.0f) << c.what;
+  }
 }
 
 TEST(HourReports, AnElementNoReportHoldsIsMissing) {
