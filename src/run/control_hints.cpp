@@ -98,6 +98,14 @@ std::optional<std::string> closest_format_keyword(std::string_view keyword) {
   return keyword_in_other_case_or_begun(word);
 }
 
+FreeFormatWriter known_keywords_message() {
+  FreeFormatWriter known;
+  known.text(" Known format keywords:");
+  for (const std::string& keyword : known_format_keywords()) known.text(" " + keyword);
+  known.text(" (also upper case)");
+  return known;
+}
+
 std::optional<std::string> usaf_number_hint(int station_number) {
   if (station_number < lowest_usaf_number || station_number > highest_usaf_number) return std::nullopt;
   return "a six-digit number is a USAF number: the station number is the five-digit WBAN number "

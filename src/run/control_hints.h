@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/free_format.h"
+
 namespace obs {
 
 // Throws RefusedRun when there is no control file (naming `name`.txt where
@@ -27,6 +29,10 @@ bool holds_comment(std::string_view line);
 // data set ("isd", "lcd", "metar": the near misses of the formats' drivers), a known keyword in mixed case ("Td3505"),
 // or the start of one ("abbr").
 std::optional<std::string> closest_format_keyword(std::string_view keyword);
+
+// The records of the stop on an unknown keyword that list the known ones, in
+// the registry's order (known_format_keywords), then "(also upper case)".
+FreeFormatWriter known_keywords_message();
 
 // The hint after a station number of six digits, which is a USAF number.
 std::optional<std::string> usaf_number_hint(int station_number);

@@ -128,10 +128,7 @@ void run_pass2(RunOutputs& files, RunState& run, ReadBuffers& buffers) {
 void stop_on_unknown_keyword(const RunSettings& settings, RecordSink& console, RecordSink& error_file) {
   FreeFormatWriter message;
   message.text(" Unrecognised format keyword: ").text(settings.format_keyword);
-  FreeFormatWriter known;
-  known.text(" Known format keywords:");
-  for (const std::string& keyword : known_format_keywords()) known.text(" " + keyword);
-  known.text(" (also upper case)");
+  const FreeFormatWriter known = known_keywords_message();
   const std::optional<std::string> closest = closest_format_keyword(settings.format_keyword);
   FreeFormatWriter meant;
   if (closest) meant.words(" Did you mean " + *closest + "?");

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "run/known_keywords.h"
 #include "test_support.h"
 
 namespace obs {
@@ -243,9 +244,8 @@ TEST_F(ConvertStations, WarnedRunIsItsOwnOutcomeAndEachFolderKeepsItsLog) {
             "      " + warning + "\n"
             "Stopped (exit status 1; first lines of ERRORFIL.ERR):\n"
             "  c\n"
-            "        Unrecognised format keyword: abbr  \n"
-            "        Known format keywords: newcsv oldcsv abbrds lcdstd lcdmet td3505 ghcnhp isdcsv\n"
-            "        csv... ish... ghcnh... (also upper case)\n"
+            "        Unrecognised format keyword: abbr  \n" +
+                test::known_keyword_lines("      ", "\n") +
             "        Did you mean abbrds?\n");
   EXPECT_EQ(run.err, "");
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "run/known_keywords.h"
 #include "test_support.h"
 
 namespace obs {
@@ -257,11 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {}}),
     [](const testing::TestParamInfo<SafeRunCase>& case_info) { return std::string(case_info.param.name); });
 
-const std::string unknown_keyword_message =
-    "  Unrecognised format keyword: abbr  \r\n"
-    "  Known format keywords: newcsv oldcsv abbrds lcdstd lcdmet td3505 ghcnhp isdcsv\r\n"
-    "  csv... ish... ghcnh... (also upper case)\r\n"
-    "  Did you mean abbrds?\r\n";
+const std::string unknown_keyword_message = "  Unrecognised format keyword: abbr  \r\n" +
+                                           test::known_keyword_lines("", "\r\n") + "  Did you mean abbrds?\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Reruns, SafeRun,
