@@ -147,20 +147,8 @@ bool is_blank(char c) { return c == ' '; }
 // false when the field is not laid out as above.
 bool layout_integer(const char* field, std::size_t width, int& value) {
   if (!is_blank(field[0])) return false;
-  std::size_t k = skip_blanks(field, 1, width);
-  const bool negative = k < width && field[k] == '-';
-  if (negative) ++k;
-  if (k == width) return false;
-  long long magnitude = 0;
-  for (; k < width; ++k) {
-    const char c = field[k];
-    if (c < '0' || c > '9') return false;
-    magnitude = magnitude * 10 + (c - '0');
-  }
-  const long long result = negative ? -magnitude : magnitude;
-  if (result < INT_MIN || result > INT_MAX) return false;
-  value = static_cast<int>(result);
-  return true;
+  const std::size_t start = skip_blanks(field, 1, width);
+  return read_plain_integer(std::string_view(field + start, width - start), value);
 }
 
 // The value of a real item in the field of `width` columns at field (the

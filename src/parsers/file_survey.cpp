@@ -2,11 +2,11 @@
 #include "parsers/file_survey.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "calendar/hour_count.h"
 #include "parsers/quoted_fields.h"
 #include "records/ascii_text.h"
+#include "records/decimal_text.h"
 
 namespace obs {
 
@@ -27,21 +27,14 @@ void SurveyReading::timed(const std::string& timestamp, bool routine) {
 
 std::optional<long> minutes_since_1960(std::string_view timestamp) {
   if (timestamp.size() != 12 || !all_digits(timestamp)) return std::nullopt;
-  const auto part = [&](std::size_t at, std::size_t width) { return std::stoi(std::string(timestamp.substr(at, width))); };
+  const auto part = [&](std::size_t at, std::size_t width) { return digits_value(timestamp.substr(at, width)); };
   const int year = part(0, 4);
   const int month = part(4, 2);
   if (year < first_calendar_year || month < 1 || month > 12) return std::nullopt;
   return minutes_since_1960(year, month, part(6, 2), part(8, 2), part(10, 2));
 }
 
-std::optional<float> survey_number(std::string_view text) {
-  text = trim_blanks(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  float value = 0.0f;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
+std::optional<float> survey_number(std::string_view text) { return decimal_float(trim_blanks(text)); }
 
 bool all_digits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });

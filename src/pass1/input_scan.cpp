@@ -15,6 +15,7 @@
 #include "pass1/minute_rules.h"
 #include "calendar/time_checks.h"
 #include "formats/input_formats.h"
+#include "records/decimal_text.h"
 #include "records/failures.h"
 #include "records/free_format.h"
 
@@ -106,12 +107,8 @@ class ScanTimeRules {
 
 // The year of a time YYYYMMDDHHMM, none when its first four characters are not digits.
 std::optional<int> year_of(std::string_view time) {
-  if (time.size() < 4) return std::nullopt;
   int year = 0;
-  for (const char c : time.substr(0, 4)) {
-    if (c < '0' || c > '9') return std::nullopt;
-    year = 10 * year + (c - '0');
-  }
+  if (time.size() < 4 || !read_digits(time.substr(0, 4), year)) return std::nullopt;
   return year;
 }
 
@@ -314,7 +311,7 @@ void check_record_station(const RecordStation& station, const RecordSource& inpu
 }
 
 // The minute of a time YYYYMMDDHHMM that the minute rules kept, as read.
-int minute_of(std::string_view time) { return (time[10] - '0') * 10 + (time[11] - '0'); }
+int minute_of(std::string_view time) { return digits_value(time.substr(10, 2)); }
 
 // The records after the heading, each through the reader (and a timed one
 // through the minute rules) and, when kept, placed.

@@ -11,6 +11,7 @@
 
 #include "calendar/time_checks.h"
 #include "calendar/hour_count.h"
+#include "records/decimal_text.h"
 #include "records/fixed_width.h"
 
 namespace obs {
@@ -74,13 +75,7 @@ MinuteVerdict unreadable(std::string* reason) {
 
 // The number of count digit characters at text; false when any is not a digit.
 bool digits_at(std::string_view text, std::size_t first, std::size_t count, int& value) {
-  int number = 0;
-  for (std::size_t k = first; k < first + count; ++k) {
-    if (text[k] < '0' || text[k] > '9') return false;
-    number = number * 10 + (text[k] - '0');
-  }
-  value = number;
-  return true;
+  return read_digits(text.substr(first, count), value);
 }
 
 // The parts of the timestamp. Fast path: twelve digits, whose fields read as

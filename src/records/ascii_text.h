@@ -28,6 +28,13 @@ inline std::string_view trim_left(std::string_view text) {
   return first == std::string_view::npos ? std::string_view{} : text.substr(first);
 }
 
+// The text without its leading white space: blanks, tabs, line feeds,
+// vertical tabs, form feeds and carriage returns.
+inline std::string_view trim_left_white_space(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\n\v\f\r");
+  return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
 // The text without its trailing blanks. Lines are held padded with blanks to
 // their full length, so runs of blanks are passed over eight at a time.
 inline std::string_view trim_right(std::string_view text) {

@@ -161,4 +161,37 @@ bool DecimalScanner::to_float(int implied_decimals, float& value) const { return
 
 bool DecimalScanner::to_double(int implied_decimals, double& value) const { return to_real(implied_decimals, value); }
 
+namespace {
+
+// The text is [sign] mantissa [E|e ...]: the scanner takes the rest of the
+// syntax, but also exponents of D and exponents that start with their sign.
+bool exponent_is_e_or_none(std::string_view text) {
+  std::size_t k = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  while (k < text.size() && (is_digit(text[k]) || text[k] == '.')) ++k;
+  return k == text.size() || text[k] == 'e' || text[k] == 'E';
+}
+
+template <typename Real>
+bool read_whole_decimal(std::string_view text, Real& value) {
+  if (!exponent_is_e_or_none(text)) return false;
+  DecimalScanner scanner;
+  if (!scanner.feed(text) || !scanner.complete() || !scanner.has_digits()) return false;
+  if constexpr (std::is_same_v<Real, float>) return scanner.to_float(0, value);
+  else return scanner.to_double(0, value);
+}
+
+}  // namespace
+
+std::optional<float> decimal_float(std::string_view text) {
+  float value = 0.0f;
+  if (read_plain_decimal(text, 0, value) || read_whole_decimal(text, value)) return value;
+  return std::nullopt;
+}
+
+std::optional<double> decimal_double(std::string_view text) {
+  double value = 0.0;
+  if (read_whole_decimal(text, value)) return value;
+  return std::nullopt;
+}
+
 }  // namespace obs

@@ -1,11 +1,17 @@
 // Decimal numbers in text: a scanner for the sign, digits, point and exponent
-// of a real value, and its conversion with one correct rounding. Shared by the
-// fixed-width field reader and the free-format reader.
+// of a real value, and its conversion with one correct rounding; the readers of
+// a whole text as an integer, as digits and as a real. Every reading of a
+// number from input or the command line goes through them: errors are values
+// (false or none), the point is always '.', whatever the locale, and nothing
+// throws. The one exception is the record editing of this folder itself:
+// the integer edit of a fixed-width field reads its digits as the blank mode
+// gives them, and a free-format repeat count its digits up to its limit.
 #pragma once
 
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace obs {
@@ -112,5 +118,35 @@ inline bool read_plain_integer(std::string_view text, int& value) {
   value = static_cast<int>(negative ? -magnitude : magnitude);
   return true;
 }
+
+
+// The value of digits that the caller has checked to be digits only, at most
+// 9 of them.
+inline int digits_value(std::string_view digits) {
+  int value = 0;
+  for (const char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
+// Digits only, 1 to 9 of them (no sign, no blank); false for any other text.
+inline bool read_digits(std::string_view text, int& value) {
+  constexpr std::size_t max_digits = 9;  // below 10^9: within int
+  if (text.empty() || text.size() > max_digits) return false;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  value = digits_value(text);
+  return true;
+}
+
+// A whole text that is one decimal number and nothing else: an optional sign,
+// digits with at most one point and a digit on either side of it ("-1.5",
+// "+.5", "2."), then an optional exponent of E or e, an optional sign and
+// digits ("1e-3"), rounded once. false for any other text: blanks, an
+// exponent of D or one that starts with its sign ("1+2", which the fixed-width
+// reader takes), "inf", "nan", hexadecimal digits, and a value beyond the
+// type's range. A value too small for the type is 0.
+std::optional<float> decimal_float(std::string_view text);
+std::optional<double> decimal_double(std::string_view text);
 
 }  // namespace obs

@@ -389,6 +389,10 @@ bool plain_field(std::string_view text, int width, BlankMode mode, std::string_v
 
 }  // namespace
 
+// The general path takes the field's characters one at a time, as the blank
+// mode has them (a blank inside the digits is a zero or nothing), and so reads
+// its digits here rather than through decimal_text, which reads a whole text:
+// the one reading of decimal digits outside it (decimal_text.h).
 FieldStatus read_integer_field(std::string_view text, int width, BlankMode mode, int& value) {
   std::string_view field;
   if (plain_field(text, width, mode, field) && read_plain_integer(field, value)) return FieldStatus::ok;

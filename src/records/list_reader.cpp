@@ -233,7 +233,9 @@ ListReader::Separator ListReader::pass_separator(std::size_t& index, bool& separ
 }
 
 // An optional repeat count at pos_, digits and an asterisk, passed over; 1
-// when there is none, 0 for a count of zero (which is refused).
+// when there is none, 0 for a count of zero (which is refused). Its digits,
+// any number of them, are counted up to the limit here: the free-format rule
+// of a repeat count, part of the record editing of records/ (decimal_text.h).
 long ListReader::read_repeat_count() {
   std::size_t scan = pos_;
   while (scan < record_.size() && is_digit(record_[scan])) ++scan;

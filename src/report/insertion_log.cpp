@@ -7,6 +7,7 @@
 
 #include "records/ascii_text.h"
 #include "records/failures.h"
+#include "records/decimal_text.h"
 #include "records/fixed_width.h"
 #include "report/input_error.h"
 #include "calendar/hour_count.h"
@@ -47,10 +48,7 @@ std::optional<int> date_value(std::string_view line, const DateField& field) {
   const std::string_view text = trim_left(columns(line, field.first_column, field.width));
   if (text.empty()) return std::nullopt;
   int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
+  if (!read_digits(text, value)) return std::nullopt;
   if (value < field.low || value > field.high) return std::nullopt;
   return value;
 }

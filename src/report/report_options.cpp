@@ -1,18 +1,18 @@
 // Reading the command line of samson-report, and its --help text.
 #include "report/report_options.h"
 
-#include <cstdlib>
+#include "records/ascii_text.h"
+#include "records/decimal_text.h"
 
 namespace obs::report {
 
 namespace {
 
 double parse_threshold(const std::string& text) {
-  char* end = nullptr;
-  double value = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || !(value >= 0 && value <= 100))
+  const std::optional<double> value = decimal_double(trim_left_white_space(text));
+  if (!value || !(*value >= 0 && *value <= 100))
     throw UsageError("--threshold takes a percentage from 0 to 100, not \"" + text + "\"");
-  return value;
+  return *value;
 }
 
 }  // namespace

@@ -1,30 +1,25 @@
 // Reading the options of --init.
 #include "run/init_options.h"
+#include "records/decimal_text.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string_view>
-#include <type_traits>
 
 namespace obs {
 
 namespace {
 
-// A number as it stands in the text, and finite: "nan" and "inf" are none.
-template <typename Number>
-bool read_number(const std::string& text, Number& value) {
-  std::string_view digits = text;
-  if (digits.starts_with('+')) digits.remove_prefix(1);
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if constexpr (std::is_floating_point_v<Number>) {
-    if (!std::isfinite(value)) return false;
-  }
-  return error == std::errc() && end == digits.data() + digits.size() && !digits.empty();
+// A number as it stands in the text: a whole number, or a decimal one.
+bool read_number(const std::string& text, int& value) { return read_plain_integer(text, value); }
+
+bool read_number(const std::string& text, float& value) {
+  const std::optional<float> number = decimal_float(text);
+  if (number) value = *number;
+  return number.has_value();
 }
 
 // The first control character of a text (a line feed, a tab, DEL), or none:

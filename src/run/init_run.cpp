@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "formats/input_formats.h"
+#include "records/decimal_text.h"
 #include "records/failures.h"
 #include "records/file_names.h"
 #include "records/record_io.h"
@@ -311,7 +312,7 @@ std::string altimeter_text(const PressureCounts& counts) {
 
 void take_pressure(const std::vector<FileSurvey>& surveys, Draft& draft) {
   PressureCounts counts;
-  const float elevation = std::stof(draft.elevation.value);
+  const float elevation = decimal_float(draft.elevation.value).value_or(0.0f);  // the whole metres written
   for (const FileSurvey& survey : surveys) {
     counts += count_pressures(resolve_input_name(survey.name), draft.format.value, elevation);
   }

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "calendar/calendar.h"
+#include "records/decimal_text.h"
 #include "run/degrees_minutes.h"
 
 namespace obs {
@@ -16,9 +17,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The digits at [from, from + count) as a number; the caller checked them.
 int number_at(std::string_view text, std::size_t from, std::size_t count) {
-  int value = 0;
-  for (std::size_t i = from; i < from + count; ++i) value = 10 * value + (text[i] - '0');
-  return value;
+  return digits_value(text.substr(from, count));
 }
 
 bool has_day_form(std::string_view text) {

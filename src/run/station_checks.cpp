@@ -7,6 +7,7 @@
 
 #include "calendar/hour_count.h"
 #include "records/ascii_text.h"
+#include "records/decimal_text.h"
 #include "records/free_format.h"
 #include "run/degrees_minutes.h"
 
@@ -54,9 +55,8 @@ std::string degrees_explanation(const std::string& text, double value, int width
 std::optional<double> fraction_value(const std::string& text) {
   const std::string value(trim_blanks(text));
   if (value.find_first_of(".eEdD") == std::string::npos) return std::nullopt;
-  char* end = nullptr;
-  const double number = std::strtod(value.c_str(), &end);
-  if (end == value.c_str() || *end != '\0' || number == std::trunc(number)) return std::nullopt;
+  const std::optional<double> number = decimal_double(trim_left_white_space(value));
+  if (!number || *number == std::trunc(*number)) return std::nullopt;
   return number;
 }
 

@@ -1,8 +1,8 @@
 // Looking a station up in NOAA's station list.
 #include "run/station_list.h"
+#include "records/decimal_text.h"
 
 #include <array>
-#include <charconv>
 #include <vector>
 
 namespace obs {
@@ -34,13 +34,6 @@ std::vector<std::string_view> fields_of(std::string_view line) {
   return fields;
 }
 
-std::optional<float> number_of(std::string_view text) {
-  float value = 0.0f;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
-
 bool all_digits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
@@ -62,14 +55,14 @@ std::string wmo_number_of(const FileSurvey& survey) {
 
 std::optional<ListedStation> station_of(const std::vector<std::string_view>& f) {
   if (f.size() < columns) return std::nullopt;
-  const std::optional<float> lat = number_of(f[latitude]);
-  const std::optional<float> lon = number_of(f[longitude]);
+  const std::optional<float> lat = decimal_float(f[latitude]);
+  const std::optional<float> lon = decimal_float(f[longitude]);
   if (!lat || !lon) return std::nullopt;
   ListedStation station;
   station.id = std::string(f[id]);
   station.latitude = *lat;
   station.longitude = *lon;
-  const std::optional<float> elev = number_of(f[elevation]);
+  const std::optional<float> elev = decimal_float(f[elevation]);
   if (elev && *elev > no_elevation) station.elevation = elev;
   station.state = std::string(f[state].empty() ? f[iso_code] : f[state]);
   station.name = std::string(f[name]);

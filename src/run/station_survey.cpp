@@ -1,5 +1,6 @@
 // The station a survey names.
 #include "run/station_survey.h"
+#include "records/decimal_text.h"
 
 namespace obs {
 
@@ -11,8 +12,9 @@ std::string station_text(const FileSurvey& survey) {
 }
 
 std::optional<int> station_number_of(const FileSurvey& survey) {
-  if (survey.has_wban() && all_digits(survey.wban)) return std::stoi(survey.wban);
-  if (survey.usaf.size() == 6 && all_digits(survey.usaf)) return std::stoi(survey.usaf.substr(1));
+  int number = 0;
+  if (survey.has_wban() && read_digits(survey.wban, number)) return number;
+  if (survey.usaf.size() == 6 && read_digits(std::string_view(survey.usaf).substr(1), number)) return number;
   return std::nullopt;
 }
 

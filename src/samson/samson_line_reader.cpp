@@ -2,10 +2,10 @@
 // a right-aligned number, asterisks, or (for texts) anything.
 #include "samson/samson_line_reader.h"
 
-#include <charconv>
 #include <utility>
 
 #include "records/ascii_text.h"
+#include "records/decimal_text.h"
 
 namespace obs {
 
@@ -48,10 +48,7 @@ std::optional<double> parse_number(std::string_view text, FieldKind kind) {
     else return std::nullopt;
   }
   if (!digit_seen || points > 1) return std::nullopt;
-  double value = 0;
-  auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (result.ec != std::errc() || result.ptr != number.data() + number.size()) return std::nullopt;
-  return value;
+  return decimal_double(number);
 }
 
 std::string_view field_text(std::string_view line, int first_column, int width) {

@@ -28,5 +28,15 @@ TEST(EqualInline, AnswersAsTextEquality) {
   EXPECT_TRUE(equal_inline(with_nul, std::string("A\0B", 3)));
 }
 
+TEST(TrimLeftWhiteSpace, DropsBlanksTabsAndLineEndsBeforeTheText) {
+  const struct {
+    std::string_view text, expected;
+  } cases[] = {
+      {"5", "5"},       {"  5", "5"},   {"\t-72.5", "-72.5"}, {" \t\r\n\v\f5 ", "5 "},
+      {"5\t", "5\t"}, {"", ""},       {" \t ", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(trim_left_white_space(c.text), c.expected) << '"' << c.text << '"';
+}
+
 }  // namespace
 }  // namespace obs

@@ -5,7 +5,6 @@
 #include "parsers/comma/comma_reader.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "parsers/comma_scan.h"
 #include "parsers/out_of_range.h"
 #include "records/ascii_text.h"
+#include "records/decimal_text.h"
 #include "records/fixed_width.h"
 #include "records/free_format.h"
 
@@ -41,11 +41,7 @@ std::string_view text_after(std::string_view record, std::string_view label) {
 
 // The decimal number after a label, none when there is no number there.
 std::optional<float> decimal_after(std::string_view record, std::string_view label) {
-  const std::string text(trim_blanks(text_after(record, label)));
-  char* end = nullptr;
-  const float value = std::strtof(text.c_str(), &end);
-  if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
-  return value;
+  return decimal_float(trim_left_white_space(trim_blanks(text_after(record, label))));
 }
 
 // Month and year, two-digit integer fields at the given columns; both or neither.

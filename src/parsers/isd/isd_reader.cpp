@@ -145,7 +145,7 @@ class IsdReader final : public InputReader {
 
   // The failed read of an additional section that does not split into groups.
   RecordVerdict unsplit_section(std::string_view record) const {
-    const std::size_t length = std::stoul(std::string(record.substr(0, 4)));
+    const auto length = static_cast<std::size_t>(digits_value(record.substr(0, 4)));  // checked as the record was read
     const IsdGroups groups = find_isd_groups(record.substr(isd_mandatory_length, length));
     const std::string identifier(groups.unsplit_identifier);
     std::string detail = groups.runs_past

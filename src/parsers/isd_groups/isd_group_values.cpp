@@ -11,6 +11,7 @@
 #include "derived/sky_cover.h"
 #include "parsers/isd_groups/isd_units.h"
 #include "parsers/parser_text.h"
+#include "records/decimal_text.h"
 
 namespace obs {
 
@@ -66,10 +67,9 @@ int coverage_from_code(int code, bool& has_value) {
 // The oktas of a GD layer (coverage code #2); record_missing_coverage when
 // it gives none or its two characters are not digits.
 int layer_oktas(std::string_view layer) {
-  const char tens = layer[1];
-  const char ones = layer[2];
-  if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return record_missing_coverage;
-  return (tens - '0') * 10 + (ones - '0');
+  int oktas = 0;
+  if (!read_digits(layer.substr(1, 2), oktas)) return record_missing_coverage;
+  return oktas;
 }
 
 // GD layers: the highest cover of those that give one, each by its oktas

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "records/ascii_text.h"
+#include "records/decimal_text.h"
 #include "parsers/lcd/lcd_driver.h"
 #include "parsers/lcd/lcd_keywords.h"
 #include "parsers/lcd/lcd_record.h"
@@ -36,13 +36,8 @@ std::vector<std::string_view> all_fields(std::string_view line) {
   return fields;
 }
 
-std::optional<float> decimal(std::string_view field) {
-  const std::string text(field);
-  char* end = nullptr;
-  const float value = std::strtof(text.c_str(), &end);
-  if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
-  return value;
-}
+// A field that is a decimal number, white space before it passed over.
+std::optional<float> decimal(std::string_view field) { return decimal_float(trim_left_white_space(field)); }
 
 class LcdReader final : public InputReader {
  public:

@@ -240,18 +240,14 @@ std::string_view next_word(std::string_view text, std::size_t& pos) {
 // The cover in tenths of a layer's oktas, the digits after its colon ("02"
 // of "FEW:02"); sky_cover_missing when there are none.
 int tenths_of_oktas(std::string_view oktas) {
-  if (oktas.size() != 2 || oktas[0] < '0' || oktas[0] > '9' || oktas[1] < '0' || oktas[1] > '9') {
-    return sky_cover_missing;
-  }
-  return tenths_from_oktas((oktas[0] - '0') * 10 + (oktas[1] - '0'));
+  int value = 0;
+  if (oktas.size() != 2 || !read_digits(oktas, value)) return sky_cover_missing;
+  return tenths_from_oktas(value);
 }
 
 bool two_digits(std::string_view text, std::size_t at, int& value) {
-  const char a = text[at];
-  const char b = text[at + 1];
-  if (a < '0' || a > '9' || b < '0' || b > '9') return false;
-  value = (a - '0') * 10 + (b - '0');
-  return true;
+  const std::string_view pair = text.substr(at, 2);
+  return pair.size() == 2 && read_digits(pair, value);
 }
 
 // Whether a layer word "CODE:oktas" is one the format lists: its code one of
