@@ -78,7 +78,7 @@ struct LineElements {
 // The date and time of a timestamp of twelve digits, YYYYMMDDHHMM, into the
 // observation; the year as its last two digits.
 inline void set_timestamp_time(std::string_view timestamp, Observation& obs) {
-  const auto two_digits = [timestamp](std::size_t first) { return digits_value(timestamp.substr(first, 2)); };
+  const auto two_digits = [timestamp](std::size_t first) { return digits_value({timestamp.data() + first, 2}); };
   obs.year = two_digits(2);
   obs.month = two_digits(4);
   obs.day = two_digits(6);

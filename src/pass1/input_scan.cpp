@@ -311,7 +311,7 @@ void check_record_station(const RecordStation& station, const RecordSource& inpu
 }
 
 // The minute of a time YYYYMMDDHHMM that the minute rules kept, as read.
-int minute_of(std::string_view time) { return digits_value(time.substr(10, 2)); }
+int minute_of(std::string_view time) { return digits_value({time.data() + 10, 2}); }
 
 // The records after the heading, each through the reader (and a timed one
 // through the minute rules) and, when kept, placed.

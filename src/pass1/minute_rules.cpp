@@ -75,7 +75,7 @@ MinuteVerdict unreadable(std::string* reason) {
 
 // The number of count digit characters at text; false when any is not a digit.
 bool digits_at(std::string_view text, std::size_t first, std::size_t count, int& value) {
-  return read_digits(text.substr(first, count), value);
+  return read_digits(std::string_view(text.data() + first, count), value);  // the caller's text holds them
 }
 
 // The parts of the timestamp. Fast path: twelve digits, whose fields read as

@@ -132,10 +132,13 @@ inline int digits_value(std::string_view digits) {
 inline bool read_digits(std::string_view text, int& value) {
   constexpr std::size_t max_digits = 9;  // below 10^9: within int
   if (text.empty() || text.size() > max_digits) return false;
+  int number = 0;
   for (const char c : text) {
-    if (c < '0' || c > '9') return false;
+    const std::uint32_t digit = static_cast<unsigned char>(c) - std::uint32_t{'0'};
+    if (digit > 9) return false;
+    number = number * 10 + static_cast<int>(digit);
   }
-  value = digits_value(text);
+  value = number;
   return true;
 }
 

@@ -100,7 +100,7 @@ IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, c
   observation.dew_point = read_dew_point_group(field(record, dew_point_column, isd_value_group_length), numbers);
   const float sea_level = read_sea_level_group(field(record, sea_level_column, isd_value_group_length), numbers);
 
-  const auto variable_length = static_cast<std::size_t>(digits_value(record.substr(0, 4)));
+  const auto variable_length = static_cast<std::size_t>(digits_value({record.data(), 4}));
   const IsdGroups groups = find_isd_groups(record.substr(mandatory_length, variable_length));
   read_station_pressure_into(groups, pressure.sea_level ? std::nullopt : pressure.altimeter_elevation, numbers,
                              observation);

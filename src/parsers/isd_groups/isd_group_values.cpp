@@ -68,7 +68,7 @@ int coverage_from_code(int code, bool& has_value) {
 // it gives none or its two characters are not digits.
 int layer_oktas(std::string_view layer) {
   int oktas = 0;
-  if (!read_digits(layer.substr(1, 2), oktas)) return record_missing_coverage;
+  if (!read_digits({layer.data() + 1, 2}, oktas)) return record_missing_coverage;  // a layer holds them
   return oktas;
 }
 

@@ -246,8 +246,7 @@ int tenths_of_oktas(std::string_view oktas) {
 }
 
 bool two_digits(std::string_view text, std::size_t at, int& value) {
-  const std::string_view pair = text.substr(at, 2);
-  return pair.size() == 2 && read_digits(pair, value);
+  return read_digits(std::string_view(text.data() + at, 2), value);  // the caller's text holds both
 }
 
 // Whether a layer word "CODE:oktas" is one the format lists: its code one of
