@@ -75,25 +75,15 @@ constexpr Table real_table = {{
 }};
 
 // Relative humidity: the temperature table, but two rows of target 2 take an
-// end point that is merely below 900.
-constexpr Table humidity_table = {{
-    {1, {{{2, ok}}}, {0, 1, 0, 0, 0}, 1},
-    {1, {{{2, miss}, {3, ok}}}, {0, 0, 1, 0, 0}, 1},
-    {2, {{{3, below_900}, {1, ok}}}, {1, 0, 1, 0, 0}, 2},
-    {2, {{{3, ok}, {1, miss}}}, {0, 0, 1, 0, 0}, 1},
-    {2, {{{3, miss}, {4, ok}, {1, below_900}}}, {2, 0, 0, 1, 0}, 3},
-    {2, {{{3, miss}, {4, miss}, {5, ok}, {1, ok}}}, {3, 0, 0, 0, 1}, 4},
-    {3, {{{2, ok}, {4, ok}}}, {0, 1, 0, 1, 0}, 2},
-    {3, {{{2, miss}, {1, ok}, {4, ok}}}, {1, 0, 0, 2, 0}, 3},
-    {3, {{{4, miss}, {2, ok}, {5, ok}}}, {0, 2, 0, 0, 1}, 3},
-    {3, {{{2, miss}, {4, miss}, {1, ok}, {5, ok}}}, {1, 0, 0, 0, 1}, 2},
-    {4, {{{3, ok}, {5, ok}}}, {0, 0, 1, 0, 1}, 2},
-    {4, {{{3, ok}, {5, miss}}}, {0, 0, 1, 0, 0}, 1},
-    {4, {{{3, miss}, {2, ok}, {5, ok}}}, {0, 1, 0, 0, 2}, 3},
-    {4, {{{3, miss}, {2, miss}, {1, ok}, {5, ok}}}, {1, 0, 0, 0, 3}, 4},
-    {5, {{{4, ok}}}, {0, 0, 0, 1, 0}, 1},
-    {5, {{{4, miss}, {3, ok}}}, {0, 0, 1, 0, 0}, 1},
-}};
+// end point that is merely below 900: position 3 in the table's third row,
+// position 1 in its fifth.
+constexpr Table humidity_table = [] {
+  Table table = real_table;
+  table[2].conditions[0].test = below_900;  // {3, ok}, {1, ok}
+  table[4].conditions[2].test = below_900;  // {3, miss}, {4, ok}, {1, ok}
+  return table;
+}();
+static_assert(humidity_table[2].conditions[0].position == 3 && humidity_table[4].conditions[2].position == 1);
 
 constexpr bool every_row_needs_a_usable_value(const Table& table) {
   for (const Row& row : table) {
