@@ -6,6 +6,7 @@
 
 #include "derived/derived.h"
 #include "derived/sky_cover.h"
+#include "parsers/isd_groups/isd_units.h"
 #include "parsers/parser_text.h"
 #include "records/decimal_text.h"
 
@@ -23,9 +24,6 @@ constexpr int scattered_tenths = tenths_of_layer(LayerCover::scattered);
 constexpr int broken_tenths = tenths_of_layer(LayerCover::broken);
 constexpr int overcast_tenths = tenths_of_layer(LayerCover::overcast);
 
-constexpr int unlimited_metres = 22000;
-constexpr int unlimited_hundreds = 722;  // hundreds of feet that stand for no ceiling
-constexpr int centimetres_per_hundred_feet = 3048;
 constexpr std::array<char, 3> no_ceiling = {'-', '-', '-'};
 
 struct CodeTenths {
@@ -51,13 +49,6 @@ std::optional<int> condition_tenths(std::string_view text) {
   return code >= broken_from ? broken_tenths : (code >= scattered_from ? scattered_tenths : 0);
 }
 
-// Metres above ground as the three digits of hundreds of feet; "---" unlimited.
-std::array<char, 3> ceiling_text(int metres) {
-  const int hundreds = (200 * metres + centimetres_per_hundred_feet) / (2 * centimetres_per_hundred_feet);
-  if (metres >= unlimited_metres || hundreds >= unlimited_hundreds) return no_ceiling;
-  return three_digits(hundreds);
-}
-
 // The element's height in whole metres, from 0; none below, counted out of
 // range. `name` names the field in a fault.
 std::optional<int> metres_of(const GhcnhElementColumns& element, std::string_view name, GhcnhValues& values) {
@@ -68,7 +59,7 @@ std::optional<int> metres_of(const GhcnhElementColumns& element, std::string_vie
     values.out_of_range(element);
     return std::nullopt;
   }
-  return std::min(*metres, unlimited_metres);
+  return std::min(*metres, unlimited_ceiling_metres);
 }
 
 // What a set of layers gives: the highest cover, and the lowest ceiling.
@@ -160,9 +151,9 @@ GhcnhSky read_ghcnh_sky(const GhcnhRow& row, GhcnhValues& values) {
   const std::optional<int> ceiling =
       metres_of(row.columns.at(GhcnhElement::ceiling_height), "the field ceiling_height", values);
   if (ceiling) {
-    sky.ceiling = ceiling_text(*ceiling);
+    sky.ceiling = ceiling_text_of_metres(*ceiling);
   } else if (layers.ceiling_metres) {
-    sky.ceiling = ceiling_text(*layers.ceiling_metres);
+    sky.ceiling = ceiling_text_of_metres(*layers.ceiling_metres);
   } else if ((layers.given && !layers.ceiling_layer) || (!layers.given && total == 0)) {
     sky.ceiling = no_ceiling;
   }

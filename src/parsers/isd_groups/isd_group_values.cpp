@@ -22,13 +22,11 @@ namespace {
 constexpr int record_missing_direction = 999;
 constexpr int record_missing_speed = 9999;
 constexpr int record_missing_ceiling = 99999;
-constexpr int record_unlimited_ceiling = 22000;  // metres
 constexpr int record_missing_temperature = 9999;
 constexpr int record_missing_pressure = 99999;
 constexpr int record_missing_coverage = 99;
 constexpr int record_missing_depth = 9999;
 constexpr int one_hour = 1;
-constexpr int unlimited_hundreds = 722;  // hundreds of feet that stand for no ceiling
 
 // The bounds of the format document (MIN and MAX), in the records' units.
 constexpr int lowest_direction = 1, highest_direction = 360;
@@ -121,13 +119,7 @@ void read_ceiling_group(std::string_view ceiling, IsdNumbers& numbers, Observati
     observation.ceiling_text = observed_ceiling_missing;
     return;
   }
-  constexpr int centimetres_per_hundred_feet = 3048;
-  const int hundreds = (200 * metres + centimetres_per_hundred_feet) / (2 * centimetres_per_hundred_feet);  // halves up
-  if (metres >= record_unlimited_ceiling || hundreds == unlimited_hundreds) {
-    observation.ceiling_text = "---";
-    return;
-  }
-  const std::array<char, 3> text = three_digits(hundreds);
+  const std::array<char, 3> text = ceiling_text_of_metres(metres);
   observation.ceiling_text.assign(text.data(), text.size());
 }
 

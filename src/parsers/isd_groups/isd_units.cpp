@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "derived/unit_conversions.h"
+#include "parsers/parser_text.h"
 #include "records/fixed_point_text.h"
 
 namespace obs {
@@ -76,6 +77,14 @@ float inches_from_tenths_millimetres(int tenths) {
   return nearest_accepted(exact, [hundredths](float inches) {
     return hundredths_from_inches(inches) == hundredths;
   });
+}
+
+std::array<char, 3> ceiling_text_of_metres(int metres) {
+  constexpr int centimetres_per_hundred_feet = 3048;
+  constexpr int unlimited_hundreds = 722;
+  const int hundreds = (200 * metres + centimetres_per_hundred_feet) / (2 * centimetres_per_hundred_feet);
+  if (metres >= unlimited_ceiling_metres || hundreds >= unlimited_hundreds) return {'-', '-', '-'};
+  return three_digits(hundreds);
 }
 
 }  // namespace obs

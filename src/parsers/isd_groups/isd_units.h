@@ -3,7 +3,19 @@
 // back to the value the record holds, to the last digit its output keeps.
 #pragma once
 
+#include <array>
+
 namespace obs {
+
+// The ceiling height from which there is no ceiling, in metres (22000, the
+// highest the records give).
+inline constexpr int unlimited_ceiling_metres = 22000;
+
+// A ceiling height in whole metres (0 or more) as the observation's ceiling
+// text: the hundreds of feet, halves up, in three digits; "---" (no ceiling)
+// from unlimited_ceiling_metres on and for 722 hundreds of feet, the height
+// that stands for none.
+std::array<char, 3> ceiling_text_of_metres(int metres);
 
 // Tenths of a degree Celsius to degrees Fahrenheit; pass 1 gives back a
 // Celsius value that rounds to the same tenth, with the same sign.
