@@ -59,10 +59,14 @@ int complete_relative_humidity(int humidity, float dry_bulb, float dew_point) {
   return round_half_away(100.0 * std::pow(10.0, exponent), humidity_missing);
 }
 
+int ceiling_metres(int hundreds_of_feet) {
+  return round_half_away(hundreds_of_feet * feet_per_hundred_in_metres, ceiling_height_missing);
+}
+
 int convert_ceiling(int ceiling_code) {
   if (ceiling_code == ceiling_code_missing) return ceiling_height_missing;
   if (ceiling_code == ceiling_code_unlimited) return ceiling_height_unlimited;
-  return round_half_away(ceiling_code * feet_per_hundred_in_metres, ceiling_height_missing);
+  return ceiling_metres(ceiling_code);
 }
 
 int wind_direction_mean(int d1, int d2, int d3, int d4) {

@@ -12,8 +12,12 @@ namespace obs {
 // that fits an int.
 int complete_relative_humidity(int humidity, float dry_bulb, float dew_point);
 
-// Hundreds of feet to metres: 999 gives 999999 (missing), 998 gives 77777
-// (unlimited), and so does a height that does not fit an int.
+// Hundreds of feet to whole metres, halves away from zero; 999999 (missing)
+// for a height that does not fit an int.
+int ceiling_metres(int hundreds_of_feet);
+
+// The ceiling code in hundreds of feet to metres: 999 gives 999999
+// (missing), 998 gives 77777 (unlimited), any other code ceiling_metres.
 int convert_ceiling(int ceiling_code);
 
 // Vector mean rounded to ten degrees: 10 to 360 (north is 360), 0 only when

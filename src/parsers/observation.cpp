@@ -8,7 +8,6 @@ namespace obs {
 
 namespace {
 
-constexpr float feet_per_hundred_in_metres = 30.48f;
 constexpr std::string_view unlimited_ceiling_text = "---";
 
 }  // namespace
@@ -29,7 +28,7 @@ FieldStatus ceiling_from_text(std::string_view text, int& code, int& height) {
     return FieldStatus::conversion_error;
   }
   code = hundreds;
-  height = round_half_away(static_cast<float>(hundreds) * feet_per_hundred_in_metres, ceiling_height_missing);
+  height = ceiling_metres(hundreds);
   return FieldStatus::ok;
 }
 
