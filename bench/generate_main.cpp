@@ -18,8 +18,10 @@ int usage() {
   }
   std::fprintf(stderr,
                "Usage: obs2samson-generate %s YEARS FOLDER [FIRST_YEAR [SEED]]\n"
+               "       obs2samson-generate --kinds\n"
                "Writes FOLDER/FILELIST.INP and YEARS station-years of synthetic input,\n"
-               "starting in FIRST_YEAR (default 1960; the years must end by 2059).\n",
+               "starting in FIRST_YEAR (default 1960; the years must end by 2059);\n"
+               "--kinds lists the kinds, one a line.\n",
                kinds.c_str());
   return 2;
 }
@@ -27,6 +29,10 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--kinds") {  // one a line, for the instruction guard
+    for (std::string_view kind : bench::input_kinds()) std::printf("%.*s\n", static_cast<int>(kind.size()), kind.data());
+    return 0;
+  }
   if (argc < 4 || argc > 6) return usage();
   bench::StationPlan plan;
   plan.kind = argv[1];

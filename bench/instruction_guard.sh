@@ -54,6 +54,24 @@ while read -r kind years lines instructions row_inflater; do
   rows+=("$kind $years")
 done <"$budget_file"
 
+# Every kind the generator writes (one a line: those of the registry's drivers)
+# has rows: --update gives a kind without any its rows at 1 and 30 station-years.
+mapfile -t kinds < <("$generator" --kinds)
+unbudgeted=()
+for kind in "${kinds[@]}"; do
+  grep -q "^$kind " "$budget_file" || unbudgeted+=("$kind")
+done
+if ((${#unbudgeted[@]} > 0)); then
+  if ! $update; then
+    echo "instruction guard: FAIL: no budget for the input kind ${unbudgeted[*]}: add its rows with --update" >&2
+    exit 1
+  fi
+  for kind in "${unbudgeted[@]}"; do
+    printf '%-12s %4s %10s %14s\n' "$kind" 1 0 0 "$kind" 30 0 0 >>"$budget_file"
+    rows+=("$kind 1" "$kind 30")
+  done
+fi
+
 # One conversion: the station generated, converted under callgrind, removed.
 # Prints "kind years lines instructions status".
 measure() {

@@ -8,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "station_year.h"
+
 namespace bench {
 
-// The kinds of input the generator writes, in the order of its table
-// (station_folder.cpp): abbreviated, comma, lcd, lcd-metric, isd, isd-plain,
-// isd-csv, ghcnh.
-// A new kind is a row there.
+// The kinds of input the generator writes, in the order of the registry's
+// drivers (formats/input_formats.h): of each driver, the kinds that its folder
+// of bench/formats/ declares (station_year.h), in their order there.
 std::vector<std::string_view> input_kinds();
 bool is_input_kind(std::string_view kind);
 
@@ -22,12 +23,6 @@ struct StationPlan {
   int years = 1;
   int first_year = 1960;  // four digits; the program's two-digit years cover 1960 to 2059
   std::uint64_t seed = 1;
-};
-
-struct GeneratedInput {
-  long long files = 0;
-  long long lines = 0;  // every line of every input file, heading lines included
-  long long bytes = 0;
 };
 
 // Writes the folder (created if needed; existing files of the same names are

@@ -1,6 +1,6 @@
 // Synthetic abbreviated DATSAV3 lines, laid out column for column like the
 // files of that layout: missing values are asterisks as wide as the field.
-#include "abbreviated_lines.h"
+#include "formats/abbreviated/abbreviated_lines.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Global-hourly CSV rows from ISD archive records: the control and mandatory
 // sections cut at their fixed columns, the additional groups by their lengths,
 // every field quoted as the downloads quote them.
-#include "isd_csv_rows.h"
+#include "formats/isd_csv/isd_csv_rows.h"
 
 #include <array>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // Synthetic comma-delimited observation lines, field for field like the files
 // of that layout: empty values are one blank, missing ones "M".
-#include "comma_lines.h"
+#include "formats/comma/comma_lines.h"
 
 #include <algorithm>
 #include <cmath>

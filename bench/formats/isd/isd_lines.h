@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "abbreviated_lines.h"
+#include "station_year.h"
 #include "synthetic_weather.h"
 
 namespace bench {

@@ -2,7 +2,7 @@
 // station and time columns, then every element with its code columns, empty
 // where the report gives no value; metric units (degrees Celsius and tenths,
 // hectopascals, metres per second, millimetres, kilometres, metres).
-#include "ghcnh_rows.h"
+#include "formats/ghcnh/ghcnh_rows.h"
 
 #include <algorithm>
 #include <array>

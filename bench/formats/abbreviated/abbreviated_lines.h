@@ -5,17 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "station_year.h"
 #include "synthetic_weather.h"
 
 namespace bench {
-
-struct ReportTime {
-  int year;  // four digits
-  int month;
-  int day;
-  int hour;
-  int minute;
-};
 
 // Synoptic reports carry sea-level and station pressure; METAR and special
 // reports carry only the altimeter setting.

@@ -2,7 +2,7 @@
 // the 124 columns of the Atlanta file, hourly reports (FM-15) at minute 52,
 // synoptic ones (FM-12) every six hours, specials (FM-16), and the daily and
 // monthly summary rows (SOD, SOM) with the hourly columns empty.
-#include "lcd_rows.h"
+#include "formats/lcd/lcd_rows.h"
 
 #include <algorithm>
 #include <cmath>

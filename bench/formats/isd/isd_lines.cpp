@@ -1,6 +1,6 @@
 // Synthetic ISD archive records, laid out column for column like the files
 // NCEI publishes: metric values in tenths, signed where the layout signs them.
-#include "isd_lines.h"
+#include "formats/isd/isd_lines.h"
 
 #include <algorithm>
 #include <cmath>
