@@ -142,9 +142,9 @@ FileSurvey survey_input_file(const std::string& name, const std::string& path, c
   RecordSource input = RecordSource::open_file(path);
   FileSurvey survey;
   survey.name = name;
-  SurveyReading reading{input, depth, survey, path, format_hints()};
+  SurveyReading reading{depth, survey, path, format_hints()};
   std::string_view first;
-  if (!reading.next(first)) return survey;
+  if (!input.next(first)) return survey;
   if (first.starts_with(byte_order_mark)) first.remove_prefix(byte_order_mark.size());
   const std::string first_line(first);  // the source's view ends at the next record
   // No first line is claimed by two formats: an ISD record begins with

@@ -5,17 +5,10 @@
 
 #include "calendar/hour_count.h"
 #include "parsers/quoted_fields.h"
+#include "parsers/record_station_check.h"
 #include "records/ascii_text.h"
-#include "records/decimal_text.h"
 
 namespace obs {
-
-bool SurveyReading::next(std::string_view& record) {
-  if (depth.records > 0 && records >= depth.records) return false;
-  if (!input.next(record)) return false;
-  ++records;
-  return true;
-}
 
 void SurveyReading::timed(const std::string& timestamp, bool routine) {
   if (timestamp.size() != 12) return;
@@ -33,8 +26,6 @@ std::optional<long> minutes_since_1960(std::string_view timestamp) {
   if (year < first_calendar_year || month < 1 || month > 12) return std::nullopt;
   return minutes_since_1960(year, month, part(6, 2), part(8, 2), part(10, 2));
 }
-
-std::optional<float> survey_number(std::string_view text) { return decimal_float(trim_blanks(text)); }
 
 bool all_digits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -58,31 +49,22 @@ std::optional<std::size_t> column_named(const std::vector<std::string_view>& nam
   return std::nullopt;
 }
 
-void set_position(FileSurvey& survey, std::string_view latitude, std::string_view longitude,
-                  std::string_view elevation, float scale, float elevation_scale) {
-  const std::optional<float> lat = survey_number(latitude);
-  const std::optional<float> lon = survey_number(longitude);
-  const std::optional<float> elev = survey_number(elevation);
-  if (lat && lon) {
-    survey.latitude = *lat / scale;
-    survey.longitude = *lon / scale;
+void PositionCount::add(const StatedPosition& position) {
+  for (auto& [seen, count] : counts_) {
+    if (seen == position) {
+      ++count;
+      return;
+    }
   }
-  if (elev) survey.elevation = *elev * elevation_scale;
+  counts_.emplace_back(position, 1L);
 }
 
-void PositionCount::add(const std::string& key) {
-  auto [it, fresh] = counts_.try_emplace(key, 0L);
-  if (fresh) order_.push_back(key);
-  ++it->second;
-}
-
-std::optional<std::string> PositionCount::most_given() const {
-  std::optional<std::string> best;
+std::optional<StatedPosition> PositionCount::most_given() const {
+  std::optional<StatedPosition> best;
   long best_count = 0;
-  for (const std::string& key : order_) {
-    const long count = counts_.at(key);
+  for (const auto& [position, count] : counts_) {
     if (count > best_count) {
-      best = key;
+      best = position;
       best_count = count;
     }
   }
@@ -99,6 +81,11 @@ void take_station(FileSurvey& survey, const StationReport& station) {
   survey.station_id = station.identity;
   survey.station_name = station.name;
   const std::string& id = station.identity;
+  if (const std::size_t blank = id.find(' '); blank != std::string::npos) {  // "USAF WBAN"
+    survey.usaf = id.substr(0, blank);
+    survey.wban = id.substr(blank + 1);
+    return;
+  }
   if (id.size() > wban_length && all_digits(std::string_view(id).substr(id.size() - wban_length)) &&
       (id.starts_with(ghcnh_wban_network) || (id.size() == usaf_length + wban_length && all_digits(id)))) {
     survey.wban = id.substr(id.size() - wban_length);
@@ -106,47 +93,106 @@ void take_station(FileSurvey& survey, const StationReport& station) {
   if (id.size() == usaf_length + wban_length && all_digits(id)) survey.usaf = id.substr(0, usaf_length);
 }
 
-std::string position_key(const StationReport& station) {
-  const auto text = [](const std::optional<float>& value) { return value ? std::to_string(*value) : std::string(); };
-  return text(station.latitude) + "," + text(station.longitude) + "," + text(station.elevation);
+void set_most_given_position(FileSurvey& survey, const PositionCount& positions) {
+  const std::optional<StatedPosition> position = positions.most_given();
+  if (!position) return;
+  if (position->latitude && position->longitude) {
+    survey.latitude = position->latitude;
+    survey.longitude = position->longitude;
+  }
+  if (position->elevation) survey.elevation = position->elevation;
 }
+
+// The reader's messages are the run's to write: a survey drops them.
+void drop_messages(ReaderMessages& messages) {
+  messages.console.records.clear();
+  messages.run_report.records.clear();
+  messages.error_file.records.clear();
+}
+
+// What one survey reads of its file, record by record.
+class ReaderSurvey {
+ public:
+  ReaderSurvey(SurveyReading& reading, InputReader& reader, SurveyHooks& hooks)
+      : reading_(reading), reader_(reader), hooks_(hooks) {}
+
+  void read(RecordSource& input, ReadContext& context) {
+    start_record_station(reader_.station(), context.notes);
+    take_identity();  // a heading's station, where the format has one
+    std::string_view record;
+    for (long records = 0; (reading_.depth.records == 0 || records < reading_.depth.records) && !hooks_.enough() &&
+                           input.next(record);
+         ++records) {
+      take(record, context);
+      drop_messages(context.messages);
+    }
+    FileSurvey& survey = reading_.survey;
+    set_most_given_position(survey, positions_);
+    const InputFileNotes& notes = context.notes;
+    if (notes.station_change_line > 0) {
+      survey.station_change = "at line " + std::to_string(notes.station_change_line) + ": " + notes.changed_station +
+                              ", after " + notes.first_station_text;
+    }
+  }
+
+ private:
+  void take(std::string_view record, ReadContext& context) {
+    RecordVerdict verdict = reader_.take(record, context);
+    if (verdict.outcome == RecordVerdict::Outcome::skip && verdict.reason == SkipReason::summary) {
+      add_position(take_identity());  // a summary states its station too
+      return;
+    }
+    if (verdict.outcome != RecordVerdict::Outcome::timed && verdict.outcome != RecordVerdict::Outcome::keep) return;
+    const std::string time(verdict.time);
+    hooks_.timed(time);
+    reading_.timed(time, hooks_.routine(verdict));
+    if (verdict.outcome == RecordVerdict::Outcome::timed && hooks_.whole_records()) {
+      verdict = reader_.read_at(time, context);
+    }
+    const StationReport station = take_identity();
+    if (verdict.outcome == RecordVerdict::Outcome::fail || verdict.outcome == RecordVerdict::Outcome::stop) return;
+    add_position(station);
+    check_record_station(reader_.record_station(), context.input.line_number(), context.notes);
+    hooks_.kept();
+  }
+
+  // The station as the reader states it now: the identity and name of the first statement are the file's.
+  StationReport take_identity() {
+    StationReport station = reader_.station();
+    if (!station.identity.empty() && reading_.survey.station_id.empty()) take_station(reading_.survey, station);
+    return station;
+  }
+
+  void add_position(const StationReport& station) {
+    if (!station.identity.empty()) positions_.add({station.latitude, station.longitude, station.elevation});
+  }
+
+  SurveyReading& reading_;
+  InputReader& reader_;
+  SurveyHooks& hooks_;
+  PositionCount positions_;  // of the records read: the one most of them give
+};
 
 }  // namespace
 
-void survey_through_reader(SurveyReading& reading, const FormatDriver& driver) {
+void survey_through_reader(SurveyReading& reading, const FormatDriver& driver, InputReader& reader,
+                           SurveyHooks& hooks) {
   FileSurvey& survey = reading.survey;
   survey.format = {&driver, &driver.keywords.front()};
-  survey.utc = true;
+  survey.utc = driver.keywords.front().utc_hours;
   survey.no_time_zone = survey.name + " holds " + std::string(survey.files()) + ", in UTC and without a time zone";
   RecordSource input = RecordSource::open_file(reading.path);
-  const std::unique_ptr<InputReader> reader = driver.make_reader(ReaderOptions{});
   ReaderMessages messages;
   InputFileNotes notes;
   ReadContext context{reading.hints, messages, notes, input};
-  if (reader->read_heading(input, context)) return;
-  PositionCount positions;  // of the rows kept: the one most of them give
-  std::string_view record;
-  long records = 1;
-  while ((reading.depth.records == 0 || records++ < reading.depth.records) && input.next(record)) {
-    const RecordVerdict verdict = reader->take(record, context);
-    if (verdict.outcome != RecordVerdict::Outcome::timed) {
-      if (verdict.outcome == RecordVerdict::Outcome::skip) continue;
-      break;  // a failed read: the run tells it
-    }
-    const std::string time(verdict.time);
-    reading.timed(time, verdict.report == ReportKind::routine);
-    if (reader->read_at(time, context).outcome != RecordVerdict::Outcome::keep) break;
-    const StationReport station = reader->station();
-    if (survey.station_id.empty()) take_station(survey, station);
-    positions.add(position_key(station));
-  }
-  if (const std::optional<std::string> key = positions.most_given()) {
-    const std::size_t first = key->find(',');
-    const std::size_t second = key->find(',', first + 1);
-    set_position(survey, std::string_view(*key).substr(0, first),
-                 std::string_view(*key).substr(first + 1, second - first - 1),
-                 std::string_view(*key).substr(second + 1), 1.0f, 1.0f);
-  }
+  if (!reader.read_heading(input, context)) ReaderSurvey(reading, reader, hooks).read(input, context);
+  hooks.finish(survey);
+}
+
+void survey_through_reader(SurveyReading& reading, const FormatDriver& driver) {
+  const std::unique_ptr<InputReader> reader = driver.make_reader(ReaderOptions{});
+  SurveyHooks hooks;
+  survey_through_reader(reading, driver, *reader, hooks);
 }
 
 const FormatKeyword* keyword_making(const FormatDriver& driver, int variant, bool utc_hours) {

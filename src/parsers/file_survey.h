@@ -5,7 +5,7 @@
 // the survey's parts that every format shares.
 #pragma once
 
-#include <map>
+#include <utility>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +39,8 @@ struct FileSurvey {
   long metar_rows = 0;              // LCD rows whose REM held a METAR time
   ReportMinutes report_minutes;     // of every report but summaries (when kept)
   std::string no_time_zone;         // why the file gives no time zone, naming it, when it gives none
+  // Where its records change station (InputFileNotes): "at line L: X, after Y"; empty for none.
+  std::string station_change;
   // Of no format: what its first line looks like where it is a layout of
   // observations no driver reads ("its first line names the comma-separated
   // columns ..."); empty for a file that looks like nothing.
@@ -58,16 +60,13 @@ struct SurveyDepth {
   bool keep_report_times = false;
 };
 
-// Where the file has been read to, and whether the survey has read enough.
+// What a survey is given: the file, how much of it to read, and the registry's hints for its reader.
 struct SurveyReading {
-  RecordSource& input;
   const SurveyDepth& depth;
   FileSurvey& survey;
-  const std::string& path;    // of the file, which a survey through its reader reads again
+  const std::string& path;    // of the file, which the survey reads through its reader
   const FormatHints& hints;   // the registry's, for the readers
-  long records = 0;
 
-  bool next(std::string_view& record);
   // A report at YYYYMMDDHHMM: the first and last time, and its time when they are kept.
   void timed(const std::string& timestamp, bool routine);
 };
@@ -75,37 +74,69 @@ struct SurveyReading {
 // Minutes from 1 January 1960 of a YYYYMMDDHHMM timestamp; none when it is not one.
 std::optional<long> minutes_since_1960(std::string_view timestamp);
 
-// The text a survey reads: a decimal number (a leading '+' allowed, blanks
-// around it dropped), digits only, the fields of a comma-separated line.
-std::optional<float> survey_number(std::string_view text);
+// The text a survey reads: digits only, the fields of a comma-separated line.
 bool all_digits(std::string_view text);
 std::vector<std::string_view> all_fields_of(std::string_view line, std::size_t wanted);
 std::size_t commas_in(std::string_view line);
 std::optional<std::size_t> column_named(const std::vector<std::string_view>& names,
                                         std::initializer_list<std::string_view> wanted);
 
-// The position from the texts of latitude, longitude (both or neither) and
-// elevation, each divided by its scale.
-void set_position(FileSurvey& survey, std::string_view latitude, std::string_view longitude,
-                  std::string_view elevation, float scale, float elevation_scale);
-
-// Counts of the positions the records give, as their texts, in order of first sight.
-class PositionCount {
- public:
-  void add(const std::string& key);
-  // The key most records give; of equal counts the first seen.
-  std::optional<std::string> most_given() const;
-
- private:
-  std::map<std::string, long> counts_;
-  std::vector<std::string> order_;
+// A position as a record states it: latitude and longitude (decimal degrees)
+// and elevation (metres), each where it does.
+struct StatedPosition {
+  std::optional<float> latitude;
+  std::optional<float> longitude;
+  std::optional<float> elevation;
+  bool operator==(const StatedPosition&) const = default;
 };
 
-// The survey of a format whose reader states its station: the reader (of the
-// driver's first keyword) over the file's records from its start, the times
-// from its verdicts, the station from station(), the position most rows give;
-// the WBAN number from the end of a USW identifier or of a USAF-WBAN one. The
-// hours are UTC.
+// Counts of the positions the records give, in order of first sight (a
+// station's records give one or a few).
+class PositionCount {
+ public:
+  void add(const StatedPosition& position);
+  // The position most records give; of equal counts the first seen.
+  std::optional<StatedPosition> most_given() const;
+
+ private:
+  std::vector<std::pair<StatedPosition, long>> counts_;
+};
+
+// What a format's survey reads besides what every survey through a reader
+// takes; each driver's survey lends its own, which may ask its reader more.
+class SurveyHooks {
+ public:
+  virtual ~SurveyHooks() = default;
+  // Whether the report the reader took is a routine one as the choice of the
+  // cutoff counts them (a METAR): by default the verdict's kind.
+  virtual bool routine(const RecordVerdict& verdict) { return verdict.report == ReportKind::routine; }
+  // A record the reader took as a report at YYYYMMDDHHMM `time`.
+  virtual void timed(std::string_view time) { (void)time; }
+  // A record the reader kept.
+  virtual void kept() {}
+  // Whether the survey asks the reader to read the rest of a timed record
+  // (read_at) for what it takes: not where the reader states its station
+  // when it takes the record, and nothing else is wanted of the rest.
+  virtual bool whole_records() const { return true; }
+  // Whether the survey has read what it wants before the depth's end.
+  virtual bool enough() const { return false; }
+  // After the last record read: what the format adds to the survey.
+  virtual void finish(FileSurvey& survey) { (void)survey; }
+};
+
+// The survey through the file's own reader, from its start: the heading, then
+// the records as far as the depth goes. Each report the reader takes gives
+// its time (from its verdict) and the station (from station(): the identity
+// and name of the first, the position most records give); the WBAN number
+// from the end of a USW identifier or of a USAF-WBAN one, USAF and WBAN of
+// an identity "USAF WBAN"; a change of station between records (as the
+// input scan checks them) is noted. A record the reader cannot read is left
+// to the run, which tells it. The hooks add what the format's own survey
+// reads; the format and the UTC hours are the driver's first keyword's
+// unless the hooks set them.
+void survey_through_reader(SurveyReading& reading, const FormatDriver& driver, InputReader& reader,
+                           SurveyHooks& hooks);
+// The same by the driver's reader of its first keyword, without hooks.
 void survey_through_reader(SurveyReading& reading, const FormatDriver& driver);
 
 // The first keyword of a driver that makes the given choice.

@@ -6,15 +6,13 @@
 // places each observation kept.
 #include "pass1/input_scan.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "calendar/calendar.h"
 #include "pass1/hour_reports.h"
 #include "pass1/late_minute_message.h"
 #include "pass1/minute_rules.h"
 #include "calendar/time_checks.h"
 #include "formats/input_formats.h"
+#include "parsers/record_station_check.h"
 #include "records/decimal_text.h"
 #include "records/failures.h"
 #include "records/free_format.h"
@@ -271,45 +269,6 @@ void place_kept(Observation& observation, const ReportRank& rank, std::optional<
   kept.hour_reports->take(observation, index, rank);
 }
 
-// Identity and position of a record's station, as a warning names it.
-std::string station_text(std::string_view identity, std::optional<float> latitude, std::optional<float> longitude) {
-  std::string text(identity);
-  if (latitude && longitude) {
-    char position[48];
-    std::snprintf(position, sizeof position, " at %.3f, %.3f", static_cast<double>(*latitude),
-                  static_cast<double>(*longitude));
-    text += position;
-  }
-  return text;
-}
-
-// Positions of one station differ by less than this: reports of one airport
-// give a few, hundredths of a degree apart.
-constexpr float same_position_degrees = 0.1f;
-
-bool moved(std::optional<float> first, std::optional<float> now) {
-  return first && now && std::fabs(*first - *now) > same_position_degrees;
-}
-
-// The station of a kept record against the file's first: the first change is noted.
-void check_record_station(const RecordStation& station, const RecordSource& input, InputFileNotes& notes) {
-  if (station.identity.empty() || notes.station_change_line != 0) return;
-  if (!notes.station_seen) {
-    notes.station_seen = true;
-    notes.first_station.assign(station.identity);
-    notes.first_latitude = station.latitude;
-    notes.first_longitude = station.longitude;
-    notes.first_station_text = station_text(station.identity, station.latitude, station.longitude);
-    return;
-  }
-  if (station.identity == notes.first_station && !moved(notes.first_latitude, station.latitude) &&
-      !moved(notes.first_longitude, station.longitude)) {
-    return;
-  }
-  notes.station_change_line = input.line_number();
-  notes.changed_station = station_text(station.identity, station.latitude, station.longitude);
-}
-
 // The minute of a time YYYYMMDDHHMM that the minute rules kept, as read.
 int minute_of(std::string_view time) { return digits_value({time.data() + 10, 2}); }
 
@@ -332,7 +291,7 @@ void scan_records(RecordSource& input, InputReader& reader, ReadContext& context
       note_unkept(verdict, input, settings.skip_damaged, notes);
       continue;
     }
-    check_record_station(reader.record_station(), input, notes);
+    check_record_station(reader.record_station(), input.line_number(), notes);
     const int minute = verdict.time.size() == 12 ? minute_of(verdict.time) : 0;
     // The year of the hour the observation holds: that of the time the rules kept.
     const std::optional<int> full_year = year_of(timed ? rules.kept_timestamp() : verdict.time);
@@ -368,6 +327,7 @@ InputFileNotes scan_input_file(RecordSource& input, const RunSettings& settings,
   const std::optional<ReadFault> heading_fault = reader.read_heading(input, context);
   pass_on(held, messages);
   if (heading_fault) fail(*heading_fault, input);
+  start_record_station(reader.station(), notes);  // a heading's station, where the format has one
 
   HourReports hour_reports;  // the reports of the current hour, for a format that merges them
   KeptObservations kept{sequencer, merges_hour_reports(settings) ? &hour_reports : nullptr, std::nullopt};

@@ -64,6 +64,10 @@ std::vector<FileSurvey> surveyed_files(const InitOptions& options) {
     if (survey.format.driver == nullptr) {
       refuse(name + ": not a file obs2samson reads (" + files_read() + ")");
     }
+    if (!survey.station_change.empty()) {
+      refuse("the records of " + name + " change station " + survey.station_change +
+             ": FILELIST.INP is for one station, so list each station's files in a folder of its own");
+    }
     surveys.push_back(std::move(survey));
   }
   std::stable_sort(surveys.begin(), surveys.end(),

@@ -258,45 +258,5 @@ TEST(InputReader, AHeadingOfAnotherFormatFailsWithTheHint) {
   EXPECT_EQ(lcd.heading_fault->detail, "its first line is a GHCNh header: use the format keyword ghcnhp");
 }
 
-TEST(InputReader, IsdGivesTheStationOfItsControlSection) {
-  ReaderRun run(&isd_driver(), isd_record("201401010051"));
-  EXPECT_EQ(run.reader->station().identity, "");  // nothing read yet
-  ASSERT_EQ(run.next().outcome, RecordVerdict::Outcome::keep);
-  const StationReport station = run.reader->station();
-  EXPECT_EQ(station.identity, "72530094846");
-  EXPECT_EQ(station.latitude, 41.995f);
-  EXPECT_EQ(station.longitude, -87.934f);
-  EXPECT_EQ(station.elevation, 205.0f);
-}
-
-TEST(InputReader, LcdGivesTheStationOfItsFirstRow) {
-  ReaderRun run(&lcd_driver(),
-                "STATION,DATE,LATITUDE,LONGITUDE,ELEVATION,NAME,REPORT_TYPE,SOURCE,HourlyDryBulbTemperature\n"
-                "USW00014939,2023-01-01T00:52:00,40.8508,-96.7475,362.7,\"LINCOLN AIRPORT, NE US\",FM-15,7,-2.2\n");
-  ASSERT_EQ(run.next().outcome, RecordVerdict::Outcome::keep);
-  const StationReport station = run.reader->station();
-  EXPECT_EQ(station.identity, "USW00014939");
-  EXPECT_EQ(station.name, "LINCOLN AIRPORT, NE US");
-  EXPECT_EQ(station.latitude, 40.8508f);
-  EXPECT_EQ(station.longitude, -96.7475f);
-  EXPECT_EQ(station.elevation, 362.7f);
-}
-
-TEST(InputReader, AnLcdFileWithoutStationColumnsGivesNone) {
-  ReaderRun run(&lcd_driver(), lcd_names + lcd_row("2020-03-04T05:52:00", "FM-15"));
-  ASSERT_EQ(run.next().outcome, RecordVerdict::Outcome::keep);
-  EXPECT_EQ(run.reader->station().identity, "72219013874");
-  EXPECT_FALSE(run.reader->station().latitude.has_value());
-}
-
-TEST(InputReader, TheQclcdHeadingGivesTheStation) {
-  ReaderRun run(&comma_driver(), comma_heading);
-  const StationReport station = run.reader->station();
-  EXPECT_EQ(station.identity, "GROTON-NEW LONDON AIRPORT (14707)");
-  EXPECT_EQ(station.latitude, 41.328f);
-  EXPECT_EQ(station.longitude, -72.049f);
-  EXPECT_FALSE(station.elevation.has_value());  // in feet there
-}
-
 }  // namespace
 }  // namespace obs

@@ -402,6 +402,16 @@ INSTANTIATE_TEST_SUITE_P(
                        "obs2samson: warning: the records of GHCNh_USW00012921_2025.psv change station at line 20: "
                        "USW00013967 at 35.389, -97.601, after USW00012921 at 29.544, -98.484; FILELIST.INP is for one "
                        "station\n"},
+        // The Groton line of 01:56 on 1 October 2008 of Austin's WBAN number, against its heading's.
+        RowStationCase{"qclcd_line_of_another_station", "comma_station_pressure_stnprs", "oct08.txt", 12,
+                       replaced("14707,", "13904,"),
+                       "obs2samson: warning: the records of oct08.txt change station at line 12: 13904, after 14707 "
+                       "at 41.328, -72.049; FILELIST.INP is for one station\n"},
+        // The Lincoln row of 02:54 on 1 January 2023 at Oklahoma City's position, its STATION kept.
+        RowStationCase{"lcd_row_at_another_position", "lcd_metric_lincoln_day", "lincoln.csv", 7,
+                       replaced("40.8508,-96.7475", "35.3889,-97.6009"),
+                       "obs2samson: warning: the records of lincoln.csv change station at line 7: USW00014939 at "
+                       "35.389, -97.601, after USW00014939 at 40.851, -96.747; FILELIST.INP is for one station\n"},
         // The 11:51 UTC O'Hare row of 1 January 2014 as of Oklahoma City.
         RowStationCase{"isd_csv_row_of_another_station", "isd_csv_ohare_synoptic_hour", "725300-94846-2014-01-01.csv", 3,
                        [](std::string& line) {

@@ -244,10 +244,16 @@ void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
 class InitRefusal : public testing::TestWithParam<Refusal> {};
 
+// The first records of the O'Hare 2014 and Newport News 2022 files.
 const std::string isd_record_94846 =
-    "0193725300948462014010100496+41995-087934FM-16+0205KORD V030\n";
+    "0193725300948462014010100496+41995-087934FM-16+0205KORD V0302505N00155005795MN0024145N5-01105-014059"
+    "99999ADDAU110030015AW1715GA1085+005795999GD14991+0057959MA1102575100115REMMET11812/31/13 18:49:03 SP"
+    "ECI KORD 010049Z 25003KT 1 1/2SM -SN OVC019 M11/M14 A3029 RMK AO2 SFC VIS 1 3/4 P0003 $ FIBI (KLC)\n";
 const std::string isd_record_93741 =
-    "0248723086937412022010100547+37132-076494FM-15+0016KPHF V020\n";
+    "0248723086937412022010100547+37132-076494FM-15+0016KPHF V0202105N00155028965MN0160935N5+01335+012851"
+    "01545ADDAA101000025GA1025+022865999GA2085+028965999GD11991+0228659GD24991+0289659GE19AGL   +99999+99"
+    "999GF199999999999022861999999MA1101565101375REMMET10012/31/21 19:54:03 METAR KPHF 010054Z 21003KT 10"
+    "SM FEW075 OVC095 13/13 A2999 RMK AO2 SLP154 T01330128\n";
 // What a command line that --init cannot read adds after its reason.
 const std::string usage_text =
     "\nUsage: obs2samson [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
@@ -306,6 +312,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "--init --tz -6 ord.txt phf.txt",
                 "ord.txt is of station 94846 (725300 94846) and phf.txt of station 93741 (723086 93741): "
                 "FILELIST.INP is for one station, so list each station's files in a folder of its own"},
+        // The O'Hare record, then one of Newport News: --init reads every record.
+        Refusal{"records_change_station",
+                {{"ord.txt", isd_record_94846 + isd_record_93741}},
+                "--init --tz -6 ord.txt",
+                "the records of ord.txt change station at line 2: 723086 93741 at 37.132, -76.494, after 725300 "
+                "94846 at 41.995, -87.934: FILELIST.INP is for one station, so list each station's files in a "
+                "folder of its own"},
         Refusal{"isd_without_time_zone",
                 {{"ord.txt", isd_record_94846}},
                 "--init ord.txt",

@@ -4,6 +4,7 @@
 #include "parsers/abbreviated/abbreviated_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -55,6 +56,25 @@ class PaddedLine {
   std::size_t used_ = 0;  // columns from used_ on are blanks
 };
 
+// The first two words of a line, a blank between, where they have the widths
+// of a USAF and a WBAN number (6 and 5 characters): the station numbers as
+// the line gives them. Empty for other widths, which the reader takes too.
+std::string station_numbers(std::string_view line) {
+  constexpr std::array<std::size_t, 2> widths = {6, 5};
+  std::string words;
+  std::size_t at = 0;
+  for (const std::size_t width : widths) {
+    at = line.find_first_not_of(" \t", at);
+    if (at == std::string_view::npos) return "";
+    const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+    if (end - at != width) return "";
+    if (!words.empty()) words += ' ';
+    words += line.substr(at, width);
+    at = end;
+  }
+  return words;
+}
+
 class AbbreviatedReader final : public InputReader {
  public:
   explicit AbbreviatedReader(const ReaderOptions& options) : options_(options) {}
@@ -62,6 +82,7 @@ class AbbreviatedReader final : public InputReader {
   std::optional<ReadFault> read_heading(RecordSource& input, ReadContext& context) override {
     line_ = PaddedLine();
     out_of_range_.start_file();
+    file_station_.clear();
     station_.assign(6, ' ');
     second_.assign(4, ' ');
     timestamp_.assign(12, ' ');
@@ -84,6 +105,7 @@ class AbbreviatedReader final : public InputReader {
     if (status == ListStatus::end_of_data) return fail(ReadErrorKind::end_of_file);
     if (status == ListStatus::conversion_error) return fail(ReadErrorKind::conversion_error);
     timestamp_.resize(12, ' ');
+    if (file_station_.empty()) file_station_ = station_numbers(record);
 
     if (starts_a_month(timestamp_)) write_month_message(station_, second_, timestamp_, context.messages.console);
     return RecordVerdict::timed(timestamp_, ReportKind::routine, line_.text());
@@ -127,6 +149,8 @@ class AbbreviatedReader final : public InputReader {
     return {identity_, std::nullopt, std::nullopt};
   }
   std::vector<std::string> findings() const override { return out_of_range_.warning_lines(); }
+  // The station numbers of the file's first record that gives them in their widths.
+  StationReport station() const override { return {file_station_, {}, {}, {}, {}}; }
 
  private:
   RecordVerdict fail(ReadErrorKind kind) const { return RecordVerdict::fail(kind, hint_); }
@@ -152,6 +176,7 @@ class AbbreviatedReader final : public InputReader {
   std::string second_ = std::string(4, ' ');
   std::string timestamp_ = std::string(12, ' ');
   mutable std::string identity_;  // the station numbers of the line last asked for, a blank between
+  std::string file_station_;      // of the file's first record that gives them: USAF and WBAN, a blank between
   const FormatDriver* other_format_ = nullptr;  // the first line's, when it shows another format
   std::string hint_;                         // its keyword hint, empty for none
   OutOfRangeValues out_of_range_;  // values outside their element's range, taken as missing

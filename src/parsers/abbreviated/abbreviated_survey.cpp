@@ -1,10 +1,12 @@
-// The survey of abbreviated DATSAV3 records: "USAF WBAN YYYYMMDDHHMM ..." after a heading line.
+// Abbreviated DATSAV3 records: "USAF WBAN YYYYMMDDHHMM ..." after a heading line;
+// the survey through their reader.
 #include "parsers/abbreviated/abbreviated_survey.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "parsers/abbreviated/abbreviated_driver.h"
+#include "parsers/abbreviated/abbreviated_reader.h"
 
 namespace obs {
 
@@ -40,22 +42,25 @@ bool claims_abbreviated_file(std::string_view first_line) {
   return is_abbreviated_heading(first_line) || is_abbreviated_record(first_line);
 }
 
-void survey_abbreviated_file(SurveyReading& reading, std::string_view first) {
-  FileSurvey& survey = reading.survey;
-  survey.format = {&abbreviated_driver(), keyword_making(abbreviated_driver(), 0, true)};
-  survey.utc = true;
-  survey.no_time_zone = survey.name + " holds " + std::string(survey.files()) + ", in UTC and without a time zone";
-  std::string_view line = first;
-  do {
-    if (!is_abbreviated_record(line)) continue;
-    const std::vector<std::string_view> words = leading_words(line, 3);
-    if (survey.usaf.empty()) {
-      survey.usaf = std::string(words[0]);
-      survey.wban = std::string(words[1]);
-      survey.station_id = survey.usaf + " " + survey.wban;
-    }
-    reading.timed(std::string(words[2]), true);
-  } while (reading.next(line));
+namespace {
+
+// The records hold UTC: the keyword that shifts their hours.
+class AbbreviatedSurveyHooks final : public SurveyHooks {
+ public:
+  // The reader states the station when it takes a record.
+  bool whole_records() const override { return false; }
+  void finish(FileSurvey& survey) override {
+    survey.format = {&abbreviated_driver(), keyword_making(abbreviated_driver(), 0, true)};
+    survey.utc = true;
+  }
+};
+
+}  // namespace
+
+void survey_abbreviated_file(SurveyReading& reading, std::string_view) {
+  const std::unique_ptr<InputReader> reader = make_abbreviated_reader(ReaderOptions{});
+  AbbreviatedSurveyHooks hooks;
+  survey_through_reader(reading, abbreviated_driver(), *reader, hooks);
 }
 
 }  // namespace obs

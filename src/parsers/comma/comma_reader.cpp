@@ -34,14 +34,49 @@ constexpr std::size_t station_width = 9;
 constexpr std::string_view station_label = "Station Location:";
 constexpr std::string_view latitude_label = "Lat:";
 constexpr std::string_view longitude_label = "Lon:";
+constexpr std::string_view elevation_label = "Elev:";
+constexpr std::string_view station_column_name = "WBAN";  // "Elev: 5 ft. above sea level"
+constexpr float metres_per_foot = 0.3048f;
+// The column names of the newer files NCEI hands out, which a file without
+// its heading lines and column names is read by.
+constexpr std::string_view newer_column_names =
+    "WBAN,Date,Time,StationType,SkyCondition,SkyConditionFlag,Visibility,VisibilityFlag,WeatherType,"
+    "WeatherTypeFlag,DryBulbFarenheit,DryBulbFarenheitFlag,DryBulbCelsius,DryBulbCelsiusFlag,WetBulbFarenheit,"
+    "WetBulbFarenheitFlag,WetBulbCelsius,WetBulbCelsiusFlag,DewPointFarenheit,DewPointFarenheitFlag,"
+    "DewPointCelsius,DewPointCelsiusFlag,RelativeHumidity,RelativeHumidityFlag,WindSpeed,WindSpeedFlag,"
+    "WindDirection,WindDirectionFlag,ValueForWindCharacter,ValueForWindCharacterFlag,StationPressure,"
+    "StationPressureFlag,PressureTendency,PressureTendencyFlag,PressureChange,PressureChangeFlag,"
+    "SeaLevelPressure,SeaLevelPressureFlag,RecordType,RecordTypeFlag,HourlyPrecip,HourlyPrecipFlag,Altimeter,"
+    "AltimeterFlag";
 
 std::string_view text_after(std::string_view record, std::string_view label) {
   return record.starts_with(label) ? record.substr(label.size()) : std::string_view{};
 }
 
+// "GROTON-NEW LONDON AIRPORT (14707)": the name, and the WBAN number in the
+// last parentheses as the station's identity.
+void read_location(std::string_view location, StationReport& station) {
+  location = trim_blanks(location);
+  const std::size_t open = location.rfind('(');
+  const std::size_t close = location.rfind(')');
+  if (open != std::string_view::npos && close != std::string_view::npos && close > open) {
+    station.identity = std::string(trim_blanks(location.substr(open + 1, close - open - 1)));
+    location = trim_blanks(location.substr(0, open));
+  }
+  station.name = std::string(location);
+}
+
+// The WBAN number that leads an observation line.
+std::string_view line_station(std::string_view record) { return trim_blanks(record.substr(0, record.find(','))); }
+
+// A decimal number, blanks around it dropped; none when the text is not one.
+std::optional<float> decimal_of(std::string_view text) {
+  return decimal_float(trim_left_white_space(trim_blanks(text)));
+}
+
 // The decimal number after a label, none when there is no number there.
 std::optional<float> decimal_after(std::string_view record, std::string_view label) {
-  return decimal_float(trim_left_white_space(trim_blanks(text_after(record, label))));
+  return decimal_of(text_after(record, label));
 }
 
 // Month and year, two-digit integer fields at the given columns; both or neither.
@@ -73,9 +108,16 @@ void set_time_text(const Observation& observation, std::string& text) {
 
 class CommaReader final : public InputReader {
  public:
-  explicit CommaReader(const ReaderOptions& options) : options_(options) {}
+  CommaReader(const ReaderOptions& options, bool headed) : options_(options), headed_(headed) {}
 
   std::optional<ReadFault> read_heading(RecordSource& input, ReadContext& context) override {
+    station_ = StationReport();
+    line_station_ = {};
+    if (!headed_) {
+      name_set_ = options_.variant == comma_older_names ? NameSet::older : NameSet::newer;
+      if (name_set_ == NameSet::newer) take_column_names(locate_column_names(newer_column_names), newer_column_names);
+      return std::nullopt;
+    }
     std::string_view first_record;
     if (!input.next(first_record)) return ReadFault{ReadErrorKind::end_of_file, ""};
     if (std::optional<ReadFault> fault = read_heading_date(first_record, context)) return fault;
@@ -85,12 +127,12 @@ class CommaReader final : public InputReader {
     std::string_view record;
     if (!input.next(record)) return ReadFault{ReadErrorKind::end_of_file, ""};
     const std::string station = fixed_length(record, station_column - 1 + station_width).substr(station_column - 1);
-    station_ = StationReport();
-    station_.identity = std::string(trim_blanks(text_after(record, station_label)));
+    if (record.starts_with(station_label)) read_location(text_after(record, station_label), station_);
     for (int skipped = 0; skipped < heading_lines_after_first - 1; ++skipped) {
       if (!input.next(record)) return ReadFault{ReadErrorKind::end_of_file, ""};
       if (record.starts_with(latitude_label)) station_.latitude = decimal_after(record, latitude_label);
       if (record.starts_with(longitude_label)) station_.longitude = decimal_after(record, longitude_label);
+      if (record.starts_with(elevation_label)) read_elevation(text_after(record, elevation_label));
     }
 
     FreeFormatWriter message;
@@ -108,15 +150,13 @@ class CommaReader final : public InputReader {
     record = record.substr(0, std::min(record.size(), line_length));
     if (trim_right(record).size() < shortest_line) return short_line(record);
     if (static_cast<unsigned char>(record[0]) >= 64) {
-      padded_.assign(record);
-      padded_.resize(line_length, ' ');
-      const ColumnTable located = locate_columns(padded_, name_set_);
+      const ColumnTable located = locate_column_names(record);
       if (std::string missing = missing_columns(located); !missing.empty()) {
         return RecordVerdict::fail(ReadErrorKind::conversion_error,
                                    "the line is taken for column names, as it begins with \"" +
                                        std::string(1, record[0]) + "\", but it names no " + missing + " column");
       }
-      columns_ = located;
+      take_column_names(located, record);
       return RecordVerdict::skip(SkipReason::column_names);
     }
     if (columns_.count > 0) {
@@ -146,14 +186,37 @@ class CommaReader final : public InputReader {
     if (!readable_ceiling_text(observation_.ceiling_text)) return RecordVerdict::fail(ReadErrorKind::conversion_error);
     out_of_range_.note(read.out_of_range, context.input);
     set_time_text(observation_, time_);
+    if (wban_first_) line_station_ = line_station(record);
+    if (station_.identity.empty()) station_.identity = std::string(line_station_);  // a file without its heading
     return RecordVerdict::keep(time_);
   }
 
   Observation& observation() override { return observation_; }
   std::vector<std::string> findings() const override { return out_of_range_.warning_lines(); }
+  // The heading's: WBAN number, name and position (elevation in metres).
   StationReport station() const override { return station_; }
+  // The WBAN number of the line last kept, against the heading's.
+  RecordStation record_station() const override { return {line_station_, std::nullopt, std::nullopt}; }
 
  private:
+  ColumnTable locate_column_names(std::string_view record) {
+    padded_.assign(record);
+    padded_.resize(line_length, ' ');
+    return locate_columns(padded_, name_set_);
+  }
+  void take_column_names(const ColumnTable& located, std::string_view record) {
+    columns_ = located;
+    wban_first_ = trim_blanks(record.substr(0, record.find(','))) == station_column_name;
+  }
+
+  // "5 ft. above sea level": the number before the unit, in feet.
+  void read_elevation(std::string_view text) {
+    text = trim_blanks(text);
+    if (const std::optional<float> feet = decimal_of(text.substr(0, text.find(' ')))) {
+      station_.elevation = *feet * metres_per_foot;
+    }
+  }
+
   // The first heading line: "Month/Year: MM/YYYY" or its older form.
   std::optional<ReadFault> read_heading_date(std::string_view first_record, ReadContext& context) {
     const std::string first = fixed_length(first_record, 20);
@@ -237,6 +300,7 @@ class CommaReader final : public InputReader {
   }
 
   ReaderOptions options_;
+  bool headed_ = true;       // false: a survey of a file without its heading lines
   Observation observation_;  // never cleared between lines
   ColumnTable columns_;
   NameSet name_set_ = NameSet::newer;
@@ -246,13 +310,19 @@ class CommaReader final : public InputReader {
   int heading_year_ = 0;
   int heading_month_ = 0;
   StationReport station_;
+  bool wban_first_ = false;        // the column names begin with WBAN
+  std::string_view line_station_;  // of the line last kept, until the next line is read
   OutOfRangeValues out_of_range_;  // values outside their element's range, taken as missing
 };
 
 }  // namespace
 
 std::unique_ptr<InputReader> make_comma_reader(const ReaderOptions& options) {
-  return std::make_unique<CommaReader>(options);
+  return std::make_unique<CommaReader>(options, true);
+}
+
+std::unique_ptr<InputReader> make_headingless_comma_reader(const ReaderOptions& options) {
+  return std::make_unique<CommaReader>(options, false);
 }
 
 }  // namespace obs

@@ -52,7 +52,7 @@ std::optional<float> signed_field(std::string_view control, const ControlField& 
   return static_cast<float>(value) / field.scale;
 }
 
-class IsdReader final : public InputReader {
+class IsdReader final : public IsdRecordReader {
  public:
   explicit IsdReader(const ReaderOptions& options) : options_(options) {}
 
@@ -63,6 +63,7 @@ class IsdReader final : public InputReader {
   std::optional<ReadFault> read_heading(RecordSource& input, ReadContext& context) override {
     announced_month_.clear();
     station_control_.clear();
+    last_control_.clear();
     other_format_ = context.hints.other_format_of(input.peek_line(), isd_driver());
     hint_ = keyword_hint(other_format_);
     context.notes.other_format = other_format_;
@@ -80,7 +81,10 @@ class IsdReader final : public InputReader {
       }
       return fail(status);
     }
+    if (station_control_.empty()) station_control_.assign(record.substr(0, control_length));
+    last_control_.assign(record.substr(0, control_length));
     if (control.summary) return RecordVerdict::skip(SkipReason::summary);
+    metar_ = control.metar;
     timestamp_.assign(control.timestamp);
     // Once a month: the first record of day 01, hour 00 announces it.
     if (starts_a_month(timestamp_) && timestamp_.compare(0, 6, announced_month_) != 0) {
@@ -98,7 +102,6 @@ class IsdReader final : public InputReader {
     if (status == IsdStatus::unsplit_groups) return unsplit_section(record_);
     if (status != IsdStatus::ok) return fail(status);
     out_of_range_.note(out_of_range.count, context.input, out_of_range.element, out_of_range.text);
-    if (station_control_.empty()) station_control_.assign(record_.substr(0, control_length));
     return RecordVerdict::keep(timestamp_);
   }
 
@@ -124,16 +127,21 @@ class IsdReader final : public InputReader {
     return {last_station_.identity, last_station_.latitude, last_station_.longitude};
   }
 
-  // The control section of the file's first record kept.
+  // The USAF and WBAN numbers of the file's first record (a summary too), a
+  // blank between, and the position of the record last taken.
   StationReport station() const override {
     StationReport report;
     if (station_control_.empty()) return report;
-    report.identity = station_control_.substr(identity_column - 1, identity_width);
-    report.latitude = signed_field(station_control_, latitude_field);
-    report.longitude = signed_field(station_control_, longitude_field);
-    report.elevation = signed_field(station_control_, elevation_field);
+    report.identity = station_control_.substr(identity_column - 1, usaf_width);
+    report.identity += ' ';
+    report.identity += station_control_.substr(identity_column - 1 + usaf_width, identity_width - usaf_width);
+    report.latitude = signed_field(last_control_, latitude_field);
+    report.longitude = signed_field(last_control_, longitude_field);
+    report.elevation = signed_field(last_control_, elevation_field);
     return report;
   }
+
+  bool metar() const override { return metar_; }
 
  private:
   // A failed read, with a hint at the keyword when the file's first line shows another format.
@@ -170,7 +178,9 @@ class IsdReader final : public InputReader {
   };
   mutable LastStation last_station_;  // a cache: record_station() reads only what changed
   std::string announced_month_;  // YYYYMM of the last day-01-hour-00 message
-  std::string station_control_;  // of the file's first record kept
+  std::string station_control_;  // of the file's first record
+  std::string last_control_;     // of the record last taken
+  bool metar_ = false;           // the record last taken is a METAR
   const FormatDriver* other_format_ = nullptr;  // the first line's, when it shows another format
   std::string hint_;                         // its keyword hint, empty for none
   OutOfRangeValues out_of_range_;  // values outside the format's MIN and MAX, taken as missing
@@ -179,6 +189,10 @@ class IsdReader final : public InputReader {
 }  // namespace
 
 std::unique_ptr<InputReader> make_isd_reader(const ReaderOptions& options) {
+  return std::make_unique<IsdReader>(options);
+}
+
+std::unique_ptr<IsdRecordReader> make_isd_record_reader(const ReaderOptions& options) {
   return std::make_unique<IsdReader>(options);
 }
 

@@ -53,6 +53,7 @@ IsdStatus read_isd_control(std::string_view record, IsdControl& control) {
   const std::string_view report_type = field(record, 42, 5);
   control.summary = equal_inline(report_type, "SOD  ") || equal_inline(report_type, "SOM  ");
   control.kind = report_kind_of(report_type);
+  control.metar = equal_inline(report_type, "FM-15");
   return IsdStatus::ok;
 }
 

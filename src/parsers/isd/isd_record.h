@@ -36,6 +36,7 @@ struct IsdControl {
   bool summary = false;        // report type "SOD  " or "SOM  " (characters 42-46)
   std::size_t stated_length = 0;  // 105 plus the length field of characters 1-4
   ReportKind kind = ReportKind::routine;  // "FM-16" and "SAOSP" are special
+  bool metar = false;          // report type "FM-15", the routine METAR
 };
 
 // Checks the length field, the record's length and its date and time.

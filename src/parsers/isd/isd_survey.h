@@ -10,8 +10,9 @@ namespace obs {
 // A file whose first line is an ISD record.
 bool claims_isd_file(std::string_view first_line);
 
-// USAF and WBAN of the first record, the position most records give, the
-// times of every report but daily and monthly summaries.
+// Through the ISD reader: USAF and WBAN of the first record, the position
+// most records give, the times of every report but daily and monthly
+// summaries.
 void survey_isd_file(SurveyReading& reading, std::string_view first_line);
 
 }  // namespace obs

@@ -16,6 +16,7 @@
 #include "parsers/lcd/lcd_record.h"
 #include "parsers/lcd/lcd_split.h"
 #include "parsers/lcd/lcd_warnings.h"
+#include "parsers/record_station_texts.h"
 
 namespace obs {
 
@@ -39,7 +40,7 @@ std::vector<std::string_view> all_fields(std::string_view line) {
 // A field that is a decimal number, white space before it passed over.
 std::optional<float> decimal(std::string_view field) { return decimal_float(trim_left_white_space(field)); }
 
-class LcdReader final : public InputReader {
+class LcdReader final : public LcdRowReader {
  public:
   explicit LcdReader(const ReaderOptions& options) : options_(options), units_(lcd_units_of(options.variant)) {}
 
@@ -51,8 +52,10 @@ class LcdReader final : public InputReader {
     contradiction_seen_ = false;
     findings_.out_of_range.start_file();
     station_columns_.fill(-1);
+    station_wanted_ = 0;
     station_ = StationReport();
     station_read_ = false;
+    station_pressure_.reset();
     std::string_view record;
     if (!input.next(record)) return std::nullopt;
     if (holds_carriage_return(record)) return ReadFault{ReadErrorKind::conversion_error, std::string(carriage_return_hint)};
@@ -81,10 +84,11 @@ class LcdReader final : public InputReader {
                                  "the row has " + std::to_string(fields.count) + " fields, the column-name line " +
                                      std::to_string(columns_.field_count));
     }
+    record_ = record;
+    if (!station_read_) read_station();
     if (is_summary_row(fields)) return RecordVerdict::skip(SkipReason::summary);
     if (!lcd_timestamp(fields[LcdColumn::date], timestamp_)) return RecordVerdict::fail(ReadErrorKind::conversion_error);
     // An unusable time shows the row as far as the line buffer holds it.
-    record_ = record;
     return RecordVerdict::timed(timestamp_, lcd_report_kind(fields),
                                 record.substr(0, std::min(record.size(), shown_length)));
   }
@@ -104,22 +108,35 @@ class LcdReader final : public InputReader {
     }
     set_timestamp_time(timestamp, observation_);
     note_findings(found, context.input);
-    if (!station_read_) read_station(record_);
+    station_pressure_ = found.station_pressure_read ? std::optional<float>(found.station_pressure) : std::nullopt;
     return RecordVerdict::keep(timestamp_);
   }
 
   Observation& observation() override { return observation_; }
   std::vector<std::string> findings() const override { return lcd_warning_lines(findings_, units_); }
-  StationReport station() const override { return station_; }
-
-  // The STATION of the row last taken, where it is the first column (as in
-  // the files NCEI hands out).
-  RecordStation record_station() const override {
-    if (station_columns_[station_id] != 0) return {};
-    std::string_view first = record_.substr(0, record_.find(','));
-    if (first.size() >= 2 && first.front() == '"' && first.back() == '"') first = first.substr(1, first.size() - 2);
-    return {first, std::nullopt, std::nullopt};
+  // STATION and NAME of the file's first row, the position of the row last
+  // taken (asked before the next row is taken).
+  StationReport station() const override {
+    StationReport report = station_;
+    if (!station_read_) return report;
+    const StationFields fields = station_fields();
+    report.latitude = decimal(fields[latitude]);
+    report.longitude = decimal(fields[longitude]);
+    report.elevation = decimal(fields[elevation]);
+    return report;
   }
+
+  // The STATION and the position of the row last taken. Rows of one station
+  // repeat the same texts: they are read again only when they change.
+  RecordStation record_station() const override {
+    if (station_columns_[station_id] < 0) return {};
+    const StationFields fields = station_fields();
+    return last_station_.read(fields[station_id], fields[latitude], fields[longitude]);
+  }
+
+  bool metar() const override { return fields_[LcdColumn::report_type] == "FM-15"; }
+  std::string_view remark() const override { return lcd_remark(fields_); }
+  std::optional<float> station_pressure() const override { return station_pressure_; }
 
  private:
   void locate_station_columns(std::string_view names) {
@@ -130,23 +147,38 @@ class LcdReader final : public InputReader {
         if (fields[k] == station_column_names[c] && station_columns_[c] < 0) station_columns_[c] = static_cast<int>(k);
       }
     }
+    for (const int position : station_columns_) {
+      if (position >= 0) station_wanted_ = std::max(station_wanted_, static_cast<std::size_t>(position) + 1);
+    }
+    station_split_.resize(station_wanted_);
   }
 
-  // The station columns of the file's first row kept.
-  void read_station(std::string_view row) {
-    station_read_ = true;
-    if (std::all_of(station_columns_.begin(), station_columns_.end(), [](int p) { return p < 0; })) return;
-    const std::vector<std::string_view> fields = all_fields(row);
-    const auto field = [&](StationColumn c) {
+  // The station columns of the row last taken, blanks around them dropped;
+  // empty where the file has no such column or the row ends before it.
+  using StationFields = std::array<std::string_view, station_columns>;
+  // They lie before the columns of the elements, in the row's own split, in
+  // the files NCEI hands out; a row is split again for them only where not.
+  StationFields station_fields() const {
+    StationFields texts{};
+    const bool in_row_split = station_wanted_ <= columns_.wanted;
+    const std::size_t split = in_row_split ? std::min(fields_.count, station_wanted_)
+                                           : split_lcd_fields_general(record_, station_wanted_, station_split_.data());
+    const std::vector<std::string_view>& fields = in_row_split ? split_ : station_split_;
+    for (std::size_t c = 0; c < station_columns; ++c) {
       const int position = station_columns_[c];
-      return position >= 0 && static_cast<std::size_t>(position) < fields.size() ? fields[position]
-                                                                                : std::string_view{};
-    };
-    station_.identity = std::string(field(station_id));
-    station_.name = std::string(field(station_name));
-    station_.latitude = decimal(field(latitude));
-    station_.longitude = decimal(field(longitude));
-    station_.elevation = decimal(field(elevation));
+      if (position >= 0 && static_cast<std::size_t>(position) < split) {
+        texts[c] = trim_blanks(fields[static_cast<std::size_t>(position)]);
+      }
+    }
+    return texts;
+  }
+
+  // STATION and NAME of the file's first row.
+  void read_station() {
+    station_read_ = true;
+    const StationFields fields = station_fields();
+    station_.identity = std::string(fields[station_id]);
+    station_.name = std::string(fields[station_name]);
   }
 
   void note_findings(const LcdFindings& found, const RecordSource& input) {
@@ -176,13 +208,21 @@ class LcdReader final : public InputReader {
   bool contradiction_seen_ = false;      // this file has shown a unit contradiction
   LcdScanFindings findings_;
   std::array<int, station_columns> station_columns_{};  // -1 where the file has no such column
-  bool station_read_ = false;            // from this file's first row kept
-  StationReport station_;
+  std::size_t station_wanted_ = 0;       // fields split from a row for them: up to the last
+  mutable std::vector<std::string_view> station_split_;  // those fields of a row
+  bool station_read_ = false;            // from this file's first row
+  StationReport station_;                // STATION and NAME of this file's first row
+  std::optional<float> station_pressure_;  // of the row last kept, in the file's unit
+  mutable RecordStationTexts last_station_;  // a cache: record_station() reads only what changed
 };
 
 }  // namespace
 
 std::unique_ptr<InputReader> make_lcd_reader(const ReaderOptions& options) {
+  return std::make_unique<LcdReader>(options);
+}
+
+std::unique_ptr<LcdRowReader> make_lcd_row_reader(const ReaderOptions& options) {
   return std::make_unique<LcdReader>(options);
 }
 

@@ -1,15 +1,14 @@
-// The survey of LCD files: the column-name line, then one row a report.
+// The survey of LCD files through the LCD reader: the column-name line, then
+// one row a report.
 #include "parsers/lcd/lcd_survey.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <map>
 
 #include "parsers/lcd/lcd_driver.h"
 #include "parsers/lcd/lcd_keywords.h"
+#include "parsers/lcd/lcd_reader.h"
 #include "parsers/lcd/lcd_record.h"
-#include "records/ascii_text.h"
 
 namespace obs {
 
@@ -46,12 +45,6 @@ class OffsetCount {
   std::map<int, long> counts_;
 };
 
-// The columns of LCD rows that a survey reads.
-enum class LcdSurveyColumn : std::size_t { station, date, latitude, longitude, elevation, name, report_type, rem,
-                                           station_pressure };
-constexpr std::array<std::string_view, 9> lcd_survey_names = {
-    "STATION", "DATE", "LATITUDE", "LONGITUDE", "ELEVATION", "NAME", "REPORT_TYPE", "REM", "HourlyStationPressure"};
-
 // Two digits of a text of digits.
 int two_digits_at(std::string_view text, std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); }
 
@@ -80,63 +73,42 @@ std::optional<int> metar_offset(std::string_view timestamp, std::string_view rem
   return std::nullopt;
 }
 
-// Where the surveyed columns are in an LCD file's column-name line.
-class LcdSurveyColumns {
+// What the LCD rows give besides the station: the METAR times in REM
+// against DATE, and the units by the first station pressure.
+class LcdSurveyHooks final : public SurveyHooks {
  public:
-  explicit LcdSurveyColumns(std::string_view header) {
-    const std::vector<std::string_view> names = all_fields_of(header, commas_in(header) + 1);
-    for (std::size_t k = 0; k < names.size(); ++k) {
-      for (std::size_t c = 0; c < lcd_survey_names.size(); ++c) {
-        if (!at_[c] && trim_blanks(names[k]) == lcd_survey_names[c]) at_[c] = k;
-      }
-    }
-    for (const auto& position : at_) {
-      if (position) wanted_ = std::max(wanted_, *position + 1);
-    }
+  LcdSurveyHooks(const LcdRowReader& reader, bool choose_units) : reader_(reader), choose_units_(choose_units) {}
+
+  bool routine(const RecordVerdict&) override { return reader_.metar(); }
+  void timed(std::string_view time) override {
+    if (const std::optional<int> offset = metar_offset(time, reader_.remark())) offsets_.add(*offset);
   }
-  std::size_t wanted() const { return wanted_; }
-  std::string_view field(const std::vector<std::string_view>& fields, LcdSurveyColumn column) const {
-    const auto& position = at_[static_cast<std::size_t>(column)];
-    return position && *position < fields.size() ? trim_blanks(fields[*position]) : std::string_view{};
+  void kept() override {
+    if (metric_) return;
+    if (const std::optional<float> pressure = reader_.station_pressure()) metric_ = *pressure > lcd_pressure_unit_boundary;
+  }
+  // The reader states the station when it takes a row; the station pressure
+  // is read with the rest of it, where the units are chosen (for --init).
+  bool whole_records() const override { return choose_units_; }
+  void finish(FileSurvey& survey) override {
+    survey.no_time_zone = "the rows of " + survey.name + " hold no METAR time in REM to compare with DATE";
+    const int units = metric_.value_or(false) ? lcd_metric_units : lcd_standard_units;
+    survey.format = {&lcd_driver(), keyword_making(lcd_driver(), units, false)};
+    const std::string& id = survey.station_id;
+    survey.wban.clear();
+    survey.usaf.clear();
+    if (id.size() >= 5 && all_digits(std::string_view(id).substr(id.size() - 5))) survey.wban = id.substr(id.size() - 5);
+    if (id.size() == 11 && all_digits(id)) survey.usaf = id.substr(0, 6);
+    survey.metar_offset = offsets_.most_given();
+    survey.metar_rows = offsets_.total();
   }
 
  private:
-  std::array<std::optional<std::size_t>, lcd_survey_names.size()> at_{};
-  std::size_t wanted_ = 0;
+  const LcdRowReader& reader_;
+  bool choose_units_;
+  OffsetCount offsets_;
+  std::optional<bool> metric_;  // by the first station pressure
 };
-
-// What the rows of an LCD file give, counted over the rows.
-struct LcdCounts {
-  PositionCount positions;
-  OffsetCount offsets;
-  std::optional<bool> metric;
-};
-
-void survey_lcd_row(SurveyReading& reading, const LcdSurveyColumns& columns, std::string_view row, LcdCounts& counts) {
-  FileSurvey& survey = reading.survey;
-  const std::vector<std::string_view> fields = all_fields_of(row, columns.wanted());
-  const auto field = [&](LcdSurveyColumn column) { return columns.field(fields, column); };
-  if (survey.station_id.empty()) {
-    survey.station_id = std::string(field(LcdSurveyColumn::station));
-    survey.station_name = std::string(field(LcdSurveyColumn::name));
-  }
-  const std::string_view lat = field(LcdSurveyColumn::latitude);
-  const std::string_view lon = field(LcdSurveyColumn::longitude);
-  if (!lat.empty() && !lon.empty()) {
-    counts.positions.add(std::string(lat) + "," + std::string(lon) + "," + std::string(field(LcdSurveyColumn::elevation)));
-  }
-  if (!counts.metric) {
-    if (const std::optional<float> pressure = survey_number(field(LcdSurveyColumn::station_pressure))) {
-      counts.metric = *pressure > lcd_pressure_unit_boundary;
-    }
-  }
-  std::string timestamp;
-  if (!lcd_timestamp(field(LcdSurveyColumn::date), timestamp)) return;
-  const std::string_view type = field(LcdSurveyColumn::report_type);
-  if (type == "SOD" || type == "SOM") return;  // daily and monthly summaries
-  reading.timed(timestamp, type == "FM-15");
-  if (const std::optional<int> offset = metar_offset(timestamp, field(LcdSurveyColumn::rem))) counts.offsets.add(*offset);
-}
 
 }  // namespace
 
@@ -147,27 +119,10 @@ bool claims_lcd_file(std::string_view first_line) {
   return locate_lcd_columns(first_line, columns) == LcdHeaderStatus::ok && has_element_columns(columns);
 }
 
-void survey_lcd_file(SurveyReading& reading, std::string_view header) {
-  FileSurvey& survey = reading.survey;
-  survey.no_time_zone = "the rows of " + survey.name + " hold no METAR time in REM to compare with DATE";
-  const LcdSurveyColumns columns(header);
-  LcdCounts counts;
-  std::string_view row;
-  while (reading.next(row)) survey_lcd_row(reading, columns, row, counts);
-  const int units = counts.metric.value_or(false) ? lcd_metric_units : lcd_standard_units;
-  survey.format = {&lcd_driver(), keyword_making(lcd_driver(), units, false)};
-  const std::string& id = survey.station_id;
-  if (id.size() >= 5 && all_digits(std::string_view(id).substr(id.size() - 5))) survey.wban = id.substr(id.size() - 5);
-  if (id.size() == 11 && all_digits(id)) survey.usaf = id.substr(0, 6);
-  survey.metar_offset = counts.offsets.most_given();
-  survey.metar_rows = counts.offsets.total();
-  if (const std::optional<std::string> key = counts.positions.most_given()) {
-    const std::string_view text = *key;
-    const std::size_t first = text.find(',');
-    const std::size_t second = text.find(',', first + 1);
-    set_position(survey, text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1),
-                 1.0f, 1.0f);
-  }
+void survey_lcd_file(SurveyReading& reading, std::string_view) {
+  const std::unique_ptr<LcdRowReader> reader = make_lcd_row_reader(ReaderOptions{});
+  LcdSurveyHooks hooks(*reader, reading.depth.keep_report_times);
+  survey_through_reader(reading, lcd_driver(), *reader, hooks);
 }
 
 }  // namespace obs

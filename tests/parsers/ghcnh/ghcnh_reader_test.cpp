@@ -144,19 +144,6 @@ TEST(GhcnhReader, TheSeaLevelPressureUnderItsKeyword) {
   EXPECT_NEAR(hectopascals(run.reader->observation().pressure), 1004.8f, 0.051f);  // SLP048
 }
 
-TEST(GhcnhReader, TheStationOfItsRows) {
-  const std::vector<std::string> lines = lines_of("GHCNh_USW00012921_2025-head.psv");
-  ASSERT_GE(lines.size(), 2u);
-  GhcnhRun run(lines[0] + "\n" + lines[1] + "\n");
-  ASSERT_EQ(run.next().outcome, RecordVerdict::Outcome::keep);
-  const StationReport station = run.reader->station();
-  EXPECT_EQ(station.identity, "USW00012921");
-  EXPECT_EQ(station.name, "SAN ANTONIO INTL AP");
-  EXPECT_EQ(station.latitude, 29.5442f);
-  EXPECT_EQ(station.longitude, -98.4839f);
-  EXPECT_EQ(station.elevation, 243.5f);
-}
-
 // A small file of version 1.1.0's leading columns and three elements.
 const std::string header =
     "STATION|Station_name|DATE|Year|Month|Day|Hour|Minute|LATITUDE|LONGITUDE|ELEVATION|temperature|"

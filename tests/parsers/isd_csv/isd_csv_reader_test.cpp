@@ -64,11 +64,6 @@ TEST(IsdCsvReader, ARowIsReadAsTheRecordItReencodes) {
   EXPECT_EQ(kept.ceiling_text, "019");
   EXPECT_EQ(kept.sky_cover, 10);  // GD1 overcast, GF1 missing
   EXPECT_NEAR(kept.precipitation * 25.4f, 0.8f, 0.13f);
-  const StationReport station = run.reader->station();
-  EXPECT_EQ(station.identity, "72530094846");
-  EXPECT_EQ(station.name, "CHICAGO OHARE");
-  EXPECT_EQ(station.latitude, 41.995f);
-  EXPECT_EQ(station.elevation, 205.0f);
 }
 
 struct DamagedRow {
