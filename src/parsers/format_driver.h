@@ -61,9 +61,6 @@ struct FormatDriver {
   // Where a file of another format holds commas on most lines: the keywords
   // that read comma-delimited files; empty for the other formats.
   std::string_view comma_lines_hint = {};
-  // The format gives a pressure only under the pressure keywords that keep it
-  // (stnprs, slpprs), and says so when every hour's pressure is missing.
-  std::string_view pressure_kept_only = {};
 };
 
 // The hint of the format shown ("its first line looks like an ISD record: use

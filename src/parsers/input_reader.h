@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "parsers/carried_elements.h"
 #include "parsers/file_notes.h"
 #include "parsers/observation.h"
 #include "parsers/report_kind.h"
@@ -162,6 +163,12 @@ class InputReader {
   virtual Observation& observation() = 0;
   // Warning lines, without line ends, of what the reader found over the run.
   virtual std::vector<std::string> findings() const { return {}; }
+  // Why no hour written gives `element`, by what the records read over the
+  // run carry of it; no text where the reader does not count it.
+  virtual MissingElementCause missing_element_cause(WholeElement element) const {
+    (void)element;
+    return {};
+  }
   // The station as the last file read states it (empty where it does not).
   virtual StationReport station() const { return {}; }
   // The station the record last taken states, until the next record is read.

@@ -109,6 +109,12 @@ void run_pass1(const RunPlan& plan, const Period& period, OpenedInputs& inputs, 
   run.warnings.hours_without_report = sequencer.filler_records() - sequencer.unreached_records();
   run.warnings.hours_unreached = sequencer.unreached_records();
   run.warnings.element_hours = sequencer.element_hours();
+  if (run.scan.reader) {
+    for (const WholeElement element : {WholeElement::dry_bulb, WholeElement::dew_point, WholeElement::wind_speed,
+                                       WholeElement::pressure, WholeElement::sky_cover}) {
+      run.warnings.element_causes[static_cast<std::size_t>(element)] = run.scan.reader->missing_element_cause(element);
+    }
+  }
   run.warnings.observed_hours = sequencer.records_written() - sequencer.filler_records();
   run.warnings.period = period;
   run.warnings.first_observed_hour = sequencer.first_observed_hour();

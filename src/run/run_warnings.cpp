@@ -1,6 +1,7 @@
 // The texts of the run's warnings, from the notes of its input files.
 #include "run/run_warnings.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -16,7 +17,10 @@ namespace obs {
 namespace {
 
 constexpr const char* warning_start = "obs2samson: warning: ";
-constexpr long fewest_hours_for_a_whole_element = 24;  // observed hours before an element missing in all warns
+// Observed hours before records that carry none of an element warn of it:
+// fewer tell too little of what a station reports (a synoptic pressure every
+// three hours, a special without clouds, a test file of one record).
+constexpr long fewest_hours_for_an_element_not_carried = 24;
 // All-missing hours of a period beyond the observations that go without a
 // word: a year's, as a leap year counts them.
 constexpr long quiet_padding_hours = 366L * 24;
@@ -112,32 +116,32 @@ std::string outside_calendar_line(const InputFileNotes& file) {
          std::to_string(file.first_outside_calendar_line) + " (" + file.first_outside_calendar_hour + ")";
 }
 
-// Why the pressure may be missing in every hour, by the keywords.
-std::string pressure_cause(const RunSettings& settings) {
-  if (settings.format && !settings.format->driver->pressure_kept_only.empty() && !settings.keep_comma_pressure) {
-    return std::string(settings.format->driver->pressure_kept_only);
-  }
-  if (settings.sea_level_switch) return "the records may give the station pressure only, which stnprs takes";
-  return "the records may give the sea-level pressure only, which slpprs takes";
-}
-
 // One line for each element that no hour written from an observation gives,
-// once a day of hours has been: fewer tell too little of what a station reports.
+// with the cause the reader's counts show. Records that carry the element in
+// a form another keyword takes tell it in any number of hours; records that
+// carry none of it only over a day of hours.
 void whole_element_lines(const RunWarnings& warnings, const RunSettings& settings, std::vector<std::string>& lines) {
-  if (warnings.observed_hours < fewest_hours_for_a_whole_element) return;
+  if (warnings.observed_hours == 0) return;
   const ElementHours& hours = warnings.element_hours;
-  const std::string every = " is missing in every hour written; ";
-  const std::string none = "the input files give none";
-  if (hours.dry_bulb == 0) lines.push_back(std::string(warning_start) + "the dry-bulb temperature" + every + none);
-  if (hours.dew_point == 0) lines.push_back(std::string(warning_start) + "the dew point" + every + none);
-  if (hours.wind == 0) lines.push_back(std::string(warning_start) + "the wind speed" + every + none);
-  if (hours.pressure == 0) {
-    lines.push_back(std::string(warning_start) + (settings.sea_level_switch ? "the sea-level pressure" : "the station pressure") +
-                    every + pressure_cause(settings));
-  }
-  if (hours.sky_cover == 0) {
-    lines.push_back(std::string(warning_start) + "the sky cover" + every +
-                    "the records give none (the automated stations of some networks report no clouds)");
+  struct Element {
+    WholeElement element;
+    long hours;
+    const char* name;
+  };
+  const std::array<Element, whole_elements> elements = {{
+      {WholeElement::dry_bulb, hours.dry_bulb, "the dry-bulb temperature"},
+      {WholeElement::dew_point, hours.dew_point, "the dew point"},
+      {WholeElement::wind_speed, hours.wind, "the wind speed"},
+      {WholeElement::pressure, hours.pressure,
+       settings.sea_level_switch ? "the sea-level pressure" : "the station pressure"},
+      {WholeElement::sky_cover, hours.sky_cover, "the sky cover"},
+  }};
+  for (const Element& e : elements) {
+    if (e.hours > 0) continue;
+    const MissingElementCause& cause = warnings.element_causes[static_cast<std::size_t>(e.element)];
+    if (!cause.keyword_choice && warnings.observed_hours < fewest_hours_for_an_element_not_carried) continue;
+    lines.push_back(std::string(warning_start) + e.name + " is missing in every hour written; " +
+                    (cause.text.empty() ? "the input files give none" : cause.text));
   }
 }
 

@@ -2,11 +2,13 @@
 // it is, each told in one line on standard error when the run ends.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "pass1/run_settings.h"
+#include "parsers/carried_elements.h"
 #include "parsers/file_notes.h"
 #include "pass1/hour_sequencer.h"
 #include "pass1/period.h"
@@ -21,6 +23,8 @@ struct RunWarnings {
                                    // (not the hours of a period that the input does not reach)
   long observed_hours = 0;         // written from an observation
   ElementHours element_hours;      // of them, those that give each element
+  // The reader's cause of each element missing in every hour, by WholeElement.
+  std::array<MissingElementCause, whole_elements> element_causes;
   long hours_unreached = 0;        // those: the period's hours before the first observation or after the last
   Period period;                   // the hours the run was cut to
   // Hour indexes of the earliest and latest observation, in the period or not.
@@ -33,7 +37,8 @@ struct RunWarnings {
 // Date column names another month than their heading; more reports dropped
 // for their minute than there are hours without a report, when those are
 // most of the hours; a period that pads the observations with more than a
-// year of all-missing hours.
+// year of all-missing hours; an element that no hour written from an
+// observation gives.
 std::vector<std::string> warning_lines(const RunWarnings& warnings, const RunSettings& settings);
 
 // The line of a run that converted nothing (exit status 3), and its likely

@@ -76,9 +76,11 @@ TEST(CurrentLayoutRun, HelsinkiMalmiConvertsWithStationPressure) {
   OBS_REQUIRE_REAL_DATA(path, "ish_abbreviated/1924927457196dat.txt");
   RealRun run(path, "out1.sam out2.sam 29750 2 N 60 15 E 025 03 0017 abbrds stnprs 50\nMALMI\nFI\nobs.txt\n");
   ASSERT_EQ(run.result.status, 0) << run.result.err;
-  // The file's STP column is all asterisks: its records give the sea-level pressure only.
+  // The file's SLP and STP columns are all asterisks: 16,543 of its 16,569 lines hold ALT, and
+  // 16,525 of the 16,551 the minute rules keep (the 18 they drop for a repeated hour all hold it).
   EXPECT_EQ(run.result.err, "obs2samson: warning: the station pressure is missing in every hour written; the records "
-                            "may give the sea-level pressure only, which slpprs takes\n");
+                            "carry only the altimeter setting (in 16525 of the 16551 lines), which no pressure keyword "
+                            "takes\n");
 
   // 1 January 2012 hour 1 to 1 December 2013 hour 24: 366 + 334 + 1 days.
   ASSERT_EQ(run.unfilled.size(), 2u + 701u * 24u);

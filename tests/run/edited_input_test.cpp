@@ -96,6 +96,11 @@ std::string groton_warning(const std::string& value) {
 std::string comma_warning(const std::string& value) {
   return "obs2samson: warning: 1 value out of range taken as missing in lcd.txt, the first in line 8 (" + value + ")\n";
 }
+// The fixture's own: its lines carry both pressures, which subslp does not keep.
+const std::string comma_pressure_warning =
+    "obs2samson: warning: the sea-level pressure is missing in every hour written; comma-delimited input gives a "
+    "pressure only under the pressure keyword stnprs (the station pressure, in 5 of the 5 lines) or slpprs (the "
+    "sea-level pressure, in 5 of the 5 lines)\n";
 std::string atlanta_warning(const std::string& value) {
   return "obs2samson: warning: 1 value out of range taken as missing in atlanta.csv, the first in line 5 (" + value +
          ")\nobs2samson: warning: 1 value marked suspect (a letter after the number, as in 72s) taken as missing, "
@@ -124,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "099999999 9999 99999. 9999 999 000000"},
         // 0.02 inches once became the cap, 999.99, in silence: written as none.
         EditCase{"qclcd_precipitation_1e39", "comma_gap_several_hours", "lcd.txt", 8, replaced(",AA,0.02,", ",AA,1e39,"),
-                 comma_warning("HourlyPrecip: 1e39"), "out1.sam",
+                 comma_pressure_warning + comma_warning("HourlyPrecip: 1e39"), "out1.sam",
                  "  8 10  1  2 0    0    0    0 ?0    0 ?0    0 ?0  0  0  16.7  15.6  93 9999 230   2.2  99999  77777 "
                  "099999999 9999 99999. 9999 999 000000"},
         // 3 mph (1.3 m/s) with a digit added: 250 mph is more than 90 m/s.
@@ -219,7 +224,7 @@ TEST(WholeElementMissing, IsdDryBulbsMissingInEveryRecordWarnOnce) {
   const RunResult result = test::run_program(dir.path());
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err,
-            "obs2samson: warning: the dry-bulb temperature is missing in every hour written; the input files give none\n");
+            "obs2samson: warning: the dry-bulb temperature is missing in every hour written; the records carry none\n");
 }
 
 // The Atlanta rows from line 30 on given another STATION: one warning names

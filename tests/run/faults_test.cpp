@@ -94,7 +94,9 @@ std::map<std::string, std::string> reference_files(const std::string& control, c
   write_file(dir / "in.txt", input);
   const RunResult result = run_program(dir.path());
   EXPECT_EQ(result.status, 0) << result.err;
-  return files_of(dir.path());
+  std::map<std::string, std::string> files = files_of(dir.path());
+  files[".stderr"] = result.err;  // the warnings, as a file of the run
+  return files;
 }
 
 bool starts_with(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
@@ -188,8 +190,9 @@ TEST_P(SameOutput, EveryFileMatchesThePlainRun) {
   write_file(dir / "in.txt", c.variant);
   const RunResult result = run_program(dir.path());
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(files_of(dir.path()), reference);
+  std::map<std::string, std::string> files = files_of(dir.path());
+  files[".stderr"] = result.err;  // the same warnings as the plain run, if any
+  EXPECT_EQ(files, reference);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -106,7 +106,8 @@ TEST(RunWarnings, LinesOfAnotherMonthThanTheHeadingWarn) {
             "obs2samson: warning: 9430 lines of year.txt have a Date of another month than its heading (01/2011), "
             "the first line 914 (Date 20110201); each line is dated by its own Date\n"
             "obs2samson: warning: the sea-level pressure is missing in every hour written; comma-delimited input "
-            "gives a pressure only under the pressure keyword stnprs or slpprs\n");
+            "gives a pressure only under the pressure keyword stnprs (the station pressure, in 8750 of the 8750 "
+            "lines) or slpprs (the sea-level pressure, in 8678 of the 8750 lines)\n");
   const std::string samson = test::read_file(dir / "out1.sam");
   EXPECT_EQ(std::count(samson.begin(), samson.end(), '\n'), 2 + 8760);
   EXPECT_EQ(samson.find("\n 11  1  1  1 "), samson.find("\n", samson.find("\n") + 1));  // the first data line
@@ -119,9 +120,11 @@ TEST(RunWarnings, WellFormedRealStationsWarnOfNothing) {
   TempDir dir;
   RunResult run = convert_comma_copy(dir, groton, "groton.txt", groton_station);
   EXPECT_EQ(run.status, 0);
-  // Under subslp a comma-delimited file gives no pressure, and the run says so.
+  // Under subslp a comma-delimited file gives no pressure, and the run says so: 622 of its 626
+  // lines of report type AA hold both pressures.
   EXPECT_EQ(run.err, "obs2samson: warning: the sea-level pressure is missing in every hour written; comma-delimited "
-                     "input gives a pressure only under the pressure keyword stnprs or slpprs\n");
+                     "input gives a pressure only under the pressure keyword stnprs (the station pressure, in 622 of "
+                     "the 626 lines) or slpprs (the sea-level pressure, in 622 of the 626 lines)\n");
 
   TempDir demo;
   for (const auto& entry : fs::directory_iterator(test::fixture_dir() / ".." / ".." / "examples" / "demo-station"))
@@ -184,6 +187,10 @@ const std::string lincoln_rows =
     "USW00014939,2023-01-01T01:54:00,40.8508,-96.7475,362.7,\"LINCOLN AIRPORT, NE US\",FM-15,-2.8,966.4,"
     "MET10901/01/23 01:54:02 METAR KLNK 010754Z 00000KT 10SM M03/M03 A2854\n";
 const std::string lincoln_station = "14939 -6 N 40 51 W 096 45 0363";
+// They give the station pressure, and the control files of these cases take the sea-level pressure.
+const std::string lincoln_pressure_line =
+    "obs2samson: warning: the sea-level pressure is missing in every hour written; the records carry no sea-level "
+    "pressure, but the station pressure in 2 of the 2 rows, which stnprs takes\n";
 
 // Abbreviated lines of station 723530 and the given WBAN number, one a timestamp.
 std::string abbreviated_file(const std::string& wban, const std::vector<std::string>& stamps) {
@@ -229,24 +236,24 @@ const std::vector<std::string> one_hour = {"200507010100"};
 INSTANTIATE_TEST_SUITE_P(
     Cases, ControlWarning,
     testing::Values(
-        ControlWarningCase{"correct_control_record", lincoln_station, "lcdmet", 54, {{"lincoln.csv", lincoln_rows}}, ""},
+        ControlWarningCase{"correct_control_record", lincoln_station, "lcdmet", 54, {{"lincoln.csv", lincoln_rows}}, lincoln_pressure_line},
         ControlWarningCase{"position_of_a_cut_decimal", "14939 -6 N 40 00 W 096 45 0363", "lcdmet", 54,
                            {{"lincoln.csv", lincoln_rows}},
-                           warning + "the control record's position N 40 00 W 096 45 (40.0000, -96.7500) is more than "
+                           lincoln_pressure_line + warning + "the control record's position N 40 00 W 096 45 (40.0000, -96.7500) is more than "
                                      "0.1 degree from that of lincoln.csv, N 40 51 W 096 45 (40.8508, -96.7475)\n"},
         ControlWarningCase{"elevation_in_feet", "14939 -6 N 40 51 W 096 45 1190", "lcdmet", 54,
                            {{"lincoln.csv", lincoln_rows}},
-                           warning + "the control record's elevation 1190 m is more than 50 m from that of "
+                           lincoln_pressure_line + warning + "the control record's elevation 1190 m is more than 50 m from that of "
                                      "lincoln.csv, 362.7 m; the elevation is in metres\n"},
         ControlWarningCase{"station_number_not_the_wban_number", "12345 -6 N 40 51 W 096 45 0363", "lcdmet", 54,
                            {{"lincoln.csv", lincoln_rows}},
-                           warning + "the control record's station number 12345 is not the WBAN number of "
+                           lincoln_pressure_line + warning + "the control record's station number 12345 is not the WBAN number of "
                                      "lincoln.csv, 14939\n"},
         ControlWarningCase{"station_number_99999_names_none", "99999 -6 N 40 51 W 096 45 0363", "lcdmet", 54,
-                           {{"lincoln.csv", lincoln_rows}}, ""},
+                           {{"lincoln.csv", lincoln_rows}}, lincoln_pressure_line},
         ControlWarningCase{"time_zone_of_other_metar_times", "14939 -5 N 40 51 W 096 45 0363", "lcdmet", 54,
                            {{"lincoln.csv", lincoln_rows}},
-                           warning + "the control record's time zone -5 is not that of lincoln.csv: the METAR times "
+                           lincoln_pressure_line + warning + "the control record's time zone -5 is not that of lincoln.csv: the METAR times "
                                      "in its REM column give -6 against its DATE\n"},
         ControlWarningCase{"positive_time_zone_in_the_west", "12345 6 N 35 05 W 097 30 0366", "abbrds", 0,
                            {{"a.txt", abbreviated_file("99999", one_hour)}},

@@ -20,6 +20,7 @@ void note_label(std::string_view label, int position, HeadingColumns& columns) {
   else if (label == "DEWP") take(columns.dew_point);
   else if (label == "SLP") take(columns.sea_level_pressure);
   else if (label == "STP") take(columns.station_pressure);
+  else if (label == "ALT") take(columns.altimeter_setting);
 }
 
 int last_of(const HeadingColumns& c) {

@@ -15,6 +15,7 @@ struct HeadingColumns {
   int sea_level_pressure = 0;   // "SLP"
   int station_pressure = 0;     // "STP"
   int values_needed = 0;        // values a data line must hold: up to the last of these
+  int altimeter_setting = 0;    // "ALT": read where a line holds it, never needed
 };
 
 // The values ahead of the element columns whose meaning is fixed (station

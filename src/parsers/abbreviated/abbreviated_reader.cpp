@@ -116,8 +116,9 @@ class AbbreviatedReader final : public InputReader {
     if (options_.minute_cutoff != 0) rebuild_line(timestamp);
 
     RecordOutOfRange out_of_range;
+    RecordPressures pressures;
     switch (decode_abbreviated(line_.text(), options_.sea_level, state_, observation_, context.messages.sinks,
-                               out_of_range)) {
+                               out_of_range, carried_.wants_pressures() ? &pressures : nullptr)) {
       case DecodeStatus::ok:
         break;
       case DecodeStatus::no_layout:
@@ -131,6 +132,7 @@ class AbbreviatedReader final : public InputReader {
     }
     if (!readable_ceiling_text(observation_.ceiling_text)) return RecordVerdict::fail(ReadErrorKind::conversion_error);
     out_of_range_.note(out_of_range, context.input);
+    carried_.count(observation_, pressures);
     return RecordVerdict::keep(timestamp_);
   }
 
@@ -151,6 +153,10 @@ class AbbreviatedReader final : public InputReader {
   std::vector<std::string> findings() const override { return out_of_range_.warning_lines(); }
   // The station numbers of the file's first record that gives them in their widths.
   StationReport station() const override { return {file_station_, {}, {}, {}, {}}; }
+  // No pressure keyword takes the altimeter setting of these lines.
+  MissingElementCause missing_element_cause(WholeElement element) const override {
+    return carried_.cause(element, {options_.sea_level, false, false}, "lines");
+  }
 
  private:
   RecordVerdict fail(ReadErrorKind kind) const { return RecordVerdict::fail(kind, hint_); }
@@ -180,6 +186,7 @@ class AbbreviatedReader final : public InputReader {
   const FormatDriver* other_format_ = nullptr;  // the first line's, when it shows another format
   std::string hint_;                         // its keyword hint, empty for none
   OutOfRangeValues out_of_range_;  // values outside their element's range, taken as missing
+  CarriedElements carried_;        // what the lines kept carry
 };
 
 }  // namespace

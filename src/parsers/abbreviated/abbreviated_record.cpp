@@ -79,18 +79,24 @@ bool read_number(std::string_view text, T& value) {
   }
 }
 
-// The texts that carry temperature, dew point and pressure in one layout.
+// The texts that carry temperature, dew point and pressure in one layout,
+// and the three pressures the record carries, whichever is taken.
 struct LayoutTexts {
   std::string_view temperature;
   std::string_view dew_point;
   std::string_view pressure;
+  std::string_view sea_level_pressure;
+  std::string_view altimeter_setting;
+  std::string_view station_pressure;
 };
 
+// SLP, ALT and STP follow TEMP and DEWP.
 LayoutTexts layout_texts(const TokenTexts& tokens, AbbreviatedLayout layout, bool sea_level_switch) {
-  if (layout == AbbreviatedLayout::a) {
-    return {token(tokens, 17), token(tokens, 18), token(tokens, sea_level_switch ? 19 : 21)};
-  }
-  return {token(tokens, 18), token(tokens, 19), token(tokens, sea_level_switch ? 20 : 22)};
+  const std::size_t first = layout == AbbreviatedLayout::a ? 17 : 18;
+  const std::string_view sea_level = token(tokens, first + 2);
+  const std::string_view station = token(tokens, first + 4);
+  return {token(tokens, first), token(tokens, first + 1), sea_level_switch ? sea_level : station,
+          sea_level,            token(tokens, first + 3), station};
 }
 
 // The element tokens of a current-layout record, kept as wide as in layouts A
@@ -100,18 +106,31 @@ struct ElementTokens {
   std::string dew_point;
   std::string sea_level_pressure;
   std::string station_pressure;
+  std::string altimeter_setting;
   std::string skipped;  // every other value past the fixed ones, kept empty
 
   explicit ElementTokens(const HeadingColumns& columns)
       : temperature(4, columns.temperature == 0 ? '*' : ' '),
         dew_point(4, columns.dew_point == 0 ? '*' : ' '),
         sea_level_pressure(6, columns.sea_level_pressure == 0 ? '*' : ' '),
-        station_pressure(6, columns.station_pressure == 0 ? '*' : ' ') {}
+        station_pressure(6, columns.station_pressure == 0 ? '*' : ' '),
+        altimeter_setting(6, columns.altimeter_setting == 0 ? '*' : ' ') {}
 };
 
 LayoutTexts current_layout_texts(const ElementTokens& elements, bool sea_level_switch) {
-  return {elements.temperature, elements.dew_point,
-          sea_level_switch ? elements.sea_level_pressure : elements.station_pressure};
+  return {elements.temperature,        elements.dew_point,
+          sea_level_switch ? elements.sea_level_pressure : elements.station_pressure,
+          elements.sea_level_pressure, elements.altimeter_setting,
+          elements.station_pressure};
+}
+
+// A token that holds a value: neither its missing marker nor blank (a value
+// past a short line's end).
+bool holds_value(std::string_view text) { return !trim_right(text).empty() && !all_asterisks(text); }
+
+RecordPressures carried_pressures(const LayoutTexts& texts) {
+  return {holds_value(texts.station_pressure), holds_value(texts.sea_level_pressure),
+          holds_value(texts.altimeter_setting)};
 }
 
 // Where value `number` of a current-layout record goes.
@@ -124,6 +143,7 @@ ListItem current_item(Tokens& tokens, ElementTokens& elements, const HeadingColu
   if (number == columns.dew_point) return ListItem::text(elements.dew_point, 4);
   if (number == columns.sea_level_pressure) return ListItem::text(elements.sea_level_pressure, 6);
   if (number == columns.station_pressure) return ListItem::text(elements.station_pressure, 6);
+  if (number == columns.altimeter_setting) return ListItem::text(elements.altimeter_setting, 6);
   return ListItem::text(elements.skipped, 0);
 }
 
@@ -302,7 +322,8 @@ AbbreviatedLayout choose_layout(std::string_view layout_marker, AbbreviatedLayou
 // Date, time, wind, ceiling, sky cover and the layout's elements, into obs
 // only when the whole record decodes.
 DecodeStatus decode_elements(const TokenTexts& tokens, const LayoutTexts& texts, bool sea_level_switch,
-                             Observation& obs, const MessageSinks& messages, RecordOutOfRange& out_of_range) {
+                             Observation& obs, const MessageSinks& messages, RecordOutOfRange& out_of_range,
+                             RecordPressures* pressures) {
   Observation decoded = obs;
   RecordOutOfRange outside;
   if (!decode_time(token(tokens, timestamp_token), decoded) || !decode_wind(tokens, decoded, outside)) {
@@ -322,6 +343,7 @@ DecodeStatus decode_elements(const TokenTexts& tokens, const LayoutTexts& texts,
   decoded.relative_humidity = humidity_missing;            // nor relative humidity
   obs = decoded;
   out_of_range = std::move(outside);
+  if (pressures != nullptr) *pressures = carried_pressures(texts);
   return DecodeStatus::ok;
 }
 
@@ -337,19 +359,21 @@ void view_tokens(const Tokens& tokens, TokenTexts& texts) {
 
 // A layout A or B record from its 22 token texts.
 DecodeStatus decode_layout_record(const TokenTexts& texts, bool sea_level_switch, AbbreviatedState& state,
-                                  Observation& obs, const MessageSinks& messages, RecordOutOfRange& out_of_range) {
+                                  Observation& obs, const MessageSinks& messages, RecordOutOfRange& out_of_range,
+                                  RecordPressures* pressures) {
   state.layout = choose_layout(token(texts, layout_marker_token), state.layout);
   if (state.layout == AbbreviatedLayout::unset) {
     write_format_messages(messages);
     return DecodeStatus::no_layout;
   }
   return decode_elements(texts, layout_texts(texts, state.layout, sea_level_switch), sea_level_switch, obs, messages,
-                         out_of_range);
+                         out_of_range, pressures);
 }
 
 // A layout A or B record read by the free-format rules into tokens.
 DecodeStatus decode_general_layout(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
-                                   Observation& obs, const MessageSinks& messages, RecordOutOfRange& out_of_range) {
+                                   Observation& obs, const MessageSinks& messages, RecordOutOfRange& out_of_range,
+                                   RecordPressures* pressures) {
   Tokens tokens;
   blank_tokens(tokens);
   ListReader reader(line);
@@ -357,12 +381,13 @@ DecodeStatus decode_general_layout(std::string_view line, bool sea_level_switch,
   if (read != DecodeStatus::ok) return read;
   TokenTexts texts;
   view_tokens(tokens, texts);
-  return decode_layout_record(texts, sea_level_switch, state, obs, messages, out_of_range);
+  return decode_layout_record(texts, sea_level_switch, state, obs, messages, out_of_range, pressures);
 }
 
 // A current-layout record: the fixed tokens and the element columns its heading names.
 DecodeStatus decode_current_layout(std::string_view line, bool sea_level_switch, const AbbreviatedState& state,
-                                   Observation& obs, const MessageSinks& messages, RecordOutOfRange& out_of_range) {
+                                   Observation& obs, const MessageSinks& messages, RecordOutOfRange& out_of_range,
+                                   RecordPressures* pressures) {
   Tokens tokens;
   blank_tokens(tokens);
   ElementTokens elements(state.columns);
@@ -373,7 +398,7 @@ DecodeStatus decode_current_layout(std::string_view line, bool sea_level_switch,
   TokenTexts texts;
   view_tokens(tokens, texts);
   return decode_elements(texts, current_layout_texts(elements, sea_level_switch), sea_level_switch, obs, messages,
-                         out_of_range);
+                         out_of_range, pressures);
 }
 
 }  // namespace
@@ -390,24 +415,25 @@ void keep_abbreviated_heading(std::string_view heading, AbbreviatedState& state)
 // blanks, and the ceiling is padded where it is kept. Any other line is read
 // by the free-format rules into tokens.
 DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
-                                Observation& obs, const MessageSinks& messages, RecordOutOfRange& out_of_range) {
+                                Observation& obs, const MessageSinks& messages, RecordOutOfRange& out_of_range,
+                                RecordPressures* pressures) {
   out_of_range = {};
   if (state.columns.current_layout) {
-    return decode_current_layout(line, sea_level_switch, state, obs, messages, out_of_range);
+    return decode_current_layout(line, sea_level_switch, state, obs, messages, out_of_range, pressures);
   }
   TokenTexts texts;
   std::size_t count = 0;
   if (!split_plain_values(line, texts.data(), token_count, count)) {
-    return decode_general_layout(line, sea_level_switch, state, obs, messages, out_of_range);
+    return decode_general_layout(line, sea_level_switch, state, obs, messages, out_of_range, pressures);
   }
   if (count < token_count) return DecodeStatus::too_few_values;  // the line ends first
-  return decode_layout_record(texts, sea_level_switch, state, obs, messages, out_of_range);
+  return decode_layout_record(texts, sea_level_switch, state, obs, messages, out_of_range, pressures);
 }
 
 DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
                                 Observation& obs, const MessageSinks& messages) {
   RecordOutOfRange out_of_range;
-  return decode_abbreviated(line, sea_level_switch, state, obs, messages, out_of_range);
+  return decode_abbreviated(line, sea_level_switch, state, obs, messages, out_of_range, nullptr);
 }
 
 }  // namespace obs

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "parsers/abbreviated/abbreviated_heading.h"
+#include "parsers/carried_elements.h"
 #include "parsers/observation.h"
 #include "parsers/out_of_range.h"
 #include "records/messages.h"
@@ -40,9 +41,11 @@ void keep_abbreviated_heading(std::string_view heading, AbbreviatedState& state)
 // Decodes one line (the line buffer as the input scan holds it). A number
 // outside its element's range (parsers/element_ranges.h), or a dew point above
 // the dry bulb, is missing and counted in out_of_range with its heading label
-// (DIR, SPD, TEMP, DEWP, SLP, STP) and text.
+// (DIR, SPD, TEMP, DEWP, SLP, STP) and text. `pressures`, where it is given,
+// tells which of SLP, ALT and STP the line holds, whichever the switch takes.
 DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
-                                Observation& obs, const MessageSinks& messages, RecordOutOfRange& out_of_range);
+                                Observation& obs, const MessageSinks& messages, RecordOutOfRange& out_of_range,
+                                RecordPressures* pressures);
 DecodeStatus decode_abbreviated(std::string_view line, bool sea_level_switch, AbbreviatedState& state,
                                 Observation& obs, const MessageSinks& messages);
 

@@ -49,7 +49,6 @@ const FormatDriver& comma_driver() {
       claims_qclcd_file,
       survey_qclcd_file,
       "comma-delimited files need the format keyword csv, newcsv or oldcsv",
-      "comma-delimited input gives a pressure only under the pressure keyword stnprs or slpprs",
   };
   return driver;
 }

@@ -193,6 +193,7 @@ ParseStatus parse_comma_line(std::string_view line, const ColumnTable& table, Na
   const float precipitation_value = precipitation(reader, field(Column::precipitation));
   if (reader.failed()) return ParseStatus::conversion_error;
   read.out_of_range = {};
+  read.pressures = {!field(Column::station_pressure).empty(), !field(Column::sea_level_pressure).empty(), false};
   if (reader.out_of_range() > 0) {
     read.out_of_range.add(column_named(fields, reader.first_out_of_range(), names), reader.first_out_of_range());
     read.out_of_range.count = reader.out_of_range();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "parsers/carried_elements.h"
 #include "parsers/comma/column_table.h"
 #include "parsers/observation.h"
 #include "parsers/out_of_range.h"
@@ -33,6 +34,7 @@ struct CommaLineRead {
   std::string_view date_field;  // the text of the Date field, a view into the line
   std::string_view unknown_sky_layer;  // unknown_sky_layer: that layer, a view into the line
   RecordOutOfRange out_of_range;  // numbers outside their element's range, taken as missing
+  RecordPressures pressures;      // the pressure fields that hold a value, whichever is kept
 };
 
 // The same, telling the text of the line's Date field, so that the caller can

@@ -185,6 +185,7 @@ class CommaReader final : public InputReader {
     if (!impossible.empty()) return RecordVerdict::fail(ReadErrorKind::conversion_error, impossible);
     if (!readable_ceiling_text(observation_.ceiling_text)) return RecordVerdict::fail(ReadErrorKind::conversion_error);
     out_of_range_.note(read.out_of_range, context.input);
+    carried_.count(observation_, read.pressures);
     set_time_text(observation_, time_);
     if (wban_first_) line_station_ = line_station(record);
     if (station_.identity.empty()) station_.identity = std::string(line_station_);  // a file without its heading
@@ -197,6 +198,21 @@ class CommaReader final : public InputReader {
   StationReport station() const override { return station_; }
   // The WBAN number of the line last kept, against the heading's.
   RecordStation record_station() const override { return {line_station_, std::nullopt, std::nullopt}; }
+
+  // Only stnprs and slpprs keep the pressure of these files.
+  MissingElementCause missing_element_cause(WholeElement element) const override {
+    const long station = carried_.station_pressures();
+    const long sea_level = carried_.sea_level_pressures();
+    if (element != WholeElement::pressure || options_.keep_comma_pressure || station + sea_level == 0) {
+      return carried_.cause(element, {options_.sea_level, false, false}, "lines");
+    }
+    const auto carried = [this](long lines, const char* pressure) {
+      return lines == 0 ? std::string() : std::string(" (the ") + pressure + ", " + carried_.share(lines, "lines") + ")";
+    };
+    return {"comma-delimited input gives a pressure only under the pressure keyword stnprs" +
+                carried(station, "station pressure") + " or slpprs" + carried(sea_level, "sea-level pressure"),
+            true};
+  }
 
  private:
   ColumnTable locate_column_names(std::string_view record) {
@@ -313,6 +329,7 @@ class CommaReader final : public InputReader {
   bool wban_first_ = false;        // the column names begin with WBAN
   std::string_view line_station_;  // of the line last kept, until the next line is read
   OutOfRangeValues out_of_range_;  // values outside their element's range, taken as missing
+  CarriedElements carried_;        // what the lines kept carry
 };
 
 }  // namespace

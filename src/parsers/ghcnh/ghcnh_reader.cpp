@@ -82,6 +82,7 @@ class GhcnhReader final : public InputReader {
   RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
     const GhcnhRow row{columns_, fields_};
     GhcnhRowNotes notes;
+    notes.wants_pressures = carried_.wants_pressures();
     if (!read_ghcnh_elements(row, options_.sea_level, observation_, notes, options_.altimeter_elevation)) {
       return RecordVerdict::fail(ReadErrorKind::conversion_error, notes.fault);
     }
@@ -89,6 +90,7 @@ class GhcnhReader final : public InputReader {
     out_of_range_.note(notes.out_of_range, context.input);
     rejections_.note(notes.rejected, context.input);
     if (!station_read_) read_station(row);
+    carried_.count(observation_, notes.pressures);
     return RecordVerdict::keep(timestamp_);
   }
 
@@ -101,6 +103,11 @@ class GhcnhReader final : public InputReader {
   }
 
   StationReport station() const override { return station_; }
+
+  // Under stnprs a row's altimeter setting gives the station pressure it lacks.
+  MissingElementCause missing_element_cause(WholeElement element) const override {
+    return carried_.cause(element, {options_.sea_level, true, options_.altimeter_elevation.has_value()}, "rows");
+  }
 
   // The STATION (or Station_ID) and the position of the row last taken. Rows
   // of one station repeat the same texts: they are read again only when they change.
@@ -129,6 +136,7 @@ class GhcnhReader final : public InputReader {
   std::string timestamp_ = std::string(12, ' ');
   OutOfRangeValues out_of_range_;
   OutOfRangeValues rejections_{"rejected by quality codes"};
+  CarriedElements carried_;  // what the rows kept carry
   bool station_read_ = false;
   StationReport station_;
   mutable RecordStationTexts last_station_;  // a cache: record_station() reads only what changed

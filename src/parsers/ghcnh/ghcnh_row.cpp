@@ -214,6 +214,11 @@ bool read_ghcnh_elements(const GhcnhRow& row, bool sea_level, Observation& obser
     observation.pressure = pressure_from_altimeter(values, row, *altimeter_elevation);
     observation.pressure_from_altimeter = observation.pressure < observed_pressure_missing_from;
   }
+  if (notes.wants_pressures) {
+    const auto holds = [&row](GhcnhElement element) { return !row.text(column_of(row, element).value).empty(); };
+    notes.pressures = {holds(GhcnhElement::station_pressure), holds(GhcnhElement::sea_level_pressure),
+                       holds(GhcnhElement::altimeter)};
+  }
   read_wind(values, row, observation);
   observation.precipitation = precipitation(values, row);
   const GhcnhSky sky = read_ghcnh_sky(row, values);

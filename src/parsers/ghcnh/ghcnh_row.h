@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "parsers/carried_elements.h"
 #include "parsers/ghcnh/ghcnh_columns.h"
 #include "parsers/observation.h"
 #include "parsers/out_of_range.h"
@@ -40,6 +41,8 @@ struct GhcnhRowNotes {
   int rejected = 0;               // values a quality code rejected, taken as missing
   RecordOutOfRange out_of_range;  // values outside their element's range, taken as missing
   std::string fault;              // a field that is not a number where one is required; empty when none
+  bool wants_pressures = false;   // asked by the caller: tell `pressures`
+  RecordPressures pressures;      // the pressure fields that hold a value, whichever is taken
 };
 
 // Reads every element of the row into the observation (the date and time

@@ -97,16 +97,23 @@ class IsdReader final : public IsdRecordReader {
 
   RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
     IsdOutOfRange out_of_range;
+    RecordPressures pressures;
     const IsdStatus status = read_isd_record(record_, timestamp, {options_.sea_level, options_.altimeter_elevation},
-                                             observation_, out_of_range);
+                                             observation_, out_of_range,
+                                             carried_.wants_pressures() ? &pressures : nullptr);
     if (status == IsdStatus::unsplit_groups) return unsplit_section(record_);
     if (status != IsdStatus::ok) return fail(status);
     out_of_range_.note(out_of_range.count, context.input, out_of_range.element, out_of_range.text);
+    carried_.count(observation_, pressures);
     return RecordVerdict::keep(timestamp_);
   }
 
   Observation& observation() override { return observation_; }
   std::vector<std::string> findings() const override { return out_of_range_.warning_lines(); }
+  // Under stnprs a record's altimeter setting gives the station pressure MA1 lacks.
+  MissingElementCause missing_element_cause(WholeElement element) const override {
+    return carried_.cause(element, {options_.sea_level, true, options_.altimeter_elevation.has_value()}, "records");
+  }
 
   // The USAF and WBAN numbers and the position of the record last taken.
   // Records of one station repeat the same texts: they are read again only
@@ -184,6 +191,7 @@ class IsdReader final : public IsdRecordReader {
   const FormatDriver* other_format_ = nullptr;  // the first line's, when it shows another format
   std::string hint_;                         // its keyword hint, empty for none
   OutOfRangeValues out_of_range_;  // values outside the format's MIN and MAX, taken as missing
+  CarriedElements carried_;        // what the records kept carry
 };
 
 }  // namespace

@@ -92,6 +92,11 @@ IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, b
 
 IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, const IsdPressureRule& pressure,
                           Observation& observation, IsdOutOfRange& out_of_range) {
+  return read_isd_record(record, timestamp, pressure, observation, out_of_range, nullptr);
+}
+
+IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, const IsdPressureRule& pressure,
+                          Observation& observation, IsdOutOfRange& out_of_range, RecordPressures* carried) {
   set_timestamp_time(timestamp, observation);
 
   IsdNumbers numbers;
@@ -106,6 +111,7 @@ IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, c
   read_station_pressure_into(groups, pressure.sea_level ? std::nullopt : pressure.altimeter_elevation, numbers,
                              observation);
   if (pressure.sea_level) observation.pressure = sea_level;
+  if (carried != nullptr) *carried = isd_carried_pressures(sea_level, groups);
   observation.sky_cover = read_sky_cover(groups, numbers);
   observation.opaque_sky_cover = read_opaque_cover(groups, numbers);
   observation.precipitation = read_precipitation(groups, numbers);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "parsers/carried_elements.h"
 #include "parsers/observation.h"
 #include "parsers/report_kind.h"
 
@@ -84,5 +85,9 @@ struct IsdPressureRule {
 };
 IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, const IsdPressureRule& pressure,
                           Observation& observation, IsdOutOfRange& out_of_range);
+// The same, telling in `carried`, where it is given, which pressures the
+// record carries, whichever the rule takes.
+IsdStatus read_isd_record(std::string_view record, std::string_view timestamp, const IsdPressureRule& pressure,
+                          Observation& observation, IsdOutOfRange& out_of_range, RecordPressures* carried);
 
 }  // namespace obs

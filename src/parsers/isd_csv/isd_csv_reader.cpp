@@ -81,17 +81,23 @@ class IsdCsvReader final : public InputReader {
   // The elements of the row that take() found timed, at the time the minute rules made of it.
   RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
     IsdCsvRowNotes notes;
+    notes.wants_pressures = carried_.wants_pressures();
     if (!elements_.read(fields_, columns_, options_.sea_level, observation_, notes, options_.altimeter_elevation)) {
       return RecordVerdict::fail(ReadErrorKind::conversion_error, notes.fault);
     }
     set_timestamp_time(timestamp, observation_);
     out_of_range_.note(notes.out_of_range, context.input);
     read_station();
+    carried_.count(observation_, notes.pressures);
     return RecordVerdict::keep(timestamp_);
   }
 
   Observation& observation() override { return observation_; }
   std::vector<std::string> findings() const override { return out_of_range_.warning_lines(); }
+  // Under stnprs a row's altimeter setting gives the station pressure MA1 lacks.
+  MissingElementCause missing_element_cause(WholeElement element) const override {
+    return carried_.cause(element, {options_.sea_level, true, options_.altimeter_elevation.has_value()}, "rows");
+  }
   StationReport station() const override { return station_; }
 
   // The STATION and the position of the row last taken. Rows of one station
@@ -139,6 +145,7 @@ class IsdCsvReader final : public InputReader {
   std::string timestamp_ = std::string(12, ' ');
   std::string announced_month_;  // YYYYMM of the last day-01-hour-00 message
   OutOfRangeValues out_of_range_;
+  CarriedElements carried_;  // what the rows kept carry
   bool station_read_ = false;
   StationReport station_;
   mutable RecordStationTexts last_station_;  // a cache: record_station() reads only what changed

@@ -99,6 +99,7 @@ bool IsdCsvElements::read(const std::vector<std::string_view>& fields, const Isd
   const float sea_level_pressure = read_sea_level_group(sea_level_text, numbers);
   read_station_pressure_into(groups, sea_level ? std::nullopt : altimeter_elevation, numbers, observation);
   if (sea_level) observation.pressure = sea_level_pressure;
+  if (notes.wants_pressures) notes.pressures = isd_carried_pressures(sea_level_pressure, groups);
   observation.sky_cover = read_sky_cover(groups, numbers);
   observation.opaque_sky_cover = read_opaque_cover(groups, numbers);
   observation.precipitation = read_precipitation(groups, numbers);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "parsers/carried_elements.h"
 #include "parsers/isd_csv/isd_csv_columns.h"
 #include "parsers/observation.h"
 #include "parsers/out_of_range.h"
@@ -19,6 +20,8 @@ namespace obs {
 struct IsdCsvRowNotes {
   RecordOutOfRange out_of_range;  // values outside the format's MIN and MAX, taken as missing
   std::string fault;              // a group that is not of its layout; empty when none
+  bool wants_pressures = false;   // asked by the caller: tell `pressures`
+  RecordPressures pressures;      // the pressures the row carries, whichever is taken
 };
 
 // The row's DATE ("2014-01-01T00:51:00") as YYYYMMDDHHMM; false when it is not one.

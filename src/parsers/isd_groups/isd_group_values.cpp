@@ -169,6 +169,18 @@ void read_station_pressure_into(const IsdGroups& groups, std::optional<float> al
   observation.pressure_from_altimeter = observation.pressure < observed_pressure_missing_from;
 }
 
+RecordPressures isd_carried_pressures(float sea_level, const IsdGroups& groups) {
+  const std::string_view group = groups.station_pressure;
+  // Five characters from `first` that are not all 9, and a quality that is not erroneous.
+  const auto holds = [group](std::size_t first, std::size_t quality) {
+    bool missing = true;
+    for (std::size_t k = first; k < first + 5 && missing; ++k) missing = group[k] == '9';
+    return !missing && !isd_erroneous(group[quality]);
+  };
+  const bool ma1 = !group.empty();
+  return {ma1 && holds(6, 11), sea_level < observed_pressure_missing_from, ma1 && holds(0, 5)};
+}
+
 int read_sky_cover(const IsdGroups& groups, IsdNumbers& numbers) {
   if (!groups.sky_condition.empty()) {
     const int code = numbers.unsigned_at(groups.sky_condition.substr(0, 2));

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "parsers/carried_elements.h"
 #include "parsers/isd_groups/isd_additional_groups.h"
 #include "parsers/isd_groups/isd_group_numbers.h"
 #include "parsers/observation.h"
@@ -42,6 +43,10 @@ float station_pressure_from_altimeter_group(const IsdGroups& groups, float eleva
 // at that elevation, marked in the observation as computed.
 void read_station_pressure_into(const IsdGroups& groups, std::optional<float> altimeter_elevation, IsdNumbers& numbers,
                                 Observation& observation);
+// The pressures a record carries, whichever the run takes: the sea-level
+// pressure as read_sea_level_group read it, and MA1's station pressure and
+// altimeter setting where they are neither missing nor erroneous.
+RecordPressures isd_carried_pressures(float sea_level, const IsdGroups& groups);
 int read_sky_cover(const IsdGroups& groups, IsdNumbers& numbers);
 int read_opaque_cover(const IsdGroups& groups, IsdNumbers& numbers);
 float read_precipitation(const IsdGroups& groups, IsdNumbers& numbers);

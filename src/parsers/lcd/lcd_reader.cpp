@@ -95,6 +95,7 @@ class LcdReader final : public LcdRowReader {
 
   RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
     LcdFindings found;
+    found.wants_pressures = carried_.wants_pressures();
     switch (read_lcd_elements(fields_, units_, options_.sea_level, observation_, found,
                               options_.altimeter_elevation)) {
       case LcdStatus::ok:
@@ -109,6 +110,7 @@ class LcdReader final : public LcdRowReader {
     set_timestamp_time(timestamp, observation_);
     note_findings(found, context.input);
     station_pressure_ = found.station_pressure_read ? std::optional<float>(found.station_pressure) : std::nullopt;
+    carried_.count(observation_, found.pressures);
     return RecordVerdict::keep(timestamp_);
   }
 
@@ -124,6 +126,20 @@ class LcdReader final : public LcdRowReader {
     report.longitude = decimal(fields[longitude]);
     report.elevation = decimal(fields[elevation]);
     return report;
+  }
+
+  // Pressures in the other units than the keyword's are out of range: the
+  // keyword of the files' units takes them. Under stnprs a row's altimeter
+  // setting gives the station pressure it lacks.
+  MissingElementCause missing_element_cause(WholeElement element) const override {
+    if (element == WholeElement::pressure && !findings_.contradictions.empty()) {
+      const bool metric = units_ == LcdUnits::metric;
+      return {std::string("the rows carry their pressures in ") +
+                  (metric ? "inches of mercury, which format keyword " : "hectopascals, which format keyword ") +
+                  std::string(lcd_keyword(metric ? LcdUnits::standard : LcdUnits::metric)) + " reads",
+              true};
+    }
+    return carried_.cause(element, {options_.sea_level, true, options_.altimeter_elevation.has_value()}, "rows");
   }
 
   // The STATION and the position of the row last taken. Rows of one station
@@ -207,6 +223,7 @@ class LcdReader final : public LcdRowReader {
   std::string_view record_;              // the row last taken, until the next one is read
   bool contradiction_seen_ = false;      // this file has shown a unit contradiction
   LcdScanFindings findings_;
+  CarriedElements carried_;              // what the rows kept carry
   std::array<int, station_columns> station_columns_{};  // -1 where the file has no such column
   std::size_t station_wanted_ = 0;       // fields split from a row for them: up to the last
   mutable std::vector<std::string_view> station_split_;  // those fields of a row

@@ -45,6 +45,7 @@ TEST_P(HeadingLabels, GiveTheElementColumns) {
   EXPECT_EQ(got.sea_level_pressure, c.expected.sea_level_pressure);
   EXPECT_EQ(got.station_pressure, c.expected.station_pressure);
   EXPECT_EQ(got.values_needed, c.expected.values_needed);
+  EXPECT_EQ(got.altimeter_setting, c.expected.altimeter_setting);
 }
 
 const std::string eight_labels = "USAF WBAN YR--MODAHRMN DIR SPD GUS CLG SKC";
@@ -52,14 +53,14 @@ const std::string eight_labels = "USAF WBAN YR--MODAHRMN DIR SPD GUS CLG SKC";
 INSTANTIATE_TEST_SUITE_P(
     Headings, HeadingLabels,
     testing::Values(
-        HeadingCase{"current", current_heading, {true, 22, 23, 24, 26, 26}},
+        HeadingCase{"current", current_heading, {true, 22, 23, 24, 26, 26, 25}},
         HeadingCase{"old_three_present_weather_columns", old_heading, {}},
         HeadingCase{"old_mw_columns", "  USAF  WBAN YR--MODAHRMN DIR SPD GUS CLG SKC L M H  VSB MW MW MW W TEMP DEWP"
                                       "    SLP   ALT    STP", {}},
         HeadingCase{"empty", "", {}},
         HeadingCase{"labels_are_case_sensitive", eight_labels + " aw temp dewp slp stp", {}},
         HeadingCase{"aw_inside_a_label_is_not_aw", eight_labels + " AWX TEMP DEWP SLP STP", {}},
-        HeadingCase{"no_station_pressure", eight_labels + " AW W TEMP DEWP SLP ALT", {true, 11, 12, 13, 0, 13}},
+        HeadingCase{"no_station_pressure", eight_labels + " AW W TEMP DEWP SLP ALT", {true, 11, 12, 13, 0, 13, 14}},
         HeadingCase{"aw_without_element_labels", eight_labels + " AW AW W", {true, 0, 0, 0, 0, 8}},
         HeadingCase{"first_of_repeated_labels", eight_labels + " AW TEMP TEMP DEWP STP SLP DEWP", {true, 10, 12, 14, 13, 14}},
         HeadingCase{"tabs_separate_labels", "USAF\tWBAN YR--MODAHRMN\tDIR SPD GUS CLG SKC\tAW\tTEMP DEWP\t SLP STP",
