@@ -140,14 +140,17 @@ TEST(LcdRealFiles, AKeywordThatContradictsTheFilesUnitsWarnsOnce) {
     const char* name;
     const char* control;
     const char* warning;
+    const char* units;  // of the file's pressures, as the pressure warning names them with their keyword
   };
   const Case cases[] = {
       {metric, "lnk.csv", "out1.sam out2.sam 14939 -6 N 40 51 W 096 45 0357 lcdstd none 50\nLINCOLN\nNE",
        "obs2samson: warning: lnk.csv, line 2: station pressure 966.3 is not in inches of mercury, as format "
-       "keyword lcdstd reads it; a file in metric units is read with lcdmet\n"},
+       "keyword lcdstd reads it; a file in metric units is read with lcdmet\n",
+       "hectopascals, which format keyword lcdmet reads\n"},
       {standard, "atl.csv", "out1.sam out2.sam 13874 -5 N 33 38 W 084 26 0308 lcdmet none 50\nATLANTA\nGA",
        "obs2samson: warning: atl.csv, line 2: station pressure 28.93 is not in hectopascals, as format "
-       "keyword lcdmet reads it; a file in standard units is read with lcdstd\n"},
+       "keyword lcdmet reads it; a file in standard units is read with lcdstd\n",
+       "inches of mercury, which format keyword lcdstd reads\n"},
   };
   for (const Case& c : cases) {
     const Converted run = convert(c.file, c.name, c.control);
@@ -155,7 +158,10 @@ TEST(LcdRealFiles, AKeywordThatContradictsTheFilesUnitsWarnsOnce) {
     EXPECT_NE(run.err.find(c.warning), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("is not in "), run.err.rfind("is not in ")) << run.err;  // once
     // Every pressure is out of range in the other units: missing in every hour, which the run says too.
-    EXPECT_NE(run.err.find("warning: the station pressure is missing in every hour written"), std::string::npos)
+    EXPECT_NE(run.err.find(std::string("warning: the station pressure is missing in every hour written; the rows "
+                                       "carry their pressures in ") +
+                           c.units),
+              std::string::npos)
         << run.err;
   }
 }

@@ -115,6 +115,48 @@ TEST(RunWarnings, LinesOfAnotherMonthThanTheHeadingWarn) {
   EXPECT_EQ(samson.rfind("\n 11 12 31 24 "), samson.rfind("\n", samson.size() - 3));  // the last
 }
 
+// Real abbreviated files whose lines lack the pressure the keyword takes: the
+// 1974 synoptic reports of station 488260 give the sea-level pressure alone
+// (98 of the 99 lines), the Helsinki-Malmi METARs the altimeter setting alone.
+struct MissingPressureCase {
+  const char* name;
+  const char* file;
+  std::string control;
+  std::string err;
+};
+
+void PrintTo(const MissingPressureCase& c, std::ostream* os) { *os << c.name; }
+
+class RealMissingPressure : public testing::TestWithParam<MissingPressureCase> {};
+
+TEST_P(RealMissingPressure, NamesWhatTheLinesCarry) {
+  const MissingPressureCase& c = GetParam();
+  OBS_REQUIRE_REAL_DATA(path, c.file);
+  TempDir dir;
+  write_file(dir / "obs.txt", test::read_file(path));
+  write_file(dir / "FILELIST.INP", c.control + "\nSTATION\nXX\nobs.txt\n");
+  const RunResult run = run_program(dir.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AbbreviatedFiles, RealMissingPressure,
+    testing::Values(
+        MissingPressureCase{"synoptic_year_under_stnprs", "ish_abbreviated/NGDC_test.txt",
+                            "out1.sam out2.sam 99999 7 N 10 00 E 105 00 0010 abbrds stnprs 50",
+                            "obs2samson: warning: the station pressure is missing in every hour written; the records "
+                            "carry no station pressure, but the sea-level pressure in 98 of the 99 lines, which slpprs "
+                            "takes\n"},
+        MissingPressureCase{"synoptic_year_under_subslp", "ish_abbreviated/NGDC_test.txt",
+                            "out1.sam out2.sam 99999 7 N 10 00 E 105 00 0010 abbrds subslp 50", ""},
+        MissingPressureCase{"altimeter_only_under_subslp", "ish_abbreviated/1924927457196dat.txt",
+                            "out1.sam out2.sam 29750 2 N 60 15 E 025 03 0017 abbrds subslp 50",
+                            "obs2samson: warning: the sea-level pressure is missing in every hour written; the records "
+                            "carry only the altimeter setting (in 16525 of the 16551 lines), which no pressure "
+                            "keyword takes\n"}),
+    [](const testing::TestParamInfo<MissingPressureCase>& case_info) { return std::string(case_info.param.name); });
+
 TEST(RunWarnings, WellFormedRealStationsWarnOfNothing) {
   OBS_REQUIRE_REAL_DATA(groton, "qclcd/NCDC-LCD.txt");
   TempDir dir;
