@@ -9,6 +9,7 @@
 #include "parsers/lcd/lcd_keywords.h"
 #include "parsers/lcd/lcd_reader.h"
 #include "parsers/lcd/lcd_record.h"
+#include "records/decimal_text.h"
 
 namespace obs {
 
@@ -46,7 +47,7 @@ class OffsetCount {
 };
 
 // Two digits of a text of digits.
-int two_digits_at(std::string_view text, std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); }
+int two_digits_at(std::string_view text, std::size_t at) { return digits_value({text.data() + at, 2}); }
 
 // The offset of a row's local DATE from the UTC time of the METAR in its REM
 // ("METAR KATL 010552Z"), in whole hours; none when the row has no such time.
