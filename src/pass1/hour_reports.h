@@ -1,4 +1,5 @@
-// The stage between the ISD and LCD readers and the hour sequencer: it holds
+// The stage between the reader of a format whose driver merges the reports of
+// an hour (FormatDriver::merges_hour_reports) and the hour sequencer: it holds
 // the reports placed on the current hour and releases one observation for it
 // when a report of another hour comes, or the file ends. Each element of that
 // observation comes from the best-ranked report of the hour that holds a

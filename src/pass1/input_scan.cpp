@@ -1,9 +1,9 @@
 // Input scan of pass 1: what every format shares. Records go to the reader of
 // the run's format; the scan puts the times of its timed reports through the
-// minute rules and asks it to read the ones they keep, writes
-// the messages the reader hands it, counts what kept records from becoming
-// observations, applies the ish hour shift and the late-minute rule, and
-// places each observation kept.
+// minute rules and asks it to read the ones they keep, writes the messages
+// the reader hands it, counts what kept records from becoming observations,
+// shifts the hours of a keyword whose hours are UTC by the time zone, applies
+// the late-minute rule, and places each observation kept.
 #include "pass1/input_scan.h"
 
 #include "calendar/calendar.h"

@@ -1,4 +1,4 @@
-// The minute rules of timestamped input (abbreviated, ISD and LCD records):
+// The minute rules of the reports a reader gives as timed (RecordVerdict):
 // which observation times are kept, and minutes from the cutoff on moved to
 // the next whole hour.
 #pragma once

@@ -1,8 +1,8 @@
 // How the reports that the minute rules place on one hour rank against each
-// other (ISD records and LCD rows): a routine report above a special one; of
-// two of the same kind, the one nearer the top of the hour, minute 00 of the
-// hour itself above any report of the hour before; equal ranks keep the
-// order of the file.
+// other (in the formats whose reports of an hour are merged): a routine report
+// above a special one; of two of the same kind, the one nearer the top of the
+// hour, minute 00 of the hour itself above any report of the hour before;
+// equal ranks keep the order of the file.
 #pragma once
 
 #include "parsers/report_kind.h"

@@ -26,7 +26,7 @@ void refuse_file_as_state(std::string_view state_record, const std::string& cont
 bool holds_comment(std::string_view line);
 
 // The keyword meant, for the stop on an unknown keyword: by a common name of a
-// data set ("isd", "lcd", "metar": the near misses of the formats' drivers), a known keyword in mixed case ("Td3505"),
+// data set ("isd", "lcd", "metar": the near misses of the formats' drivers), a known keyword in mixed case,
 // or the start of one ("abbr").
 std::optional<std::string> closest_format_keyword(std::string_view keyword);
 

@@ -57,7 +57,7 @@ void write_lcd_metric_year(const std::filesystem::path& folder, int year, Weathe
 
 }  // namespace
 
-// The driver's keywords: lcdstd, then lcdmet.
+// The driver's keywords: standard units, then metric.
 std::vector<InputKind> lcd_kinds() {
   return {
       {"lcd", obs::lcd_driver, 0, 14707, write_lcd_year},
