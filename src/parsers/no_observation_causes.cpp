@@ -35,4 +35,12 @@ std::string first_of(std::initializer_list<std::string> causes) {
   return "";
 }
 
+std::string header_and_rows_cause(const InputFileNotes& file, long data_lines, int minute_cutoff, const FormatHints&) {
+  const long long_lines = data_lines - file.short_lines;
+  if (std::string cause = first_of({no_line_cause(data_lines), shown_format_cause(file), short_lines_cause(long_lines)});
+      !cause.empty())
+    return cause;
+  return last_causes(file, minute_cutoff);
+}
+
 }  // namespace obs

@@ -21,4 +21,12 @@ std::string minute_rules_cause(const InputFileNotes& file, int minute_cutoff);
 std::string last_causes(const InputFileNotes& file, int minute_cutoff);
 std::string first_of(std::initializer_list<std::string> causes);
 
+class FormatHints;
+
+// The causes of a format whose files are a header line and rows (LCD, GHCNh,
+// global-hourly CSV): no row, the format the first line shows, every row
+// short, else the last causes. A driver's likely_cause.
+std::string header_and_rows_cause(const InputFileNotes& file, long data_lines, int minute_cutoff,
+                                  const FormatHints& hints);
+
 }  // namespace obs

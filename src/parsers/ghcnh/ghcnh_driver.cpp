@@ -12,14 +12,6 @@ namespace obs {
 
 namespace {
 
-std::string ghcnh_cause(const InputFileNotes& file, long data_lines, int minute_cutoff, const FormatHints&) {
-  const long long_lines = data_lines - file.short_lines;
-  if (std::string cause = first_of({no_line_cause(data_lines), shown_format_cause(file), short_lines_cause(long_lines)});
-      !cause.empty())
-    return cause;
-  return last_causes(file, minute_cutoff);
-}
-
 void survey_ghcnh_file(SurveyReading& reading, std::string_view) { survey_through_reader(reading, ghcnh_driver()); }
 
 }  // namespace
@@ -33,7 +25,7 @@ const FormatDriver& ghcnh_driver() {
       true,  // the reports of an hour merged
       looks_like_ghcnh_header,
       "its first line is a GHCNh header: use the format keyword ghcnhp",
-      ghcnh_cause,
+      header_and_rows_cause,
       make_ghcnh_reader,
       looks_like_ghcnh_header,
       survey_ghcnh_file,

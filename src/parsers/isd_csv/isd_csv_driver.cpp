@@ -12,14 +12,6 @@ namespace obs {
 
 namespace {
 
-std::string isd_csv_cause(const InputFileNotes& file, long data_lines, int minute_cutoff, const FormatHints&) {
-  const long long_lines = data_lines - file.short_lines;
-  if (std::string cause = first_of({no_line_cause(data_lines), shown_format_cause(file), short_lines_cause(long_lines)});
-      !cause.empty())
-    return cause;
-  return last_causes(file, minute_cutoff);
-}
-
 void survey_isd_csv_file(SurveyReading& reading, std::string_view) { survey_through_reader(reading, isd_csv_driver()); }
 
 }  // namespace
@@ -33,7 +25,7 @@ const FormatDriver& isd_csv_driver() {
       true,  // the reports of an hour merged
       looks_like_isd_csv_header,
       "its first line names the columns of global-hourly CSV: use the format keyword isdcsv",
-      isd_csv_cause,
+      header_and_rows_cause,
       make_isd_csv_reader,
       looks_like_isd_csv_header,
       survey_isd_csv_file,

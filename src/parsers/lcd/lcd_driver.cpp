@@ -17,14 +17,6 @@ bool shows_lcd(std::string_view first_line) {
   return locate_lcd_columns(first_line, columns) == LcdHeaderStatus::ok;
 }
 
-std::string lcd_cause(const InputFileNotes& file, long data_lines, int minute_cutoff, const FormatHints&) {
-  const long long_lines = data_lines - file.short_lines;
-  if (std::string cause = first_of({no_line_cause(data_lines), shown_format_cause(file), short_lines_cause(long_lines)});
-      !cause.empty())
-    return cause;
-  return last_causes(file, minute_cutoff);
-}
-
 }  // namespace
 
 const FormatDriver& lcd_driver() {
@@ -37,7 +29,7 @@ const FormatDriver& lcd_driver() {
       true,  // the reports of an hour merged
       shows_lcd,
       lcd_keyword_hint,
-      lcd_cause,
+      header_and_rows_cause,
       make_lcd_reader,
       claims_lcd_file,
       survey_lcd_file,
