@@ -198,12 +198,7 @@ bool decode_digit_time(std::string_view stamp, Observation& obs) {
   for (std::size_t k = 2; k < 12; ++k) {
     if (stamp[k] < '0' || stamp[k] > '9') return false;
   }
-  auto pair = [stamp](std::size_t first) { return digits_value({stamp.data() + first, 2}); };
-  obs.year = pair(2);
-  obs.month = pair(4);
-  obs.day = pair(6);
-  obs.hour = pair(8);
-  obs.minute = pair(10);
+  set_timestamp_time(stamp, obs);
   return true;
 }
 
