@@ -18,6 +18,10 @@ inline constexpr float observed_precipitation_missing = 999.99f;  // also the ca
 inline constexpr std::array<char, 3> observed_ceiling_missing_characters{' ', ' ', ' '};
 inline constexpr std::string_view observed_ceiling_missing{observed_ceiling_missing_characters.data(),
                                                            observed_ceiling_missing_characters.size()};
+// The ceiling text of no ceiling (unlimited), likewise.
+inline constexpr std::array<char, 3> observed_ceiling_none_characters{'-', '-', '-'};
+inline constexpr std::string_view observed_ceiling_none{observed_ceiling_none_characters.data(),
+                                                        observed_ceiling_none_characters.size()};
 inline constexpr float observed_temperature_missing_from = 990.0f;
 inline constexpr float observed_wind_speed_missing_from = 990.0f;
 inline constexpr float observed_pressure_missing_from = 9990.0f;

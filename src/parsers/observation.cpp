@@ -6,14 +6,8 @@
 
 namespace obs {
 
-namespace {
-
-constexpr std::string_view unlimited_ceiling_text = "---";
-
-}  // namespace
-
 FieldStatus ceiling_from_text(std::string_view text, int& code, int& height) {
-  if (equal_inline(text, unlimited_ceiling_text)) {
+  if (equal_inline(text, observed_ceiling_none)) {
     code = ceiling_code_unlimited;
     height = ceiling_height_unlimited;
     return FieldStatus::ok;

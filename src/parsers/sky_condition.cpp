@@ -54,7 +54,7 @@ bool CloudLayers::take(std::string_view cover, std::string_view height, int give
   const bool few = equal_inline(cover, "FEW");
   if (few || equal_inline(cover, "SCT")) {
     sky_.sky_cover = tenths(few ? tenths_.few : tenths_.scattered);
-    set_ceiling(sky_, "---");
+    set_ceiling(sky_, observed_ceiling_none);
     return true;
   }
   if (equal_inline(cover, "BKN")) {
@@ -77,7 +77,7 @@ bool is_layer_cover(std::string_view cover) {
 
 void set_clear_sky(SkyCondition& sky) {
   sky.sky_cover = 0;
-  set_ceiling(sky, "---");
+  set_ceiling(sky, observed_ceiling_none);
 }
 
 void set_obscured_sky(SkyCondition& sky) {

@@ -187,7 +187,7 @@ std::array<char, 3> padded_ceiling(std::string_view text) {
 
 std::string_view ceiling_of(std::string_view text) {
   if (text == "***") return observed_ceiling_missing;
-  if (text == "722") return "---";  // no ceiling
+  if (text == "722") return observed_ceiling_none;
   return text;
 }
 

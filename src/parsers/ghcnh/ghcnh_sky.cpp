@@ -24,7 +24,6 @@ constexpr int scattered_tenths = tenths_of_layer(LayerCover::scattered);
 constexpr int broken_tenths = tenths_of_layer(LayerCover::broken);
 constexpr int overcast_tenths = tenths_of_layer(LayerCover::overcast);
 
-constexpr std::array<char, 3> no_ceiling = {'-', '-', '-'};
 
 struct CodeTenths {
   std::string_view code;
@@ -155,7 +154,7 @@ GhcnhSky read_ghcnh_sky(const GhcnhRow& row, GhcnhValues& values) {
   } else if (layers.ceiling_metres) {
     sky.ceiling = ceiling_text_of_metres(*layers.ceiling_metres);
   } else if ((layers.given && !layers.ceiling_layer) || (!layers.given && total == 0)) {
-    sky.ceiling = no_ceiling;
+    sky.ceiling = observed_ceiling_none_characters;
   }
   return sky;
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "derived/missing_values.h"
 #include "derived/unit_conversions.h"
 #include "parsers/parser_text.h"
 #include "records/fixed_point_text.h"
@@ -83,7 +84,7 @@ std::array<char, 3> ceiling_text_of_metres(int metres) {
   constexpr int centimetres_per_hundred_feet = 3048;
   constexpr int unlimited_hundreds = 722;
   const int hundreds = (200 * metres + centimetres_per_hundred_feet) / (2 * centimetres_per_hundred_feet);
-  if (metres >= unlimited_ceiling_metres || hundreds >= unlimited_hundreds) return {'-', '-', '-'};
+  if (metres >= unlimited_ceiling_metres || hundreds >= unlimited_hundreds) return observed_ceiling_none_characters;
   return three_digits(hundreds);
 }
 
