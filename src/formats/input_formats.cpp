@@ -112,10 +112,14 @@ std::string format_help_lines() {
 }
 
 const FormatDriver* other_format_of(std::string_view first_line, const FormatDriver* reading) {
-  // No first line shows two formats: an ISD record begins with digits, LCD
+  // No first line is of two formats: an ISD record begins with digits, LCD
   // column names hold DATE, a QCLCD heading begins with its own words.
+  const FileStart start{{std::string(first_line)}};
   for (const FormatDriver* driver : format_drivers()) {
-    if (driver != reading && driver->shows_format(first_line)) return driver;
+    if (driver != reading && !driver->keyword_hint.empty() &&
+        driver->identify(start).answer == FormatAnswer::this_format) {
+      return driver;
+    }
   }
   return nullptr;
 }
@@ -137,26 +141,39 @@ std::string files_read() {
   return text;
 }
 
-FileSurvey survey_input_file(const std::string& name, const std::string& path, const SurveyDepth& depth) {
+namespace {
+
+// The first lines of a file, as the drivers identify it.
+FileStart file_start(const std::string& path) {
   constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
   RecordSource input = RecordSource::open_file(path);
+  FileStart start;
+  std::string_view line;
+  while (start.lines.size() < file_start_lines && input.next(line)) start.lines.emplace_back(line);
+  if (!start.lines.empty() && start.lines.front().starts_with(byte_order_mark)) {
+    start.lines.front().erase(0, byte_order_mark.size());
+  }
+  return start;
+}
+
+}  // namespace
+
+FileSurvey survey_input_file(const std::string& name, const std::string& path, const SurveyDepth& depth) {
   FileSurvey survey;
   survey.name = name;
+  const FileStart start = file_start(path);
+  if (start.lines.empty()) return survey;
   SurveyReading reading{depth, survey, path, format_hints()};
-  std::string_view first;
-  if (!input.next(first)) return survey;
-  if (first.starts_with(byte_order_mark)) first.remove_prefix(byte_order_mark.size());
-  const std::string first_line(first);  // the source's view ends at the next record
-  // No first line is claimed by two formats: an ISD record begins with
-  // digits, abbreviated records are blank-separated, a QCLCD file begins with
-  // its heading or WBAN, LCD column names with STATION.
+  // No start is of two formats: an ISD record begins with digits,
+  // abbreviated records are blank-separated, a QCLCD file begins with its
+  // heading or WBAN, LCD column names with STATION.
   for (const FormatDriver* driver : format_drivers()) {
-    if (driver->claims_file != nullptr && driver->claims_file(first_line)) {
-      driver->survey_file(reading, first_line);
+    if (const Identification identified = driver->identify(start); identified.answer != FormatAnswer::not_this_format) {
+      driver->survey_file(reading, identified);
       return survey;
     }
   }
-  survey.unread_layout = unread_layout_of(first_line);
+  survey.unread_layout = unread_layout_of(start.first_line());
   return survey;
 }
 

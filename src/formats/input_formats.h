@@ -43,8 +43,8 @@ std::optional<std::string> near_miss_keywords(std::string_view word);
 // text once, in the registry's order ("ISD records, ..., GHCNh rows").
 std::string files_read();
 
-// Surveys the file at `path` by the driver of the format that claims its first
-// line; a file no driver claims is surveyed as of no format. Throws
+// Surveys the file at `path` by the driver whose identify() takes its first
+// lines for its format; a file no driver takes is surveyed as of no format. Throws
 // ReadFailure when it cannot be read.
 FileSurvey survey_input_file(const std::string& name, const std::string& path, const SurveyDepth& depth);
 

@@ -6,7 +6,7 @@
 
 namespace obs {
 
-std::string keyword_hint(const FormatDriver* shown) { return shown == nullptr ? "" : std::string(shown->hint); }
+std::string keyword_hint(const FormatDriver* shown) { return shown == nullptr ? "" : std::string(shown->keyword_hint); }
 
 std::string keyword_hint_line(const FormatDriver* shown) {
   std::string hint = keyword_hint(shown);

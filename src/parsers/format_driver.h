@@ -1,5 +1,5 @@
 // An input format as the rest of the run knows it: its keywords and their
-// near misses, its line of --help, what it makes of a file's first line, the
+// near misses, its line of --help, what it makes of a file's first lines, the
 // likely causes of a file that gave no observation, and its reader. Each
 // format's folder under parsers/ defines its driver; the registry
 // (formats/input_formats.h) lists them, one line each.
@@ -36,6 +36,26 @@ struct KeywordNearMiss {
   std::string_view part;
 };
 
+// The start of a file as a driver identifies it: its first lines (fewer in a
+// shorter file), a byte-order mark dropped from the first.
+inline constexpr std::size_t file_start_lines = 6;  // a QCLCD heading and its column-name line
+struct FileStart {
+  std::vector<std::string> lines;
+  std::string_view first_line() const { return lines.empty() ? std::string_view{} : std::string_view(lines.front()); }
+};
+
+// What a driver makes of the start of a file.
+enum class FormatAnswer {
+  not_this_format,
+  this_format,      // its keywords read the file
+  this_format_but,  // of this format, but not as a run reads it: the hint says how it differs
+};
+struct Identification {
+  FormatAnswer answer = FormatAnswer::not_this_format;
+  std::string hint;                        // this_format_but: "it lacks the five heading lines ..."
+  const FormatKeyword* keyword = nullptr;  // the driver's keyword that the start shows, where it shows one
+};
+
 struct FormatDriver {
   std::vector<FormatKeyword> keywords;   // in the order --help and the stop on an unknown keyword list them
   std::vector<KeywordNearMiss> near_misses;
@@ -44,20 +64,21 @@ struct FormatDriver {
   // The reports placed on one hour are ranked and merged element by element
   // (pass1/hour_reports.h); otherwise the first observation of an hour wins.
   bool merges_hour_reports;
-  // A cheap look at a file's first line: true when it shows this format.
-  bool (*shows_format)(std::string_view first_line);
-  std::string_view hint;  // the keyword hint for a first line that shows the format ("its first line ...")
+  // What the start of a file is: this format, not this format, or this format
+  // but not as a run reads it. The same look for the keyword hints of a run
+  // and for the survey of --init and of the control checks.
+  Identification (*identify)(const FileStart& start);
+  // The hint of a run under another format's keyword at a file of this one
+  // ("its first line ..."); empty for none.
+  std::string_view keyword_hint;
   // What most likely kept every line of a file of this format from being an
   // observation; `data_lines` are those after its heading lines.
   std::string (*likely_cause)(const InputFileNotes& file, long data_lines, int minute_cutoff,
                               const FormatHints& hints);
   std::unique_ptr<InputReader> (*make_reader)(const ReaderOptions& options);
-  // The survey of a file before a run (parsers/file_survey.h): whether the
-  // file's first line (a byte-order mark dropped) is of this format, and what
-  // the file says of its station, read from that line on; none for a format
-  // not surveyed, whose files --init does not take.
-  bool (*claims_file)(std::string_view first_line);
-  void (*survey_file)(SurveyReading& reading, std::string_view first_line);
+  // The survey of a file that identify() found of this format (parsers/file_survey.h):
+  // what the file says of its station, through the format's reader.
+  void (*survey_file)(SurveyReading& reading, const Identification& identified);
   // Where a file of another format holds commas on most lines: the keywords
   // that read comma-delimited files; empty for the other formats.
   std::string_view comma_lines_hint = {};

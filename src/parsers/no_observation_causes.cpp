@@ -7,7 +7,7 @@
 namespace obs {
 
 std::string shown_format_cause(const InputFileNotes& file) {
-  return file.other_format == nullptr ? "" : std::string(file.other_format->hint);
+  return file.other_format == nullptr ? "" : std::string(file.other_format->keyword_hint);
 }
 
 std::string short_lines_cause(long long_lines) {

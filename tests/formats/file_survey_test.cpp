@@ -1,5 +1,5 @@
 // The survey of a file before a run, through the drivers of the registry: one
-// driver claims each format's first line, and its reader over the file's
+// driver identifies each format's start, and its reader over the file's
 // records gives the keyword that reads it, the station as the file states it,
 // the span of its reports and, for LCD rows, the time zone of their METARs;
 // a change of station between records is noted with its line; a
@@ -11,6 +11,12 @@
 #include <vector>
 
 #include "formats/input_formats.h"
+#include "parsers/abbreviated/abbreviated_driver.h"
+#include "parsers/comma/comma_driver.h"
+#include "parsers/ghcnh/ghcnh_driver.h"
+#include "parsers/isd/isd_driver.h"
+#include "parsers/isd_csv/isd_csv_driver.h"
+#include "parsers/lcd/lcd_driver.h"
 #include "records/record_io.h"
 #include "test_support.h"
 
@@ -110,17 +116,87 @@ INSTANTIATE_TEST_SUITE_P(
                    "200506101700", std::nullopt}),
     [](const testing::TestParamInfo<SurveyCase>& param) { return std::string(param.param.name); });
 
-TEST(FileSurvey, OneDriverClaimsEachFormatsFirstLine) {
-  for (const std::string& text :
-       {fixture_lines("lcd_metric_lincoln_day", "lincoln.csv", 1), fixture_lines("comma_station_pressure_stnprs", "oct08.txt", 1),
-        fixture_lines("abbreviated_gap_several_hours", "obs.txt", 1)}) {
-    const std::string first_line = text.substr(0, text.find('\n'));
-    int claimed = 0;
-    for (const FormatDriver* driver : format_drivers()) {
-      if (driver->claims_file != nullptr && driver->claims_file(first_line)) ++claimed;
-    }
-    EXPECT_EQ(claimed, 1) << first_line;
+// The start of a file: its first lines.
+FileStart start_of(const std::string& text) {
+  FileStart start;
+  for (std::size_t at = 0; at < text.size() && start.lines.size() < file_start_lines;) {
+    const std::size_t end = text.find('\n', at);
+    start.lines.push_back(text.substr(at, end - at));
+    at = end + 1;
   }
+  return start;
+}
+
+struct StartCase {
+  const char* name;
+  std::string text;
+  const FormatDriver* driver;  // the one whose answer is not "not this format"; none for a start of no format
+  FormatAnswer answer;
+  std::string keyword;  // that the start shows; empty for none
+  std::string hint;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+class IdentifiedStart : public testing::TestWithParam<StartCase> {};
+
+// Every driver looks at the start: one of them at most takes it for its
+// format, "this format" or "this format, but" with the hint of how it
+// differs, and names the keyword the start shows.
+TEST_P(IdentifiedStart, OneDriverAtMostTakesItForItsFormat) {
+  const StartCase& c = GetParam();
+  const FileStart start = start_of(c.text);
+  for (const FormatDriver* driver : format_drivers()) {
+    const Identification identified = driver->identify(start);
+    if (driver != c.driver) {
+      EXPECT_EQ(identified.answer, FormatAnswer::not_this_format) << driver->help_text;
+      continue;
+    }
+    EXPECT_EQ(identified.answer, c.answer);
+    EXPECT_EQ(identified.keyword == nullptr ? "" : std::string(identified.keyword->spelling), c.keyword);
+    EXPECT_EQ(identified.hint, c.hint);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, IdentifiedStart,
+    testing::Values(
+        StartCase{"isd", fixture_lines("isd_ohare_month_end", "725300-94846-2014-02-28.gz", 6), &isd_driver(),
+                  FormatAnswer::this_format, "td3505", ""},
+        // The units are the rows' station pressures', which the survey reads.
+        StartCase{"lcd", fixture_lines("lcd_metric_lincoln_day", "lincoln.csv", 6), &lcd_driver(),
+                  FormatAnswer::this_format, "", ""},
+        StartCase{"qclcd", fixture_lines("comma_station_pressure_stnprs", "oct08.txt", 6), &comma_driver(),
+                  FormatAnswer::this_format, "newcsv", ""},
+        // "Dry Bulb Faren" in the column-name line, the sixth.
+        StartCase{"qclcd_older_names", fixture_lines("comma_older_column_names_oldcsv", "lcd.txt", 6),
+                  &comma_driver(), FormatAnswer::this_format, "oldcsv", ""},
+        StartCase{"qclcd_without_heading", fixture_lines("no_hours_comma_without_heading", "austin.txt", 6),
+                  &comma_driver(), FormatAnswer::this_format_but, "newcsv",
+                  "it lacks the five heading lines of a QCLCD file (Month/Year, Station Location, Lat, Lon, Elev)"},
+        StartCase{"abbreviated", fixture_lines("abbreviated_gap_several_hours", "obs.txt", 6), &abbreviated_driver(),
+                  FormatAnswer::this_format, "ish", ""},
+        StartCase{"ghcnh", fixture_lines("ghcnh_san_antonio_drizzle", "GHCNh_USW00012921_2025.psv", 6), &ghcnh_driver(),
+                  FormatAnswer::this_format, "ghcnhp", ""},
+        StartCase{"isd_csv", fixture_lines("isd_csv_ohare_synoptic_hour", "725300-94846-2014-01-01.csv", 6),
+                  &isd_csv_driver(), FormatAnswer::this_format, "isdcsv", ""},
+        // LCD column names without an element column are no LCD file.
+        StartCase{"lcd_without_element_columns", "STATION,DATE,REPORT_TYPE\n72219013874,2020-01-01T00:52:00,FM-15\n",
+                  nullptr, FormatAnswer::not_this_format, "", ""},
+        StartCase{"notes", "nothing to see\n", nullptr, FormatAnswer::not_this_format, "", ""}),
+    [](const testing::TestParamInfo<StartCase>& param) { return std::string(param.param.name); });
+
+// A run under another keyword is told of a file whose start is of a format
+// with a keyword hint; not of a file a run cannot read as it is (QCLCD lines
+// without their heading), nor of abbreviated records, which give no hint.
+TEST(IdentifiedStart, TheKeywordHintsOfARunAreOfFilesOfTheFormat) {
+  const auto first_line = [](const char* fixture, const char* file) {
+    const std::string line = fixture_lines(fixture, file, 1);
+    return line.substr(0, line.find('\n'));
+  };
+  EXPECT_EQ(other_format_of(first_line("comma_station_pressure_stnprs", "oct08.txt"), &isd_driver()), &comma_driver());
+  EXPECT_EQ(other_format_of(first_line("no_hours_comma_without_heading", "austin.txt"), &isd_driver()), nullptr);
+  EXPECT_EQ(other_format_of(first_line("abbreviated_gap_several_hours", "obs.txt"), &isd_driver()), nullptr);
 }
 
 struct ChangeCase {

@@ -10,8 +10,6 @@ namespace obs {
 
 namespace {
 
-bool shows_nothing(std::string_view) { return false; }
-
 // A file of comma-delimited lines is told so before a QCLCD heading it shows
 // (whose hint would name its keywords only); ISD records and LCD column
 // names, which hold no comma or are one line of a file of commas, first.
@@ -38,11 +36,10 @@ const FormatDriver& abbreviated_driver() {
       "abbreviated DATSAV3 records; ish...: hours in UTC",
       1,
       false,
-      shows_nothing,
-      "",
+      identify_abbreviated_file,
+      "",  // a run under another keyword names no keyword for them
       abbreviated_cause,
       make_abbreviated_reader,
-      claims_abbreviated_file,
       survey_abbreviated_file,
   };
   return driver;

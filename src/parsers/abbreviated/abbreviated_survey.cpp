@@ -38,8 +38,9 @@ bool is_abbreviated_heading(std::string_view line) {
 
 }  // namespace
 
-bool claims_abbreviated_file(std::string_view first_line) {
-  return is_abbreviated_heading(first_line) || is_abbreviated_record(first_line);
+Identification identify_abbreviated_file(const FileStart& start) {
+  if (!is_abbreviated_heading(start.first_line()) && !is_abbreviated_record(start.first_line())) return {};
+  return {FormatAnswer::this_format, "", keyword_making(abbreviated_driver(), 0, true)};  // hours in UTC
 }
 
 namespace {
@@ -57,7 +58,7 @@ class AbbreviatedSurveyHooks final : public SurveyHooks {
 
 }  // namespace
 
-void survey_abbreviated_file(SurveyReading& reading, std::string_view) {
+void survey_abbreviated_file(SurveyReading& reading, const Identification&) {
   const std::unique_ptr<InputReader> reader = make_abbreviated_reader(ReaderOptions{});
   AbbreviatedSurveyHooks hooks;
   survey_through_reader(reading, abbreviated_driver(), *reader, hooks);

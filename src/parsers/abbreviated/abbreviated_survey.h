@@ -8,10 +8,10 @@
 namespace obs {
 
 // A file whose first line is the heading of abbreviated records, or one of them.
-bool claims_abbreviated_file(std::string_view first_line);
+Identification identify_abbreviated_file(const FileStart& start);
 
 // Through the abbreviated reader: USAF and WBAN of the first record, the
 // times of every record.
-void survey_abbreviated_file(SurveyReading& reading, std::string_view first_line);
+void survey_abbreviated_file(SurveyReading& reading, const Identification& identified);
 
 }  // namespace obs

@@ -14,8 +14,6 @@ namespace {
 constexpr std::string_view qclcd_heading_start = "Month/Year:";
 constexpr long comma_heading_lines = 5;  // before the column-name line
 
-bool shows_qclcd(std::string_view first_line) { return first_line.starts_with(qclcd_heading_start); }
-
 std::string comma_cause(const InputFileNotes& file, long data_lines, int minute_cutoff, const FormatHints&) {
   const long long_lines = data_lines - file.short_lines;
   if (std::string cause = first_of({no_line_cause(data_lines), shown_format_cause(file), short_lines_cause(long_lines)});
@@ -42,11 +40,10 @@ const FormatDriver& comma_driver() {
       "comma-delimited QCLCD files; oldcsv: older names",
       comma_heading_lines,
       false,
-      shows_qclcd,
+      identify_qclcd_file,
       "its first line is a QCLCD heading: use the format keyword newcsv or oldcsv",
       comma_cause,
       make_comma_reader,
-      claims_qclcd_file,
       survey_qclcd_file,
       "comma-delimited files need the format keyword csv, newcsv or oldcsv",
   };

@@ -20,26 +20,23 @@ bool is_column_name_line(std::string_view line) {
   return line.starts_with("WBAN,") || line.starts_with("WBAN ,") || line.starts_with("\"WBAN\"");
 }
 
-// What the first lines of a QCLCD file show: its heading, and the column
-// names, older or newer, of its column-name line (the sixth line, or the
-// first of a file without its heading).
-struct QclcdStart {
-  bool headed = false;
-  int names = comma_newer_names;
-};
-
-QclcdStart start_of(const std::string& path) {
-  RecordSource input = RecordSource::open_file(path);
-  QclcdStart start;
-  std::string_view line;
-  for (std::size_t k = 0; k <= heading_lines && input.next(line); ++k) {
-    if (k == 0) start.headed = line.starts_with(qclcd_heading_start);
+// The column names of the column-name line among a file's first lines (the
+// sixth, or the first of a file without its heading): older or newer.
+int names_of(const FileStart& start) {
+  for (std::size_t k = 0; k < start.lines.size() && k <= heading_lines; ++k) {
+    const std::string_view line = start.lines[k];
     if (is_column_name_line(line)) {
-      if (line.find(older_names_mark) != std::string_view::npos) start.names = comma_older_names;
-      break;
+      return line.find(older_names_mark) != std::string_view::npos ? comma_older_names : comma_newer_names;
     }
   }
-  return start;
+  return comma_newer_names;
+}
+
+// A first line of observations: the WBAN number and the date.
+bool is_observation_line(std::string_view line) {
+  const std::vector<std::string_view> fields = all_fields_of(line, 3);
+  return fields.size() == 3 && trim_blanks(fields[0]).size() == 5 && all_digits(trim_blanks(fields[0])) &&
+         trim_blanks(fields[1]).size() == 8 && all_digits(trim_blanks(fields[1]));
 }
 
 // The keyword of the column names, and the WBAN number the heading or the first line gives.
@@ -63,20 +60,23 @@ class QclcdSurveyHooks final : public SurveyHooks {
 
 }  // namespace
 
-bool claims_qclcd_file(std::string_view line) {
-  if (line.starts_with(qclcd_heading_start) || line.starts_with("WBAN,")) return true;
-  const std::vector<std::string_view> fields = all_fields_of(line, 3);
-  return fields.size() == 3 && trim_blanks(fields[0]).size() == 5 && all_digits(trim_blanks(fields[0])) &&
-         trim_blanks(fields[1]).size() == 8 && all_digits(trim_blanks(fields[1]));
+Identification identify_qclcd_file(const FileStart& start) {
+  const std::string_view first = start.first_line();
+  const FormatKeyword* keyword = keyword_making(comma_driver(), names_of(start), false);
+  if (first.starts_with(qclcd_heading_start)) return {FormatAnswer::this_format, "", keyword};
+  if (!first.starts_with("WBAN,") && !is_observation_line(first)) return {};
+  return {FormatAnswer::this_format_but,
+          "it lacks the five heading lines of a QCLCD file (Month/Year, Station Location, Lat, Lon, Elev)", keyword};
 }
 
-void survey_qclcd_file(SurveyReading& reading, std::string_view) {
-  const QclcdStart start = start_of(reading.path);
+void survey_qclcd_file(SurveyReading& reading, const Identification& identified) {
+  const int names = identified.keyword->variant;
   ReaderOptions options;
-  options.variant = start.names;
-  const std::unique_ptr<InputReader> reader =
-      start.headed ? make_comma_reader(options) : make_headingless_comma_reader(options);
-  QclcdSurveyHooks hooks(start.names, reading.depth.keep_report_times);
+  options.variant = names;
+  const std::unique_ptr<InputReader> reader = identified.answer == FormatAnswer::this_format
+                                                  ? make_comma_reader(options)
+                                                  : make_headingless_comma_reader(options);
+  QclcdSurveyHooks hooks(names, reading.depth.keep_report_times);
   survey_through_reader(reading, comma_driver(), *reader, hooks);
 }
 

@@ -7,11 +7,14 @@
 
 namespace obs {
 
-// A file whose first line is a QCLCD heading, column names or observation.
-bool claims_qclcd_file(std::string_view first_line);
+// A file whose first line is a QCLCD heading; one whose first line is the
+// column names or an observation is one without its heading lines, which
+// --init reads but a run does not. The keyword by the column names, older or
+// newer.
+Identification identify_qclcd_file(const FileStart& start);
 
-// The station of the heading lines (or the first observation's WBAN), the
-// older or newer column names, the times of the observations.
-void survey_qclcd_file(SurveyReading& reading, std::string_view first_line);
+// Through the QCLCD reader: the station of the heading lines (or the first
+// observation's WBAN), the times of the observations.
+void survey_qclcd_file(SurveyReading& reading, const Identification& identified);
 
 }  // namespace obs

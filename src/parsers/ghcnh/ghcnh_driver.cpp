@@ -12,7 +12,12 @@ namespace obs {
 
 namespace {
 
-void survey_ghcnh_file(SurveyReading& reading, std::string_view) { survey_through_reader(reading, ghcnh_driver()); }
+Identification identify_ghcnh_file(const FileStart& start) {
+  if (!looks_like_ghcnh_header(start.first_line())) return {};
+  return {FormatAnswer::this_format, "", &ghcnh_driver().keywords.front()};
+}
+
+void survey_ghcnh_file(SurveyReading& reading, const Identification&) { survey_through_reader(reading, ghcnh_driver()); }
 
 }  // namespace
 
@@ -23,11 +28,10 @@ const FormatDriver& ghcnh_driver() {
       "GHCNh hourly files, pipe-separated (hours in UTC)",
       1,
       true,  // the reports of an hour merged
-      looks_like_ghcnh_header,
+      identify_ghcnh_file,
       "its first line is a GHCNh header: use the format keyword ghcnhp",
       header_and_rows_cause,
       make_ghcnh_reader,
-      looks_like_ghcnh_header,
       survey_ghcnh_file,
   };
   return driver;

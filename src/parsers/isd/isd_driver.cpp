@@ -4,7 +4,6 @@
 
 #include "parsers/isd/isd_reader.h"
 #include "parsers/isd/isd_survey.h"
-#include "parsers/isd/isd_record.h"
 #include "parsers/no_observation_causes.h"
 
 namespace obs {
@@ -31,11 +30,10 @@ const FormatDriver& isd_driver() {
       "ISD archive records (hours in UTC)",
       0,
       true,  // the reports of an hour merged
-      looks_like_isd_record,
+      identify_isd_file,
       "its first line looks like an ISD record: use the format keyword td3505",
       isd_cause,
       make_isd_reader,
-      claims_isd_file,
       survey_isd_file,
   };
   return driver;

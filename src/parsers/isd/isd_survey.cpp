@@ -23,9 +23,12 @@ class IsdSurveyHooks final : public SurveyHooks {
 
 }  // namespace
 
-bool claims_isd_file(std::string_view first_line) { return looks_like_isd_record(first_line); }
+Identification identify_isd_file(const FileStart& start) {
+  if (!looks_like_isd_record(start.first_line())) return {};
+  return {FormatAnswer::this_format, "", &isd_driver().keywords.front()};
+}
 
-void survey_isd_file(SurveyReading& reading, std::string_view) {
+void survey_isd_file(SurveyReading& reading, const Identification&) {
   const std::unique_ptr<IsdRecordReader> reader = make_isd_record_reader(ReaderOptions{});
   IsdSurveyHooks hooks(*reader);
   survey_through_reader(reading, isd_driver(), *reader, hooks);

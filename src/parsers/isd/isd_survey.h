@@ -8,11 +8,11 @@
 namespace obs {
 
 // A file whose first line is an ISD record.
-bool claims_isd_file(std::string_view first_line);
+Identification identify_isd_file(const FileStart& start);
 
 // Through the ISD reader: USAF and WBAN of the first record, the position
 // most records give, the times of every report but daily and monthly
 // summaries.
-void survey_isd_file(SurveyReading& reading, std::string_view first_line);
+void survey_isd_file(SurveyReading& reading, const Identification& identified);
 
 }  // namespace obs

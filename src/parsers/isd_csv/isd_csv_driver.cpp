@@ -12,7 +12,12 @@ namespace obs {
 
 namespace {
 
-void survey_isd_csv_file(SurveyReading& reading, std::string_view) { survey_through_reader(reading, isd_csv_driver()); }
+Identification identify_isd_csv_file(const FileStart& start) {
+  if (!looks_like_isd_csv_header(start.first_line())) return {};
+  return {FormatAnswer::this_format, "", &isd_csv_driver().keywords.front()};
+}
+
+void survey_isd_csv_file(SurveyReading& reading, const Identification&) { survey_through_reader(reading, isd_csv_driver()); }
 
 }  // namespace
 
@@ -23,11 +28,10 @@ const FormatDriver& isd_csv_driver() {
       "ISD records as global-hourly CSV (hours in UTC)",
       1,
       true,  // the reports of an hour merged
-      looks_like_isd_csv_header,
+      identify_isd_csv_file,
       "its first line names the columns of global-hourly CSV: use the format keyword isdcsv",
       header_and_rows_cause,
       make_isd_csv_reader,
-      looks_like_isd_csv_header,
       survey_isd_csv_file,
   };
   return driver;

@@ -5,19 +5,9 @@
 #include "parsers/lcd/lcd_keywords.h"
 #include "parsers/lcd/lcd_reader.h"
 #include "parsers/lcd/lcd_survey.h"
-#include "parsers/lcd/lcd_record.h"
 #include "parsers/no_observation_causes.h"
 
 namespace obs {
-
-namespace {
-
-bool shows_lcd(std::string_view first_line) {
-  LcdColumns columns;
-  return locate_lcd_columns(first_line, columns) == LcdHeaderStatus::ok;
-}
-
-}  // namespace
 
 const FormatDriver& lcd_driver() {
   static const FormatDriver driver{
@@ -27,11 +17,10 @@ const FormatDriver& lcd_driver() {
       "LCD files in standard or metric units",
       1,
       true,  // the reports of an hour merged
-      shows_lcd,
+      identify_lcd_file,
       lcd_keyword_hint,
       header_and_rows_cause,
       make_lcd_reader,
-      claims_lcd_file,
       survey_lcd_file,
   };
   return driver;

@@ -113,14 +113,16 @@ class LcdSurveyHooks final : public SurveyHooks {
 
 }  // namespace
 
-bool claims_lcd_file(std::string_view first_line) {
-  const std::vector<std::string_view> names = all_fields_of(first_line, commas_in(first_line) + 1);
-  if (!column_named(names, {"STATION"}) || !column_named(names, {"DATE"})) return false;
+Identification identify_lcd_file(const FileStart& start) {
+  const std::string_view first = start.first_line();
+  const std::vector<std::string_view> names = all_fields_of(first, commas_in(first) + 1);
+  if (!column_named(names, {"STATION"}) || !column_named(names, {"DATE"})) return {};
   LcdColumns columns;
-  return locate_lcd_columns(first_line, columns) == LcdHeaderStatus::ok && has_element_columns(columns);
+  if (locate_lcd_columns(first, columns) != LcdHeaderStatus::ok || !has_element_columns(columns)) return {};
+  return {FormatAnswer::this_format, "", nullptr};  // the units by the rows' station pressures
 }
 
-void survey_lcd_file(SurveyReading& reading, std::string_view) {
+void survey_lcd_file(SurveyReading& reading, const Identification&) {
   const std::unique_ptr<LcdRowReader> reader = make_lcd_row_reader(ReaderOptions{});
   LcdSurveyHooks hooks(*reader, reading.depth.keep_report_times);
   survey_through_reader(reading, lcd_driver(), *reader, hooks);
