@@ -1,6 +1,7 @@
 // Whole runs over the inputs of fixtures with one line damaged in a way the
 // reader can see (a code the format does not list, a data line taken for
-// column names, a line cut short or joined to the next): each is a failed
+// column names, a line cut short or joined to the next, a timestamp split or
+// short of a digit): each is a failed
 // read naming the file, the line and what it holds, with the hours before it
 // written; with --skip-damaged the line is skipped, counted in one warning,
 // and the run leaves the files of the run without it.
@@ -48,6 +49,27 @@ std::function<void(Lines&)> replaced(std::size_t line, std::string from, std::st
 // Line `line` cut to its first `length` characters.
 std::function<void(Lines&)> cut(std::size_t line, std::size_t length) {
   return [=](Lines& lines) { lines.at(line - 1).resize(length); };
+}
+
+// Line `line` and the next joined, their line end lost.
+std::function<void(Lines&)> joined(std::size_t line) {
+  return [=](Lines& lines) {
+    lines.at(line - 1) += lines.at(line);
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(line));
+  };
+}
+
+// Line `line` cut after its first `values` values.
+std::function<void(Lines&)> cut_after_values(std::size_t line, std::size_t values) {
+  return [=](Lines& lines) {
+    std::string& text = lines.at(line - 1);
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < values; ++k) {
+      at = text.find_first_not_of(' ', at);
+      at = text.find(' ', at);
+    }
+    text.resize(at);
+  };
 }
 
 struct DamagedLine {
@@ -161,6 +183,49 @@ INSTANTIATE_TEST_SUITE_P(
                     replaced(5, "BKN:07 ", "BKN07 "), 5,
                     "the sky condition holds the layer BKN07, which the LCD format does not list"}),
     [](const testing::TestParamInfo<DamagedLine>& case_info) { return std::string(case_info.param.what); });
+
+// Lines of abbreviated files under their heading of 28 labels (layouts A
+// and B) and of 33 (the current layout, whose elements stand under TEMP,
+// DEWP, SLP and STP).
+INSTANTIATE_TEST_SUITE_P(
+    Abbreviated, ReaderVisibleDamage,
+    testing::Values(
+        DamagedLine{"abbreviated_two_lines_joined", "abbreviated_gap_several_hours", "obs.txt", joined(3), 3,
+                    "the line holds a second timestamp, 200506101500, as if two records were joined"},
+        DamagedLine{"abbreviated_timestamp_split", "abbreviated_gap_several_hours", "obs.txt",
+                    replaced(6, " 200506101700 ", " 200506101 00 "), 6,
+                    "the timestamp 200506101 has 9 characters, not the 12 of YYYYMMDDHHMM"},
+        DamagedLine{"abbreviated_timestamp_digit_lost", "abbreviated_gap_several_hours", "obs.txt",
+                    replaced(6, " 200506101700 ", " \t00506101700 "), 6,
+                    "the timestamp 00506101700 has 11 characters, not the 12 of YYYYMMDDHHMM"},
+        DamagedLine{"abbreviated_line_cut_short", "abbreviated_gap_several_hours", "obs.txt", cut_after_values(4, 25), 4,
+                    "the line holds 25 values, its heading 28 labels"},
+        DamagedLine{"current_layout_two_lines_joined", "abbreviated_current_layout", "obs.txt", joined(5), 5,
+                    "the line holds a second timestamp, 201708150720, as if two records were joined"},
+        DamagedLine{"current_layout_line_cut_after_its_elements", "abbreviated_current_layout", "obs.txt",
+                    cut_after_values(8, 27), 8, "the line holds 27 values, its heading 33 labels"},
+        // The fixture's lines stand right-aligned under the heading's labels.
+        DamagedLine{"current_layout_two_values_run_together", "abbreviated_current_layout", "obs.txt",
+                    replaced(2, "57 1012.5", "57X1012.5"), 2, "the line holds 32 values, its heading 33 labels"},
+        DamagedLine{"current_layout_value_split", "abbreviated_current_layout", "obs.txt",
+                    replaced(2, " 1006.1 ", " 1006 1 "), 2, "the line holds 34 values, its heading 33 labels"}),
+    [](const testing::TestParamInfo<DamagedLine>& case_info) { return std::string(case_info.param.what); });
+
+// The heading line with the first record joined to it: the heading is no
+// longer what it was, and that record would be lost with it.
+TEST(DamagedHeading, AnAbbreviatedHeadingWithARecordJoinedIsAFailedRead) {
+  const DamagedLine c{"heading", "abbreviated_gap_several_hours", "obs.txt", joined(1), 1, ""};
+  Lines damaged = lines_of_file(test::fixture_dir() / c.fixture / "input" / c.file);
+  c.damage(damaged);
+  for (const char* args : {"", "--skip-damaged"}) {
+    const RunOutcome stopped = run_over(c, damaged, args);
+    EXPECT_EQ(stopped.result.status, 2) << args;
+    EXPECT_EQ(stopped.result.err, "obs2samson: input conversion error in obs.txt, line 1: the heading line holds "
+                                  "99999 among its labels, as if a record were joined to it\n")
+        << args;
+    EXPECT_EQ(stopped.files.at("out1.sam"), "") << args;
+  }
+}
 
 // A column-name line whose Time is damaged names no Time column: a failed
 // read, where every row after it once took hour 0. Skipped, it leaves the

@@ -31,7 +31,58 @@ int last_of(const HeadingColumns& c) {
   return last;
 }
 
+bool holds_a_letter(std::string_view word) {
+  for (const char c : word) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+  }
+  return false;
+}
+
+// The next blank-separated word of text from `at` on; empty at the end.
+std::string_view next_word(std::string_view text, std::size_t& at) {
+  while (at < text.size() && is_blank(text[at])) ++at;
+  const std::size_t start = at;
+  while (at < text.size() && !is_blank(text[at])) ++at;
+  return text.substr(start, at - start);
+}
+
 }  // namespace
+
+HeadingLabels read_heading_labels(std::string_view heading) {
+  constexpr std::string_view leading[] = {"USAF", "WBAN", "YR--MODAHRMN"};
+  HeadingLabels labels;
+  std::size_t at = 0;
+  int count = 0;
+  for (std::string_view word = next_word(heading, at); !word.empty(); word = next_word(heading, at)) {
+    if (count < 3 && word != leading[count]) return {};
+    if (labels.first_value.empty() && !holds_a_letter(word)) labels.first_value = word;
+    ++count;
+  }
+  labels.count = count;
+  return labels;
+}
+
+namespace {
+
+// A value of 12 digits, as a timestamp is.
+bool is_timestamp(std::string_view word) {
+  return word.size() == 12 && word.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+}  // namespace
+
+LineValues count_line_values(std::string_view line) {
+  LineValues values;
+  std::size_t at = 0;
+  for (std::string_view word = next_word(line, at); !word.empty(); word = next_word(line, at)) {
+    if (++values.count == 3) {
+      values.third = word;
+    } else if (values.count > 3 && values.later_timestamp.empty() && is_timestamp(word)) {
+      values.later_timestamp = word;
+    }
+  }
+  return values;
+}
 
 HeadingColumns read_abbreviated_heading(std::string_view heading) {
   HeadingColumns columns;

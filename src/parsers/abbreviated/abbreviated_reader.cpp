@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "parsers/abbreviated/abbreviated_driver.h"
+#include "parsers/abbreviated/abbreviated_heading.h"
 #include "parsers/abbreviated/abbreviated_record.h"
 #include "parsers/abbreviated/leading_tokens.h"
+#include "parsers/abbreviated/word_ends.h"
 #include "parsers/month_message.h"
 #include "parsers/out_of_range.h"
 #include "records/ascii_text.h"
@@ -92,19 +95,36 @@ class AbbreviatedReader final : public InputReader {
     hint_ = keyword_hint(other_format_);
     context.notes.other_format = other_format_;
     keep_abbreviated_heading(first, state_);
+    const HeadingLabels labels = read_heading_labels(first);
+    labels_ = static_cast<std::size_t>(labels.count);
+    heading_ends_ = word_ends(first);
+    if (!labels.first_value.empty()) {
+      return ReadFault{ReadErrorKind::conversion_error, "the heading line holds " + std::string(labels.first_value) +
+                                                            " among its labels, as if a record were joined to it"};
+    }
     return std::nullopt;
   }
 
   // The three leading tokens and the day-01-hour-00 message; the time to the scan's minute rules.
   RecordVerdict take(std::string_view record, ReadContext& context) override {
     record = record.substr(0, std::min(record.size(), line_length));
-    if (trim_right(record).size() < shortest_line) return RecordVerdict::skip(SkipReason::short_line);
+    const std::size_t trimmed = trim_right(record).size();
+    if (trimmed < shortest_line) return RecordVerdict::skip(SkipReason::short_line);
     if (record.find(',') != std::string_view::npos) ++context.notes.comma_lines;
     line_.set(record);
-    const ListStatus status = read_leading_tokens(line_.text(), {station_, second_, timestamp_});
+    std::size_t timestamp_length = 0;
+    const ListStatus status = read_leading_tokens(line_.text(), {station_, second_, timestamp_, &timestamp_length});
     if (status == ListStatus::end_of_data) return fail(ReadErrorKind::end_of_file);
     if (status == ListStatus::conversion_error) return fail(ReadErrorKind::conversion_error);
     timestamp_.resize(12, ' ');
+    // A line as long as the heading whose timestamp has 12 characters, as
+    // every line of an aligned file is, is looked at closer only if it is kept
+    // (read_at); any other is counted word by word now, as two lines joined
+    // would lose the second even where the minute rules drop the first.
+    record_length_ = record.size();
+    if (labels_ > 0 && (timestamp_length != timestamp_.size() || trimmed != heading_ends_.length)) {
+      if (std::optional<RecordVerdict> fault = values_fault(record)) return *fault;
+    }
     if (file_station_.empty()) file_station_ = station_numbers(record);
 
     if (starts_a_month(timestamp_)) write_month_message(station_, second_, timestamp_, context.messages.console);
@@ -113,6 +133,12 @@ class AbbreviatedReader final : public InputReader {
 
   // The decoder on the line rebuilt with the rules' timestamp.
   RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
+    // Words that do not end where the heading's labels do: a value split or
+    // two run together, which would shift the values read after them.
+    if (labels_ > 0 && !has_word_ends(line_.text(), record_length_, heading_ends_)) {
+      const std::string_view record = std::string_view(line_.text()).substr(0, record_length_);
+      if (std::optional<RecordVerdict> fault = values_fault(record)) return *fault;
+    }
     if (options_.minute_cutoff != 0) rebuild_line(timestamp);
 
     RecordOutOfRange out_of_range;
@@ -161,6 +187,39 @@ class AbbreviatedReader final : public InputReader {
  private:
   RecordVerdict fail(ReadErrorKind kind) const { return RecordVerdict::fail(kind, hint_); }
 
+  // A line under an abbreviated heading holds one timestamp, of 12
+  // characters, and a value under each label: two lines joined, a timestamp
+  // split by a blank or a line cut short would be read from the wrong values.
+  // A line too short for the decoder fails there, as it always has.
+  std::optional<RecordVerdict> values_fault(std::string_view record) const {
+    const std::string detail = values_detail(count_line_values(record), trim_right(record).size());
+    if (detail.empty()) return std::nullopt;
+    return RecordVerdict::fail(ReadErrorKind::conversion_error, detail);
+  }
+
+  // What is wrong with a line's values; empty when nothing is. More values
+  // than labels are wrong only in a line as long as the heading (a value
+  // split in an aligned file): other lines may run past a heading's labels.
+  std::string values_detail(const LineValues& values, std::size_t trimmed) const {
+    if (!values.later_timestamp.empty()) {
+      return "the line holds a second timestamp, " + std::string(values.later_timestamp) +
+             ", as if two records were joined";
+    }
+    const std::size_t decoded = state_.columns.current_layout
+                                    ? static_cast<std::size_t>(state_.columns.values_needed)
+                                    : layout_values_read;
+    if (values.count < decoded) return "";
+    if (values.third.size() != timestamp_.size()) {
+      return "the timestamp " + std::string(values.third) + " has " + std::to_string(values.third.size()) +
+             " characters, not the 12 of YYYYMMDDHHMM";
+    }
+    if (values.count < labels_ || (values.count > labels_ && trimmed == heading_ends_.length)) {
+      return "the line holds " + std::to_string(values.count) + " values, its heading " + std::to_string(labels_) +
+             " labels";
+    }
+    return "";
+  }
+
   // The line as the decoder reads it: station token, second token and the new
   // timestamp, then the line as it was from its character 24 on. The texts are
   // always 6, 4 and 12 characters long (text items of those lengths, the
@@ -187,6 +246,9 @@ class AbbreviatedReader final : public InputReader {
   std::string hint_;                         // its keyword hint, empty for none
   OutOfRangeValues out_of_range_;  // values outside their element's range, taken as missing
   CarriedElements carried_;        // what the lines kept carry
+  std::size_t labels_ = 0;         // the labels of the file's heading; 0: its lines are not counted
+  WordEnds heading_ends_;          // where its labels end
+  std::size_t record_length_ = 0;  // of the line last taken, in line_ until read_at rebuilds it
 };
 
 }  // namespace

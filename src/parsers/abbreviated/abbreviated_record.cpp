@@ -19,7 +19,7 @@
 namespace obs {
 namespace {
 
-constexpr std::size_t token_count = 22;
+constexpr std::size_t token_count = layout_values_read;
 using Tokens = std::array<std::string, token_count>;        // values read by the free-format rules
 using TokenTexts = std::array<std::string_view, token_count>;  // the texts that are decoded
 

@@ -2,6 +2,7 @@
 // remembered for the run, or the current layout named by the file's heading.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@
 namespace obs {
 
 enum class AbbreviatedLayout { unset, a, b };
+
+// The values of a layout A or B record that are read; later ones are not.
+inline constexpr std::size_t layout_values_read = 22;
 
 // The decoder's run-wide state: the layout of the latest record that chose one,
 // and the heading of the file being read with the element columns it names.

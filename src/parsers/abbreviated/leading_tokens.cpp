@@ -25,6 +25,7 @@ void set_text(std::string& target, std::string_view value, std::size_t length) {
 }  // namespace
 
 ListStatus read_leading_tokens_general(std::string_view line, const LeadingTokens& tokens) {
+  if (tokens.timestamp_length != nullptr) *tokens.timestamp_length = 0;
   ListReader reader{line};
   return reader.read({ListItem::text(tokens.station, static_cast<int>(station_length)),
                       ListItem::text(tokens.second, static_cast<int>(second_length)),
@@ -38,6 +39,7 @@ ListStatus read_leading_tokens(std::string_view line, const LeadingTokens& token
   set_text(tokens.station, values[0], station_length);
   set_text(tokens.second, values[1], second_length);
   set_text(tokens.timestamp, values[2], timestamp_length);
+  if (tokens.timestamp_length != nullptr) *tokens.timestamp_length = values[2].size();
   return ListStatus::ok;
 }
 

@@ -2,6 +2,7 @@
 // timestamp, read as free-format text items of 6, 4 and 12 characters.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ struct LeadingTokens {
   std::string& station;    // 6 characters
   std::string& second;     // 4 characters
   std::string& timestamp;  // 12 characters
+  // Where given: the length of the third value as the line holds it, before
+  // it is cut or padded; 0 when the line went to the free-format rules.
+  std::size_t* timestamp_length = nullptr;
 };
 
 // By the free-format rules.
