@@ -33,7 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const obs::MessageSinks messages{console, report, errors};
   obs::Observation observation;
   const obs::DecodeStatus status = obs::decode_abbreviated(line, sea_level, state, observation, messages);
-  if (status == obs::DecodeStatus::ok && observation.ceiling_text.size() != 3) __builtin_trap();
   // Stops write their messages; other outcomes write none.
   const bool stopped = status == obs::DecodeStatus::no_layout || status == obs::DecodeStatus::invalid_sky_cover;
   if (stopped == errors.text().empty()) __builtin_trap();

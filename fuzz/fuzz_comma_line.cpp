@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   obs::Observation observation;
   std::string report_type = "  ";
   obs::parse_comma_line(line, table, names, sea_level, observation, report_type);
-  if (report_type.size() != 2 || observation.ceiling_text.size() != 3) __builtin_trap();
+  if (report_type.size() != 2) __builtin_trap();
   return 0;
 }

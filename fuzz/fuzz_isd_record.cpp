@@ -11,9 +11,8 @@
 
 namespace {
 
-bool valid_ceiling(const std::string& text) {
+bool valid_ceiling(std::string_view text) {
   if (text == "---" || text == "   ") return true;
-  if (text.size() != 3) return false;
   for (const char c : text) {
     if (c < '0' || c > '9') return false;
   }

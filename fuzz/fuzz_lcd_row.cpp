@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   observation.sky_cover = 55;
   obs::LcdFindings findings;
   const obs::LcdStatus status = obs::read_lcd_elements(fields, units, sea_level, observation, findings);
-  if (observation.ceiling_text.size() != 3 || findings.suspect_values < 0) __builtin_trap();
+  if (findings.suspect_values < 0) __builtin_trap();
   if (status == obs::LcdStatus::not_a_number && observation.sky_cover != 55) __builtin_trap();
   if (status == obs::LcdStatus::ok) {
     const int cover = observation.sky_cover;

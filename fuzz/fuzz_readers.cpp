@@ -31,9 +31,6 @@ void read_all(const obs::FormatDriver& driver, const obs::FormatKeyword& keyword
         verdict = reader->read_at(time, context);
       }
       if (verdict.outcome == obs::RecordVerdict::Outcome::fail || verdict.outcome == obs::RecordVerdict::Outcome::stop) return;
-      if (verdict.outcome == obs::RecordVerdict::Outcome::keep && reader->observation().ceiling_text.size() != 3) {
-        __builtin_trap();
-      }
       messages.console.records.clear();
       messages.run_report.records.clear();
       messages.error_file.records.clear();

@@ -4,7 +4,9 @@
 // all-missing hour; its date and time are no hour's until a reader sets them.
 #pragma once
 
-#include <string>
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "derived/missing_values.h"
@@ -12,6 +14,31 @@
 #include "records/fixed_width.h"
 
 namespace obs {
+
+// The three characters of a ceiling text: hundreds of feet, "---" no ceiling,
+// "000" obscured, three blanks missing. A text given is cut or blank-padded
+// to three characters.
+class CeilingText {
+ public:
+  constexpr CeilingText() = default;
+  constexpr CeilingText(const std::array<char, 3>& characters) : characters_(characters) {}
+  constexpr CeilingText(std::string_view text) { assign(text); }
+  constexpr CeilingText& operator=(std::string_view text) {
+    assign(text);
+    return *this;
+  }
+  constexpr void assign(std::string_view text) {
+    characters_ = observed_ceiling_missing_characters;
+    std::copy_n(text.begin(), std::min(text.size(), characters_.size()), characters_.begin());
+  }
+  constexpr std::string_view view() const { return {characters_.data(), characters_.size()}; }
+  constexpr operator std::string_view() const { return view(); }
+  constexpr bool operator==(const CeilingText&) const = default;
+  friend constexpr bool operator==(const CeilingText& ceiling, std::string_view text) { return ceiling.view() == text; }
+
+ private:
+  std::array<char, 3> characters_ = observed_ceiling_missing_characters;
+};
 
 struct Observation {
   int year = 0;    // two digits
@@ -21,7 +48,7 @@ struct Observation {
   int minute = 0;
   int sky_cover = sky_cover_missing;                     // tenths
   int opaque_sky_cover = sky_cover_missing;              // tenths where the report gives it apart; missing: the total's
-  std::string ceiling_text{observed_ceiling_missing};    // 3 characters; "---" none, "000" obscured
+  CeilingText ceiling_text;                              // missing
   float dry_bulb = observed_temperature_missing;         // degrees Fahrenheit
   float dew_point = observed_temperature_missing;        // degrees Fahrenheit
   int wind_direction = wind_direction_missing;           // degrees
@@ -88,7 +115,7 @@ inline void set_timestamp_time(std::string_view timestamp, Observation& obs) {
 
 inline void set_elements(Observation& obs, const LineElements& e) {
   obs.sky_cover = e.sky_cover;
-  obs.ceiling_text.assign(e.ceiling_text);
+  obs.ceiling_text = e.ceiling_text;
   obs.dry_bulb = e.dry_bulb;
   obs.dew_point = e.dew_point;
   obs.relative_humidity = e.relative_humidity;

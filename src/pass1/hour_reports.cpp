@@ -2,8 +2,6 @@
 // best-ranked report that holds it, missing when none does.
 #include "pass1/hour_reports.h"
 
-#include <algorithm>
-
 #include "derived/missing_values.h"
 #include "records/ascii_text.h"
 
@@ -53,9 +51,7 @@ void HourReports::take(const Observation& report, long hour_index, const ReportR
     merged_.pressure_from_altimeter = report.pressure_from_altimeter;
   }
   if (gives(ceiling, !equal_inline(report.ceiling_text, observed_ceiling_missing), preference)) {
-    ceiling_text_.fill(' ');
-    std::copy_n(report.ceiling_text.begin(), std::min(report.ceiling_text.size(), ceiling_text_.size()),
-                ceiling_text_.begin());
+    merged_.ceiling_text = report.ceiling_text;
   }
   if (gives(sky_cover, report.sky_cover != sky_cover_missing, preference)) {
     merged_.sky_cover = report.sky_cover;
@@ -73,9 +69,6 @@ const Observation& HourReports::release() {
   const Wind& wind = given_by_[wind_pair] != not_given ? pair_ : part_;
   merged_.wind_direction = wind.direction;
   merged_.wind_speed = wind.speed;
-  if (given_by_[ceiling] == not_given) std::copy_n(observed_ceiling_missing.begin(), ceiling_text_.size(), ceiling_text_.begin());
-  merged_.ceiling_text.resize(ceiling_text_.size());  // already so, after the first hour
-  std::copy(ceiling_text_.begin(), ceiling_text_.end(), merged_.ceiling_text.begin());
   if (special_precipitation_ && given_by_[precipitation] == not_given) ++special_precipitation_hours_;
   hour_index_.reset();
   return merged_;

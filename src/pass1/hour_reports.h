@@ -63,7 +63,6 @@ class HourReports {
   Observation merged_;  // the date and time of the hour's first report, the best elements so far
   Wind pair_;
   Wind part_;
-  std::array<char, 3> ceiling_text_{};  // the best ceiling so far, into the observation at release
   bool special_precipitation_ = false;  // a special report of the held hour holds an amount
   long special_precipitation_hours_ = 0;
 };

@@ -224,7 +224,7 @@ bool read_ghcnh_elements(const GhcnhRow& row, bool sea_level, Observation& obser
   const GhcnhSky sky = read_ghcnh_sky(row, values);
   observation.sky_cover = sky.cover;
   observation.opaque_sky_cover = sky.opaque_cover;
-  observation.ceiling_text.assign(sky.ceiling.data(), sky.ceiling.size());
+  observation.ceiling_text = sky.ceiling;
   observation.relative_humidity = humidity_missing;  // completed from the temperatures in pass 1
   return values.ok();
 }

@@ -119,8 +119,7 @@ void read_ceiling_group(std::string_view ceiling, IsdNumbers& numbers, Observati
     observation.ceiling_text = observed_ceiling_missing;
     return;
   }
-  const std::array<char, 3> text = ceiling_text_of_metres(metres);
-  observation.ceiling_text.assign(text.data(), text.size());
+  observation.ceiling_text = ceiling_text_of_metres(metres);
 }
 
 float read_dry_bulb_group(std::string_view temperature, IsdNumbers& numbers) {
