@@ -21,7 +21,7 @@ bool valid_ceiling(std::string_view text) {
 
 bool valid_sky_cover(int tenths) {
   switch (tenths) {
-    case 0: case 1: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 99: return true;
+    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 99: return true;
     default: return false;
   }
 }
