@@ -140,6 +140,7 @@ struct RecordStation {
   std::string_view identity;        // empty: the record states none
   std::optional<float> latitude;    // decimal degrees, north positive
   std::optional<float> longitude;   // decimal degrees, east positive
+  bool unchanged = false;           // the same texts as the record asked before it (records repeat them)
 };
 
 class InputReader {

@@ -44,7 +44,8 @@ void start_record_station(const StationReport& heading, InputFileNotes& notes) {
 }
 
 void check_record_station(const RecordStation& station, long line, InputFileNotes& notes) {
-  if (station.identity.empty() || notes.station_change_line != 0) return;
+  // A record that repeats the texts of the one checked before it gives what that one gave.
+  if (station.identity.empty() || notes.station_change_line != 0 || (station.unchanged && notes.station_seen)) return;
   if (!notes.station_seen) {
     take_first(station.identity, station.latitude, station.longitude, notes);
     return;

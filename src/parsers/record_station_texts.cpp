@@ -1,5 +1,6 @@
 #include "parsers/record_station_texts.h"
 
+#include "records/ascii_text.h"
 #include "records/decimal_text.h"
 
 namespace obs {
@@ -16,14 +17,17 @@ std::optional<float> degrees(std::string_view text) {
 
 RecordStation RecordStationTexts::read(std::string_view identity, std::string_view latitude,
                                        std::string_view longitude) {
-  if (identity != identity_ || latitude != latitude_text_ || longitude != longitude_text_) {
-    identity_.assign(identity);
+  const bool unchanged = equal_inline(identity, identity_text_) && equal_inline(latitude, latitude_text_) &&
+                         equal_inline(longitude, longitude_text_);
+  if (!unchanged) {
+    identity_text_.assign(identity);
+    identity_.assign(trim_blanks(identity));
     latitude_text_.assign(latitude);
     longitude_text_.assign(longitude);
-    latitude_ = degrees(latitude);
-    longitude_ = degrees(longitude);
+    latitude_ = degrees(trim_blanks(latitude));
+    longitude_ = degrees(trim_blanks(longitude));
   }
-  return {identity_, latitude_, longitude_};
+  return {identity_, latitude_, longitude_, unchanged};
 }
 
 }  // namespace obs

@@ -18,7 +18,8 @@ class RecordStationTexts {
   RecordStation read(std::string_view identity, std::string_view latitude, std::string_view longitude);
 
  private:
-  std::string identity_;
+  std::string identity_text_;  // as given, which the next row's is compared with
+  std::string identity_;       // blanks around it dropped
   std::string latitude_text_;
   std::string longitude_text_;
   std::optional<float> latitude_;

@@ -174,7 +174,7 @@ class AbbreviatedReader final : public InputReader {
       identity_ += ' ';
       identity_ += second_;
     }
-    return {identity_, std::nullopt, std::nullopt};
+    return {identity_, std::nullopt, std::nullopt, same};
   }
   std::vector<std::string> findings() const override { return out_of_range_.warning_lines(); }
   // The station numbers of the file's first record that gives them in their widths.

@@ -112,7 +112,8 @@ class CommaReader final : public InputReader {
 
   std::optional<ReadFault> read_heading(RecordSource& input, ReadContext& context) override {
     station_ = StationReport();
-    line_station_ = {};
+    kept_line_ = {};
+    asked_field_.clear();  // each line of this file against its heading
     if (!headed_) {
       name_set_ = options_.variant == comma_older_names ? NameSet::older : NameSet::newer;
       if (name_set_ == NameSet::newer) take_column_names(locate_column_names(newer_column_names), newer_column_names);
@@ -187,8 +188,8 @@ class CommaReader final : public InputReader {
     out_of_range_.note(read.out_of_range, context.input);
     carried_.count(observation_, read.pressures);
     set_time_text(observation_, time_);
-    if (wban_first_) line_station_ = line_station(record);
-    if (station_.identity.empty()) station_.identity = std::string(line_station_);  // a file without its heading
+    kept_line_ = record;
+    if (station_.identity.empty() && wban_first_) station_.identity = std::string(line_station(record));  // no heading
     return RecordVerdict::keep(time_);
   }
 
@@ -197,7 +198,16 @@ class CommaReader final : public InputReader {
   // The heading's: WBAN number, name and position (elevation in metres).
   StationReport station() const override { return station_; }
   // The WBAN number of the line last kept, against the heading's.
-  RecordStation record_station() const override { return {line_station_, std::nullopt, std::nullopt}; }
+  RecordStation record_station() const override {
+    if (!wban_first_) return {};
+    // Lines of one station begin with the same field: its blanks are dropped only when it changes.
+    const bool unchanged = !asked_field_.empty() && kept_line_.starts_with(asked_field_);
+    if (!unchanged) {
+      asked_field_.assign(kept_line_.substr(0, kept_line_.find(',') + 1));  // with its comma
+      asked_station_.assign(line_station(kept_line_));
+    }
+    return {asked_station_, std::nullopt, std::nullopt, unchanged};
+  }
 
   // Only stnprs and slpprs keep the pressure of these files.
   MissingElementCause missing_element_cause(WholeElement element) const override {
@@ -327,7 +337,9 @@ class CommaReader final : public InputReader {
   int heading_month_ = 0;
   StationReport station_;
   bool wban_first_ = false;        // the column names begin with WBAN
-  std::string_view line_station_;  // of the line last kept, until the next line is read
+  std::string_view kept_line_;     // the line last kept, until the next line is read
+  mutable std::string asked_field_;    // the first field of the line asked before, its comma after it
+  mutable std::string asked_station_;  // and its WBAN number
   OutOfRangeValues out_of_range_;  // values outside their element's range, taken as missing
   CarriedElements carried_;        // what the lines kept carry
 };

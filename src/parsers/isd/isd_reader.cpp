@@ -63,7 +63,6 @@ class IsdReader final : public IsdRecordReader {
   std::optional<ReadFault> read_heading(RecordSource& input, ReadContext& context) override {
     announced_month_.clear();
     station_control_.clear();
-    last_control_.clear();
     other_format_ = context.hints.other_format_of(input.peek_line(), isd_driver());
     hint_ = keyword_hint(other_format_);
     context.notes.other_format = other_format_;
@@ -82,7 +81,7 @@ class IsdReader final : public IsdRecordReader {
       return fail(status);
     }
     if (station_control_.empty()) station_control_.assign(record.substr(0, control_length));
-    last_control_.assign(record.substr(0, control_length));
+    record_ = record;
     if (control.summary) return RecordVerdict::skip(SkipReason::summary);
     metar_ = control.metar;
     timestamp_.assign(control.timestamp);
@@ -91,7 +90,6 @@ class IsdReader final : public IsdRecordReader {
       announced_month_.assign(timestamp_, 0, 6);
       write_month_message(control.station, control.wban, timestamp_, context.messages.console);
     }
-    record_ = record;
     return RecordVerdict::timed(timestamp_, control.kind, record);
   }
 
@@ -122,7 +120,9 @@ class IsdReader final : public IsdRecordReader {
     if (record_.size() < control_length) return {};
     const std::string_view identity = record_.substr(identity_column - 1, identity_width);
     const std::string_view position = record_.substr(latitude_column - 1, position_width);
-    if (identity != last_station_.identity_text || position != last_station_.position_text) {
+    const bool unchanged =
+        equal_inline(identity, last_station_.identity_text) && equal_inline(position, last_station_.position_text);
+    if (!unchanged) {
       last_station_.identity_text.assign(identity);
       last_station_.position_text.assign(position);
       last_station_.identity.assign(identity.substr(0, usaf_width));
@@ -131,20 +131,21 @@ class IsdReader final : public IsdRecordReader {
       last_station_.latitude = signed_field(record_, latitude_field);
       last_station_.longitude = signed_field(record_, longitude_field);
     }
-    return {last_station_.identity, last_station_.latitude, last_station_.longitude};
+    return {last_station_.identity, last_station_.latitude, last_station_.longitude, unchanged};
   }
 
   // The USAF and WBAN numbers of the file's first record (a summary too), a
-  // blank between, and the position of the record last taken.
+  // blank between, and the position of the record last taken (asked before
+  // the next one is read).
   StationReport station() const override {
     StationReport report;
     if (station_control_.empty()) return report;
     report.identity = station_control_.substr(identity_column - 1, usaf_width);
     report.identity += ' ';
     report.identity += station_control_.substr(identity_column - 1 + usaf_width, identity_width - usaf_width);
-    report.latitude = signed_field(last_control_, latitude_field);
-    report.longitude = signed_field(last_control_, longitude_field);
-    report.elevation = signed_field(last_control_, elevation_field);
+    report.latitude = signed_field(record_, latitude_field);
+    report.longitude = signed_field(record_, longitude_field);
+    report.elevation = signed_field(record_, elevation_field);
     return report;
   }
 
@@ -186,7 +187,6 @@ class IsdReader final : public IsdRecordReader {
   mutable LastStation last_station_;  // a cache: record_station() reads only what changed
   std::string announced_month_;  // YYYYMM of the last day-01-hour-00 message
   std::string station_control_;  // of the file's first record
-  std::string last_control_;     // of the record last taken
   bool metar_ = false;           // the record last taken is a METAR
   const FormatDriver* other_format_ = nullptr;  // the first line's, when it shows another format
   std::string hint_;                         // its keyword hint, empty for none

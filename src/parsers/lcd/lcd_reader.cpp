@@ -146,7 +146,7 @@ class LcdReader final : public LcdRowReader {
   // repeat the same texts: they are read again only when they change.
   RecordStation record_station() const override {
     if (station_columns_[station_id] < 0) return {};
-    const StationFields fields = station_fields();
+    const StationFields fields = station_fields(false);  // the cache drops the blanks of a changed text only
     return last_station_.read(fields[station_id], fields[latitude], fields[longitude]);
   }
 
@@ -169,12 +169,13 @@ class LcdReader final : public LcdRowReader {
     station_split_.resize(station_wanted_);
   }
 
-  // The station columns of the row last taken, blanks around them dropped;
-  // empty where the file has no such column or the row ends before it.
+  // The station columns of the row last taken, blanks around them dropped
+  // unless not `trimmed`; empty where the file has no such column or the row
+  // ends before it.
   using StationFields = std::array<std::string_view, station_columns>;
   // They lie before the columns of the elements, in the row's own split, in
   // the files NCEI hands out; a row is split again for them only where not.
-  StationFields station_fields() const {
+  StationFields station_fields(bool trimmed = true) const {
     StationFields texts{};
     const bool in_row_split = station_wanted_ <= columns_.wanted;
     const std::size_t split = in_row_split ? std::min(fields_.count, station_wanted_)
@@ -183,7 +184,8 @@ class LcdReader final : public LcdRowReader {
     for (std::size_t c = 0; c < station_columns; ++c) {
       const int position = station_columns_[c];
       if (position >= 0 && static_cast<std::size_t>(position) < split) {
-        texts[c] = trim_blanks(fields[static_cast<std::size_t>(position)]);
+        const std::string_view text = fields[static_cast<std::size_t>(position)];
+        texts[c] = trimmed ? trim_blanks(text) : text;
       }
     }
     return texts;
