@@ -6,29 +6,36 @@ namespace obs {
 
 namespace {
 
-std::string carried_but_not_taken(const std::string& share) {
-  return "the records carry it (" + share + "), but no hour written took one: out of range, or outside the hours "
-         "written";
-}
+constexpr const char* carried_but_not_taken =
+    "the records carry it, but no hour written took one: out of range, or outside the hours written";
 
 }  // namespace
 
-std::string CarriedElements::share(long count, std::string_view records) const {
-  return "in " + std::to_string(count) + " of the " + std::to_string(records_) + " " + std::string(records);
+std::string share_of_records(long count, long records, std::string_view noun) {
+  return "in " + std::to_string(count) + " of the " + std::to_string(records) + " " + std::string(noun);
+}
+
+void CarriedElements::count_unseen(const Observation& obs, RecordPressures pressures) {
+  ++records_;
+  if (wants_pressures()) {
+    station_pressure_ += pressures.station ? 1 : 0;
+    sea_level_pressure_ += pressures.sea_level ? 1 : 0;
+    altimeter_setting_ += pressures.altimeter ? 1 : 0;
+  }
+  unsigned given = 0;
+  if (obs.dry_bulb < observed_temperature_missing_from) given |= seen_bit(WholeElement::dry_bulb);
+  if (obs.dew_point < observed_temperature_missing_from) given |= seen_bit(WholeElement::dew_point);
+  if (obs.wind_speed < observed_wind_speed_missing_from) given |= seen_bit(WholeElement::wind_speed);
+  if (obs.pressure < observed_pressure_missing_from) given |= seen_bit(WholeElement::pressure);
+  if (obs.sky_cover != sky_cover_missing) given |= seen_bit(WholeElement::sky_cover);
+  seen_ |= given;
 }
 
 MissingElementCause CarriedElements::cause(WholeElement element, const PressureTaken& taken,
                                            std::string_view records) const {
-  long carried = 0;
-  switch (element) {
-    case WholeElement::pressure: return pressure_cause(taken, records);
-    case WholeElement::dry_bulb: carried = dry_bulb_; break;
-    case WholeElement::dew_point: carried = dew_point_; break;
-    case WholeElement::wind_speed: carried = wind_speed_; break;
-    case WholeElement::sky_cover: carried = sky_cover_; break;
-  }
+  if (element == WholeElement::pressure) return pressure_cause(taken, records);
   if (records_ == 0) return {};
-  if (carried > 0) return {carried_but_not_taken(share(carried, records)), false};
+  if ((seen_ & seen_bit(element)) != 0) return {carried_but_not_taken, false};
   if (element == WholeElement::sky_cover) {
     return {"the records carry none (the automated stations of some networks report no clouds)", false};
   }
@@ -37,28 +44,30 @@ MissingElementCause CarriedElements::cause(WholeElement element, const PressureT
 
 // A pressure the run does not take is named with the keyword that takes it;
 // under stnprs a format that computes the station pressure of an altimeter
-// setting takes that too.
+// setting takes that too. The counts are of every record kept, since none
+// gave the pressure taken.
 MissingElementCause CarriedElements::pressure_cause(const PressureTaken& taken, std::string_view records) const {
   if (records_ == 0) return {};
-  if (pressure_taken_ > 0) return {carried_but_not_taken(share(pressure_taken_, records)), false};
-  const bool altimeter_unused = altimeter_setting_ > 0 && taken.format_computes_from_altimeter &&
-                                !taken.computed_from_altimeter;
+  if (!wants_pressures()) return {carried_but_not_taken, false};
+  const auto share = [&](long count) { return share_of_records(count, records_, records); };
+  const bool altimeter_unused =
+      altimeter_setting_ > 0 && taken.format_computes_from_altimeter && !taken.computed_from_altimeter;
   const std::string altimeter_part =
-      "the altimeter setting " + share(altimeter_setting_, records) + ", of which stnprs computes the station pressure";
+      "the altimeter setting " + share(altimeter_setting_) + ", of which stnprs computes the station pressure";
   if (!taken.sea_level) {
-    if (station_pressure_ > 0) return {carried_but_not_taken(share(station_pressure_, records)), false};
+    if (station_pressure_ > 0) return {carried_but_not_taken, false};
     std::string text;
     if (altimeter_unused) text = altimeter_part;
     if (sea_level_pressure_ > 0) {
       if (!text.empty()) text += ", and ";
-      text += "the sea-level pressure " + share(sea_level_pressure_, records) + ", which slpprs takes";
+      text += "the sea-level pressure " + share(sea_level_pressure_) + ", which slpprs takes";
     }
     if (!text.empty()) return {"the records carry no station pressure, but " + text, true};
   } else {
-    if (sea_level_pressure_ > 0) return {carried_but_not_taken(share(sea_level_pressure_, records)), false};
+    if (sea_level_pressure_ > 0) return {carried_but_not_taken, false};
     if (station_pressure_ > 0) {
-      return {"the records carry no sea-level pressure, but the station pressure " +
-                  share(station_pressure_, records) + ", which stnprs takes",
+      return {"the records carry no sea-level pressure, but the station pressure " + share(station_pressure_) +
+                  ", which stnprs takes",
               true};
     }
     if (altimeter_setting_ > 0 && taken.format_computes_from_altimeter) {
@@ -66,11 +75,11 @@ MissingElementCause CarriedElements::pressure_cause(const PressureTaken& taken, 
     }
   }
   if (altimeter_setting_ > 0 && !taken.format_computes_from_altimeter) {
-    return {"the records carry only the altimeter setting (" + share(altimeter_setting_, records) +
+    return {"the records carry only the altimeter setting (" + share(altimeter_setting_) +
                 "), which no pressure keyword takes",
             false};
   }
-  if (altimeter_setting_ > 0) return {carried_but_not_taken(share(altimeter_setting_, records)), false};
+  if (altimeter_setting_ > 0) return {carried_but_not_taken, false};
   return {"the records carry no pressure", false};
 }
 

@@ -25,6 +25,9 @@ struct RecordPressures {
   bool altimeter = false;  // the altimeter setting
 };
 
+// "in 12 of the 40 lines"
+std::string share_of_records(long count, long records, std::string_view noun);
+
 // Why no hour written gives an element, as the records read show it.
 struct MissingElementCause {
   std::string text;             // the end of the warning line; empty: the records show nothing
@@ -44,45 +47,34 @@ class CarriedElements {
  public:
   // Whether the pressures the next record carries are still asked: until a
   // record kept gives the pressure taken, after which no cause needs them.
-  bool wants_pressures() const { return pressure_taken_ == 0; }
+  bool wants_pressures() const { return (seen_ & seen_bit(WholeElement::pressure)) == 0; }
 
   // One record kept: the elements its observation holds, and the pressures it
-  // carries, found where wants_pressures() asked for them.
+  // carries, found where wants_pressures() asked for them. Once records have
+  // given every element, a record costs one test.
   void count(const Observation& obs, RecordPressures pressures) {
-    ++records_;
-    dry_bulb_ += obs.dry_bulb < observed_temperature_missing_from ? 1 : 0;
-    dew_point_ += obs.dew_point < observed_temperature_missing_from ? 1 : 0;
-    wind_speed_ += obs.wind_speed < observed_wind_speed_missing_from ? 1 : 0;
-    sky_cover_ += obs.sky_cover != sky_cover_missing ? 1 : 0;
-    if (pressure_taken_ == 0) {
-      station_pressure_ += pressures.station ? 1 : 0;
-      sea_level_pressure_ += pressures.sea_level ? 1 : 0;
-      altimeter_setting_ += pressures.altimeter ? 1 : 0;
-    }
-    pressure_taken_ += obs.pressure < observed_pressure_missing_from ? 1 : 0;
+    if (seen_ != every_element_seen) count_unseen(obs, pressures);
   }
 
-  long records() const { return records_; }
-  long station_pressures() const { return station_pressure_; }
-  long sea_level_pressures() const { return sea_level_pressure_; }
+  // A run that takes no pressure of the records: the other elements are the
+  // only ones awaited, and the records' pressures are the reader's to count.
+  void take_no_pressure() { seen_ |= seen_bit(WholeElement::pressure); }
 
   // The cause of `element` missing in every hour written; `records` names the
   // format's records in the plural ("records", "lines", "rows").
   MissingElementCause cause(WholeElement element, const PressureTaken& taken, std::string_view records) const;
 
-  // "in 12 of the 40 lines"
-  std::string share(long count, std::string_view records) const;
-
  private:
+  static constexpr unsigned seen_bit(WholeElement element) { return 1U << static_cast<unsigned>(element); }
+  static constexpr unsigned every_element_seen = (1U << whole_elements) - 1;
+
+  void count_unseen(const Observation& obs, RecordPressures pressures);
   MissingElementCause pressure_cause(const PressureTaken& taken, std::string_view records) const;
 
+  unsigned seen_ = 0;  // the elements that some record kept gave, by seen_bit
+  // Up to the record after which every element was given: the records kept,
+  // and while none gave the pressure taken, those that carry each pressure.
   long records_ = 0;
-  long dry_bulb_ = 0;
-  long dew_point_ = 0;
-  long wind_speed_ = 0;
-  long sky_cover_ = 0;
-  long pressure_taken_ = 0;  // records whose observation holds the pressure the run takes
-  // Of the records up to the first that gives the pressure taken, those that carry each.
   long station_pressure_ = 0;
   long sea_level_pressure_ = 0;
   long altimeter_setting_ = 0;

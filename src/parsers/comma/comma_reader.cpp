@@ -108,7 +108,9 @@ void set_time_text(const Observation& observation, std::string& text) {
 
 class CommaReader final : public InputReader {
  public:
-  CommaReader(const ReaderOptions& options, bool headed) : options_(options), headed_(headed) {}
+  CommaReader(const ReaderOptions& options, bool headed) : options_(options), headed_(headed) {
+    if (!options_.keep_comma_pressure) carried_.take_no_pressure();
+  }
 
   std::optional<ReadFault> read_heading(RecordSource& input, ReadContext& context) override {
     station_ = StationReport();
@@ -186,6 +188,11 @@ class CommaReader final : public InputReader {
     if (!impossible.empty()) return RecordVerdict::fail(ReadErrorKind::conversion_error, impossible);
     if (!readable_ceiling_text(observation_.ceiling_text)) return RecordVerdict::fail(ReadErrorKind::conversion_error);
     out_of_range_.note(read.out_of_range, context.input);
+    if (!options_.keep_comma_pressure) {
+      ++lines_kept_;
+      station_pressure_lines_ += read.pressures.station ? 1 : 0;
+      sea_level_pressure_lines_ += read.pressures.sea_level ? 1 : 0;
+    }
     carried_.count(observation_, read.pressures);
     set_time_text(observation_, time_);
     kept_line_ = record;
@@ -211,13 +218,15 @@ class CommaReader final : public InputReader {
 
   // Only stnprs and slpprs keep the pressure of these files.
   MissingElementCause missing_element_cause(WholeElement element) const override {
-    const long station = carried_.station_pressures();
-    const long sea_level = carried_.sea_level_pressures();
-    if (element != WholeElement::pressure || options_.keep_comma_pressure || station + sea_level == 0) {
+    if (element != WholeElement::pressure || options_.keep_comma_pressure) {
       return carried_.cause(element, {options_.sea_level, false, false}, "lines");
     }
+    const long station = station_pressure_lines_;
+    const long sea_level = sea_level_pressure_lines_;
+    if (lines_kept_ > 0 && station + sea_level == 0) return {"the records carry no pressure", false};
     const auto carried = [this](long lines, const char* pressure) {
-      return lines == 0 ? std::string() : std::string(" (the ") + pressure + ", " + carried_.share(lines, "lines") + ")";
+      return lines == 0 ? std::string()
+                        : std::string(" (the ") + pressure + ", " + share_of_records(lines, lines_kept_, "lines") + ")";
     };
     return {"comma-delimited input gives a pressure only under the pressure keyword stnprs" +
                 carried(station, "station pressure") + " or slpprs" + carried(sea_level, "sea-level pressure"),
@@ -342,6 +351,11 @@ class CommaReader final : public InputReader {
   mutable std::string asked_station_;  // and its WBAN number
   OutOfRangeValues out_of_range_;  // values outside their element's range, taken as missing
   CarriedElements carried_;        // what the lines kept carry
+  // Without stnprs or slpprs: the lines kept, and of them those that carry
+  // each pressure, which the run does not take.
+  long lines_kept_ = 0;
+  long station_pressure_lines_ = 0;
+  long sea_level_pressure_lines_ = 0;
 };
 
 }  // namespace

@@ -95,7 +95,6 @@ class LcdReader final : public LcdRowReader {
 
   RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
     LcdFindings found;
-    found.wants_pressures = carried_.wants_pressures();
     switch (read_lcd_elements(fields_, units_, options_.sea_level, observation_, found,
                               options_.altimeter_elevation)) {
       case LcdStatus::ok:
@@ -110,7 +109,7 @@ class LcdReader final : public LcdRowReader {
     set_timestamp_time(timestamp, observation_);
     note_findings(found, context.input);
     station_pressure_ = found.station_pressure_read ? std::optional<float>(found.station_pressure) : std::nullopt;
-    carried_.count(observation_, found.pressures);
+    carried_.count(observation_, carried_.wants_pressures() ? lcd_carried_pressures(fields_) : RecordPressures{});
     return RecordVerdict::keep(timestamp_);
   }
 

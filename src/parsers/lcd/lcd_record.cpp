@@ -450,14 +450,15 @@ LcdStatus read_lcd_elements(const LcdFields& fields, LcdUnits units, bool sea_le
   findings.implausible_values += found.implausible_values;
   findings.station_pressure_read = found.station_pressure_read;
   findings.station_pressure = found.station_pressure;
-  if (findings.wants_pressures) {
-    const auto holds = [](std::string_view field) {
-      return !field.empty() && !equal_inline(field, "M") && !equal_inline(field, "*");
-    };
-    findings.pressures = {holds(fields[LcdColumn::station_pressure]), holds(fields[LcdColumn::sea_level_pressure]),
-                          holds(fields[LcdColumn::altimeter_setting])};
-  }
   return LcdStatus::ok;
+}
+
+RecordPressures lcd_carried_pressures(const LcdFields& fields) {
+  const auto holds = [](std::string_view field) {
+    return !field.empty() && !equal_inline(field, "M") && !equal_inline(field, "*");
+  };
+  return {holds(fields[LcdColumn::station_pressure]), holds(fields[LcdColumn::sea_level_pressure]),
+          holds(fields[LcdColumn::altimeter_setting])};
 }
 
 bool contradicts_units(float station_pressure, LcdUnits units) {

@@ -86,9 +86,10 @@ struct LcdFindings {
   std::string_view unknown_sky_layer;  // a sky-condition layer the format does not list, in the row
   bool station_pressure_read = false;  // the station pressure held a number
   float station_pressure = 0.0f;       // that number, in the file's unit
-  bool wants_pressures = false;        // asked by the caller: tell `pressures`
-  RecordPressures pressures;           // the pressure fields that hold a value, whichever is taken
 };
+
+// The pressure fields of a row that hold a value, whichever the keyword takes.
+RecordPressures lcd_carried_pressures(const LcdFields& fields);
 
 enum class LcdStatus { ok, not_a_number, unknown_sky_layer };
 
