@@ -1,6 +1,6 @@
 // What an input file says of its station, read from the file itself before a
 // run: its format, the station's numbers, name and position, the span of its
-// records, the METAR times of LCD rows and the times of routine reports. Each
+// records, the time zone its records show and the times of routine reports. Each
 // format's driver surveys its own files (FormatDriver::survey_file); these are
 // the survey's parts that every format shares.
 #pragma once
@@ -22,6 +22,19 @@ inline constexpr std::string_view no_wban = "99999";
 
 inline constexpr float metres_per_foot = 0.3048f;
 
+// The time zone a file's records show where each holds both its local and its
+// UTC time, and the format's words for them, as the messages put them: "the
+// UTC_TIMES in its UTC_COLUMN column give -5 against its LOCAL_COLUMN", "as
+// most of its 24 RECORDS give it".
+struct ShownTimeZone {
+  int hours = 0;                  // local minus UTC time, as most of those records give it
+  long records = 0;               // the records that hold both
+  std::string_view utc_times;     // what gives a record's UTC time
+  std::string_view utc_column;    // where the records hold it
+  std::string_view local_column;  // where they hold the local time
+  std::string_view records_name;  // the records that hold both
+};
+
 struct FileSurvey {
   std::string name;                 // as the input list or the command line gives it
   FormatChoice format;              // no driver: of no format obs2samson reads
@@ -35,8 +48,7 @@ struct FileSurvey {
   std::string first_time;           // YYYYMMDDHHMM of the first record, by the file's own clock
   std::string last_time;            // and of the last one
   bool utc = false;                 // ISD and abbreviated records hold UTC
-  std::optional<int> metar_offset;  // LCD: local DATE minus the REM METAR's UTC time, in hours, most rows'
-  long metar_rows = 0;              // LCD rows whose REM held a METAR time
+  std::optional<ShownTimeZone> shown_time_zone;  // none where no record shows one
   ReportMinutes report_minutes;     // of every report but summaries (when kept)
   std::string no_time_zone;         // why the file gives no time zone, naming it, when it gives none
   // Where its records change station (InputFileNotes): "at line L: X, after Y"; empty for none.

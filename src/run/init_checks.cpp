@@ -29,7 +29,7 @@ std::string signed_hours(int hours) { return (hours > 0 ? "+" : "") + std::to_st
 struct FileValues {
   const FileSurvey* position = nullptr;
   const FileSurvey* elevation = nullptr;
-  const FileSurvey* metar_offset = nullptr;
+  const FileSurvey* time_zone = nullptr;
 };
 
 FileValues file_values(const std::vector<FileSurvey>& surveys) {
@@ -37,7 +37,7 @@ FileValues file_values(const std::vector<FileSurvey>& surveys) {
   for (const FileSurvey& survey : surveys) {
     if (!values.position && survey.has_position()) values.position = &survey;
     if (!values.elevation && survey.elevation) values.elevation = &survey;
-    if (!values.metar_offset && survey.metar_offset) values.metar_offset = &survey;
+    if (!values.time_zone && survey.shown_time_zone) values.time_zone = &survey;
   }
   return values;
 }
@@ -91,11 +91,11 @@ void check_elevation(const InitOptions& options, const FileValues& files, std::v
 void check_time_zone(const InitOptions& options, const FileValues& files, std::vector<std::string>& found) {
   if (!options.time_zone) return;
   const int given = *options.time_zone;
-  if (files.metar_offset && *files.metar_offset->metar_offset != given) {
-    const int offset = *files.metar_offset->metar_offset;
-    found.push_back("--tz " + std::to_string(given) + " is not the time zone of " + files.metar_offset->name +
-                    ": its METAR times give " + signed_hours(offset) + " against its local times (give --tz " +
-                    std::to_string(offset) + ")");
+  if (files.time_zone && files.time_zone->shown_time_zone->hours != given) {
+    const ShownTimeZone& shown = *files.time_zone->shown_time_zone;
+    found.push_back("--tz " + std::to_string(given) + " is not the time zone of " + files.time_zone->name +
+                    ": its " + std::string(shown.utc_times) + " give " + signed_hours(shown.hours) +
+                    " against its local times (give --tz " + std::to_string(shown.hours) + ")");
     return;
   }
   // The files' longitude where they hold one: a --lon with the other sign is its own contradiction.

@@ -202,10 +202,13 @@ void take_time_zone(const InitOptions& options, const std::vector<FileSurvey>& s
     return;
   }
   const FileSurvey& first = surveys.front();
-  if (first.metar_offset) {
-    draft.time_zone = {std::to_string(*first.metar_offset),
-                       "the METAR times in REM against DATE in " + first.name + ", as most of its " +
-                           std::to_string(first.metar_rows) + " METAR rows give it"};
+  if (first.shown_time_zone) {
+    const ShownTimeZone& shown = *first.shown_time_zone;
+    draft.time_zone = {std::to_string(shown.hours), "the " + std::string(shown.utc_times) + " in " +
+                                                        std::string(shown.utc_column) + " against " +
+                                                        std::string(shown.local_column) + " in " + first.name +
+                                                        ", as most of its " + std::to_string(shown.records) + " " +
+                                                        std::string(shown.records_name) + " give it"};
     return;
   }
   missing.add({"--tz"}, first.no_time_zone);

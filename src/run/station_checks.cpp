@@ -109,13 +109,15 @@ void check_station_number(const StationDescription& station, const FileSurvey& f
                   std::to_string(station.station_number) + " is not the WBAN number of " + file.name + ", " + file.wban);
 }
 
-void check_metar_offset(const StationDescription& station, const std::vector<FileSurvey>& surveys,
-                        std::vector<std::string>& lines) {
+void check_shown_time_zone(const StationDescription& station, const std::vector<FileSurvey>& surveys,
+                           std::vector<std::string>& lines) {
   for (const FileSurvey& file : surveys) {
-    if (!file.metar_offset || *file.metar_offset == station.time_zone) continue;
+    if (!file.shown_time_zone || file.shown_time_zone->hours == station.time_zone) continue;
+    const ShownTimeZone& shown = *file.shown_time_zone;
     lines.push_back(std::string(warning_start) + "the control record's time zone " + std::to_string(station.time_zone) +
-                    " is not that of " + file.name + ": the METAR times in its REM column give " +
-                    std::to_string(*file.metar_offset) + " against its DATE");
+                    " is not that of " + file.name + ": the " + std::string(shown.utc_times) + " in its " +
+                    std::string(shown.utc_column) + " column give " + std::to_string(shown.hours) + " against its " +
+                    std::string(shown.local_column));
     return;
   }
 }
@@ -168,7 +170,7 @@ std::vector<std::string> station_warnings(const RunSettings& settings, const std
   if (const FileSurvey* file = first_with_position(surveys)) check_position(station, *file, lines);
   check_elevation(station, surveys, lines);
   check_station_number(station, surveys.front(), lines);
-  check_metar_offset(station, surveys, lines);
+  check_shown_time_zone(station, surveys, lines);
   check_one_station(surveys, lines);
   return lines;
 }

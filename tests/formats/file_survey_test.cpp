@@ -52,7 +52,7 @@ struct SurveyCase {
   std::optional<float> elevation;
   std::string first_time;
   std::string last_time;
-  std::optional<int> metar_offset;
+  std::optional<int> shown_time_zone;
 };
 
 void PrintTo(const SurveyCase& c, std::ostream* os) { *os << c.name; }
@@ -75,7 +75,8 @@ TEST_P(SurveyByDriver, TheReaderGivesTheKeywordStationAndSpan) {
   EXPECT_EQ(survey.elevation, c.elevation);
   EXPECT_EQ(survey.first_time, c.first_time);
   EXPECT_EQ(survey.last_time, c.last_time);
-  EXPECT_EQ(survey.metar_offset, c.metar_offset);
+  EXPECT_EQ(survey.shown_time_zone ? std::optional<int>(survey.shown_time_zone->hours) : std::nullopt,
+            c.shown_time_zone);
   EXPECT_EQ(survey.station_change, "");
 }
 

@@ -100,8 +100,9 @@ class LcdSurveyHooks final : public SurveyHooks {
     survey.usaf.clear();
     if (id.size() >= 5 && all_digits(std::string_view(id).substr(id.size() - 5))) survey.wban = id.substr(id.size() - 5);
     if (id.size() == 11 && all_digits(id)) survey.usaf = id.substr(0, 6);
-    survey.metar_offset = offsets_.most_given();
-    survey.metar_rows = offsets_.total();
+    if (const std::optional<int> hours = offsets_.most_given()) {
+      survey.shown_time_zone = ShownTimeZone{*hours, offsets_.total(), "METAR times", "REM", "DATE", "METAR rows"};
+    }
   }
 
  private:
