@@ -35,7 +35,8 @@ inline void check_kept(const obs::Observation& kept) {
 inline int read_whole_file(const obs::FormatDriver& driver, const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
   obs::ReaderOptions options;
-  options.sea_level = data.ConsumeBool();
+  options.pressure = data.PickValueInArray({obs::PressureKeyword::other, obs::PressureKeyword::subslp,
+                                            obs::PressureKeyword::stnprs, obs::PressureKeyword::slpprs});
   const std::string text = data.ConsumeRemainingBytesAsString();
   auto reader = driver.make_reader(options);
   obs::RecordSource input = obs::RecordSource::from_text("in.txt", text);

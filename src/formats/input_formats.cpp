@@ -111,6 +111,16 @@ std::string format_help_lines() {
   return text;
 }
 
+std::string pressure_help_line() {
+  std::string text =
+      "Pressure keywords: subslp and slpprs take the sea-level pressure, any other\n"
+      "value the station pressure";
+  for (const FormatDriver* driver : format_drivers()) {
+    if (!driver->pressure_help.empty()) text += "; " + std::string(driver->pressure_help);
+  }
+  return text + ".\n";
+}
+
 const FormatDriver* other_format_of(std::string_view first_line, const FormatDriver* reading) {
   // No first line is of two formats: an ISD record begins with digits, LCD
   // column names hold DATE, a QCLCD heading begins with its own words.

@@ -26,6 +26,9 @@ std::vector<std::string> known_format_keywords();
 
 // The lines of --help that name the formats, each ending in a line end.
 std::string format_help_lines();
+// The line of --help on the pressure keywords, with what each format says of
+// its pressure, ending in a line end.
+std::string pressure_help_line();
 
 // The format the first line of a file shows when it is not `reading`, the one
 // the keyword reads; none when it shows no other.

@@ -82,6 +82,10 @@ struct FormatDriver {
   // Where a file of another format holds commas on most lines: the keywords
   // that read comma-delimited files; empty for the other formats.
   std::string_view comma_lines_hint = {};
+  // What --help says of the pressure of this format's files after the
+  // pressure keywords, line break included; empty for a format that takes the
+  // pressure the keyword chooses.
+  std::string_view pressure_help = {};
 };
 
 // The hint of the format shown ("its first line looks like an ISD record: use

@@ -14,6 +14,7 @@
 #include "parsers/carried_elements.h"
 #include "parsers/file_notes.h"
 #include "parsers/observation.h"
+#include "parsers/pressure_keyword.h"
 #include "parsers/report_kind.h"
 #include "records/failures.h"
 #include "records/messages.h"
@@ -25,14 +26,16 @@ struct FormatDriver;
 
 // What a reader is told of the run when it is made.
 struct ReaderOptions {
-  bool sea_level = false;            // the pressure keyword takes the sea-level pressure
-  bool keep_comma_pressure = false;  // "stnprs"/"slpprs": comma-delimited files keep their pressure
-  int minute_cutoff = 0;             // 0 or 40 to 59
-  int variant = 0;                   // the keyword's choice among its format's own readings (FormatKeyword)
+  PressureKeyword pressure = PressureKeyword::other;
+  int minute_cutoff = 0;  // 0 or 40 to 59
+  int variant = 0;        // the keyword's choice among its format's own readings (FormatKeyword)
   // "stnprs": the control record's elevation, metres, at which a report that
   // gives an altimeter setting but no station pressure gives the station
   // pressure of that setting (derived/altimeter.h); none under other keywords.
   std::optional<float> altimeter_elevation;
+
+  // The pressure keyword takes the sea-level pressure.
+  bool sea_level() const { return takes_sea_level_pressure(pressure); }
 };
 
 // Records a reader wants written, held until the input scan hands them on.

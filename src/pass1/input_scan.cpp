@@ -304,12 +304,11 @@ void scan_records(RecordSource& input, InputReader& reader, ReadContext& context
 
 std::unique_ptr<InputReader> make_input_reader(const RunSettings& settings) {
   const std::optional<float> altimeter_elevation =
-      settings.station_from_altimeter ? std::optional<float>(static_cast<float>(settings.station.elevation))
+      settings.pressure == PressureKeyword::stnprs ? std::optional<float>(static_cast<float>(settings.station.elevation))
                                       : std::nullopt;
   // A run whose keyword names no format stops before it scans (run/run.cpp).
   const FormatChoice choice = settings.format.value_or(FormatChoice{format_drivers().front(), nullptr});
-  const ReaderOptions options{settings.sea_level_switch, settings.keep_comma_pressure, settings.minute_cutoff,
-                              choice.keyword == nullptr ? 0 : choice.keyword->variant, altimeter_elevation};
+  const ReaderOptions options{settings.pressure, settings.minute_cutoff, choice.keyword == nullptr ? 0 : choice.keyword->variant, altimeter_elevation};
   return choice.driver->make_reader(options);
 }
 

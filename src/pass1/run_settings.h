@@ -6,6 +6,7 @@
 #include <string>
 
 #include "parsers/format_driver.h"
+#include "parsers/pressure_keyword.h"
 #include "samson/station.h"
 
 namespace obs {
@@ -23,12 +24,11 @@ struct RunSettings {
   // one of its keywords, whose hours may be UTC, shifted by the time zone; none
   // for a keyword of no format, which stops the run before any input is read.
   std::optional<FormatChoice> format;
-  // What the pressure keyword chooses.
-  bool sea_level_switch = false;
-  bool keep_comma_pressure = false;   // comma-delimited files keep their pressure
+  // What the pressure keyword chooses; "stnprs" also gives a station pressure
+  // from the altimeter setting where a report gives none.
+  PressureKeyword pressure = PressureKeyword::other;
   // --skip-damaged: a record that cannot be read is skipped and counted.
   bool skip_damaged = false;
-  bool station_from_altimeter = false;  // "stnprs": a station pressure from the altimeter setting where none is given
 };
 
 }  // namespace obs

@@ -185,11 +185,9 @@ std::string help_text() {
       "\n";
   text += format_help_lines();
   text +=
-      "Hours in UTC are shifted by the time zone of the control record.\n"
-      "Pressure keywords: subslp and slpprs take the sea-level pressure, any other\n"
-      "value the station pressure; comma-delimited files have a pressure only\n"
-      "with stnprs (station) or slpprs (sea-level).\n"
-      "\n";
+      "Hours in UTC are shifted by the time zone of the control record.\n";
+  text += pressure_help_line();
+  text += "\n";
   text += control_values_help();
   text +=
       "\n"

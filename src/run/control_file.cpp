@@ -82,15 +82,12 @@ std::string control_value_name(int position) {
   return name;
 }
 
-PressureSwitches evaluate_pressure_keyword(const std::string& keyword) {
+PressureKeyword evaluate_pressure_keyword(const std::string& keyword) {
   const std::string k = padded(keyword, 6);
-  PressureSwitches switches;
-  const bool station_kept = k == "stnprs" || k == "STNPRS";
-  const bool sea_level_kept = k == "slpprs" || k == "SLPPRS";
-  switches.sea_level = k == "subslp" || k == "SUBSLP" || sea_level_kept;
-  switches.keep_comma_pressure = station_kept || sea_level_kept;
-  switches.station_from_altimeter = station_kept;
-  return switches;
+  if (k == "subslp" || k == "SUBSLP") return PressureKeyword::subslp;
+  if (k == "stnprs" || k == "STNPRS") return PressureKeyword::stnprs;
+  if (k == "slpprs" || k == "SLPPRS") return PressureKeyword::slpprs;
+  return PressureKeyword::other;
 }
 
 int normalise_minute_cutoff(int cutoff) {
@@ -114,10 +111,7 @@ RunSettings read_run_settings(RecordSource& control) {
   s.station.state = fixed_length(state, 2);
 
   s.format = evaluate_format_keyword(s.format_keyword);
-  const PressureSwitches pressure = evaluate_pressure_keyword(s.pressure_keyword);
-  s.sea_level_switch = pressure.sea_level;
-  s.keep_comma_pressure = pressure.keep_comma_pressure;
-  s.station_from_altimeter = pressure.station_from_altimeter;
+  s.pressure = evaluate_pressure_keyword(s.pressure_keyword);
   s.minute_cutoff = normalise_minute_cutoff(s.minute_cutoff);
   return s;
 }

@@ -27,17 +27,9 @@ std::string_view control_value_meaning(int position);
 // position (1 to 14) and meaning.
 std::string control_value_name(int position);
 
-// Which pressure a pressure keyword chooses: "subslp" and "slpprs" the
-// sea-level pressure; "stnprs" and "slpprs" keep the pressure of
-// comma-delimited files, which every other keyword discards; "stnprs" also
-// computes the station pressure of a report that gives only the altimeter
-// setting (ISD, LCD and newer formats).
-struct PressureSwitches {
-  bool sea_level = false;
-  bool keep_comma_pressure = false;
-  bool station_from_altimeter = false;
-};
-PressureSwitches evaluate_pressure_keyword(const std::string& keyword);
+// Which pressure keyword the control file's is: "subslp", "stnprs" or
+// "slpprs" in all six characters, lower or upper case, else another.
+PressureKeyword evaluate_pressure_keyword(const std::string& keyword);
 
 // Minute cutoff: 0 keeps minute 00 only; from 40 on, reports from the cutoff
 // minute on move to the next hour. 1 to 39 count as 40, anything else as 0.

@@ -17,7 +17,7 @@ struct Counted {
 };
 
 Counted count_reports(const std::string& path, const FormatChoice& choice, bool sea_level, float elevation_m) {
-  const ReaderOptions options{sea_level, true, 0, choice.keyword->variant,
+  const ReaderOptions options{sea_level ? PressureKeyword::slpprs : PressureKeyword::stnprs, 0, choice.keyword->variant,
                               sea_level ? std::nullopt : std::optional<float>(elevation_m)};
   const std::unique_ptr<InputReader> reader = choice.driver->make_reader(options);
   RecordSource input = RecordSource::open_file(path);

@@ -133,7 +133,7 @@ void whole_element_lines(const RunWarnings& warnings, const RunSettings& setting
       {WholeElement::dew_point, hours.dew_point, "the dew point"},
       {WholeElement::wind_speed, hours.wind, "the wind speed"},
       {WholeElement::pressure, hours.pressure,
-       settings.sea_level_switch ? "the sea-level pressure" : "the station pressure"},
+       takes_sea_level_pressure(settings.pressure) ? "the sea-level pressure" : "the station pressure"},
       {WholeElement::sky_cover, hours.sky_cover, "the sky cover"},
   }};
   for (const Element& e : elements) {

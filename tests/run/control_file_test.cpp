@@ -59,22 +59,22 @@ TEST(FormatKeyword, EveryKnownKeywordIsChosenInLowerAndUpperCase) {
   }
 }
 
-TEST(PressureKeyword, SubslpAndSlpprsChooseSeaLevelStnprsAndSlpprsKeepCommaPressure) {
+TEST(PressureKeyword, SubslpStnprsAndSlpprsInAllSixCharactersOfOneCase) {
   struct Case {
     const char* keyword;
+    PressureKeyword chosen;
     bool sea_level;
-    bool kept;
-    bool from_altimeter;  // only stnprs computes a station pressure from the altimeter setting
   };
-  const Case cases[] = {{"subslp", true, false, false}, {"SUBSLP", true, false, false}, {"stnprs", false, true, true},
-                        {"STNPRS", false, true, true},  {"slpprs", true, true, false},  {"SLPPRS", true, true, false},
-                        {"subs", false, false, false},  {"Subslp", false, false, false}, {"Stnprs", false, false, false},
-                        {"none", false, false, false},  {"      ", false, false, false}};
+  const Case cases[] = {{"subslp", PressureKeyword::subslp, true},  {"SUBSLP", PressureKeyword::subslp, true},
+                        {"stnprs", PressureKeyword::stnprs, false}, {"STNPRS", PressureKeyword::stnprs, false},
+                        {"slpprs", PressureKeyword::slpprs, true},  {"SLPPRS", PressureKeyword::slpprs, true},
+                        {"subs", PressureKeyword::other, false},    {"Subslp", PressureKeyword::other, false},
+                        {"Stnprs", PressureKeyword::other, false},
+                        {"none", PressureKeyword::other, false},    {"      ", PressureKeyword::other, false}};
   for (const Case& c : cases) {
-    const PressureSwitches sw = evaluate_pressure_keyword(c.keyword);
-    EXPECT_EQ(sw.sea_level, c.sea_level) << c.keyword;
-    EXPECT_EQ(sw.keep_comma_pressure, c.kept) << c.keyword;
-    EXPECT_EQ(sw.station_from_altimeter, c.from_altimeter) << c.keyword;
+    const PressureKeyword chosen = evaluate_pressure_keyword(c.keyword);
+    EXPECT_EQ(chosen, c.chosen) << c.keyword;
+    EXPECT_EQ(takes_sea_level_pressure(chosen), c.sea_level) << c.keyword;
   }
 }
 
@@ -114,7 +114,7 @@ TEST(RunSettings, ReadsTheControlCityAndStateRecords) {
   EXPECT_EQ(s.minute_cutoff, 40);
   ASSERT_TRUE(s.format.has_value());
   EXPECT_EQ(s.format->keyword->spelling, "abbrds");
-  EXPECT_TRUE(s.sea_level_switch);
+  EXPECT_EQ(s.pressure, PressureKeyword::subslp);
   EXPECT_EQ(s.station.city, "A CITY NAME LONGER THA");
   EXPECT_EQ(s.station.state, "TX");
 }
@@ -129,7 +129,7 @@ TEST(RunSettings, ValuesMayRunOverSeveralLinesAndNamesMayBeQuoted) {
   EXPECT_EQ(s.station.city, "ANYTOWN" + std::string(15, ' '));
   ASSERT_TRUE(s.format.has_value());
   EXPECT_EQ(s.format->keyword->spelling, "csv");
-  EXPECT_FALSE(s.sea_level_switch);
+  EXPECT_EQ(s.pressure, PressureKeyword::other);
 }
 
 TEST(RunSettings, OldcsvSelectsTheOlderNames) {

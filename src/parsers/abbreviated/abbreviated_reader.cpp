@@ -143,7 +143,7 @@ class AbbreviatedReader final : public InputReader {
 
     RecordOutOfRange out_of_range;
     RecordPressures pressures;
-    switch (decode_abbreviated(line_.text(), options_.sea_level, state_, observation_, context.messages.sinks,
+    switch (decode_abbreviated(line_.text(), options_.sea_level(), state_, observation_, context.messages.sinks,
                                out_of_range, carried_.wants_pressures() ? &pressures : nullptr)) {
       case DecodeStatus::ok:
         break;
@@ -181,7 +181,7 @@ class AbbreviatedReader final : public InputReader {
   StationReport station() const override { return {file_station_, {}, {}, {}, {}}; }
   // No pressure keyword takes the altimeter setting of these lines.
   MissingElementCause missing_element_cause(WholeElement element) const override {
-    return carried_.cause(element, {options_.sea_level, false, false}, "lines");
+    return carried_.cause(element, {options_.sea_level(), false, false}, "lines");
   }
 
  private:

@@ -25,6 +25,12 @@ namespace obs {
 
 namespace {
 
+// These files give a pressure only where the pressure keyword names the one it
+// takes (stnprs, slpprs); under every other keyword their pressure is missing.
+bool keeps_pressure(PressureKeyword keyword) {
+  return keyword == PressureKeyword::stnprs || keyword == PressureKeyword::slpprs;
+}
+
 constexpr std::size_t line_length = 700;  // characters of a line that are read
 constexpr int heading_lines_after_first = 4;
 constexpr std::size_t station_column = 19;  // of the second heading line, 9 characters
@@ -109,7 +115,7 @@ void set_time_text(const Observation& observation, std::string& text) {
 class CommaReader final : public InputReader {
  public:
   CommaReader(const ReaderOptions& options, bool headed) : options_(options), headed_(headed) {
-    if (!options_.keep_comma_pressure) carried_.take_no_pressure();
+    if (!keeps_pressure(options_.pressure)) carried_.take_no_pressure();
   }
 
   std::optional<ReadFault> read_heading(RecordSource& input, ReadContext& context) override {
@@ -166,8 +172,8 @@ class CommaReader final : public InputReader {
       if (std::optional<RecordVerdict> fault = field_count_fault(record)) return *fault;
     }
     CommaLineRead read;
-    switch (parse_comma_line(record, columns_, name_set_, options_.sea_level, observation_, report_type_, read,
-                             options_.keep_comma_pressure)) {
+    switch (parse_comma_line(record, columns_, name_set_, options_.sea_level(), observation_, report_type_, read,
+                             keeps_pressure(options_.pressure))) {
       case ParseStatus::ok:
         break;
       case ParseStatus::conversion_error:
@@ -188,7 +194,7 @@ class CommaReader final : public InputReader {
     if (!impossible.empty()) return RecordVerdict::fail(ReadErrorKind::conversion_error, impossible);
     if (!readable_ceiling_text(observation_.ceiling_text)) return RecordVerdict::fail(ReadErrorKind::conversion_error);
     out_of_range_.note(read.out_of_range, context.input);
-    if (!options_.keep_comma_pressure) {
+    if (!keeps_pressure(options_.pressure)) {
       ++lines_kept_;
       station_pressure_lines_ += read.pressures.station ? 1 : 0;
       sea_level_pressure_lines_ += read.pressures.sea_level ? 1 : 0;
@@ -218,8 +224,8 @@ class CommaReader final : public InputReader {
 
   // Only stnprs and slpprs keep the pressure of these files.
   MissingElementCause missing_element_cause(WholeElement element) const override {
-    if (element != WholeElement::pressure || options_.keep_comma_pressure) {
-      return carried_.cause(element, {options_.sea_level, false, false}, "lines");
+    if (element != WholeElement::pressure || keeps_pressure(options_.pressure)) {
+      return carried_.cause(element, {options_.sea_level(), false, false}, "lines");
     }
     const long station = station_pressure_lines_;
     const long sea_level = sea_level_pressure_lines_;

@@ -83,7 +83,7 @@ class GhcnhReader final : public InputReader {
     const GhcnhRow row{columns_, fields_};
     GhcnhRowNotes notes;
     notes.wants_pressures = carried_.wants_pressures();
-    if (!read_ghcnh_elements(row, options_.sea_level, observation_, notes, options_.altimeter_elevation)) {
+    if (!read_ghcnh_elements(row, options_.sea_level(), observation_, notes, options_.altimeter_elevation)) {
       return RecordVerdict::fail(ReadErrorKind::conversion_error, notes.fault);
     }
     set_timestamp_time(timestamp, observation_);
@@ -106,7 +106,7 @@ class GhcnhReader final : public InputReader {
 
   // Under stnprs a row's altimeter setting gives the station pressure it lacks.
   MissingElementCause missing_element_cause(WholeElement element) const override {
-    return carried_.cause(element, {options_.sea_level, true, options_.altimeter_elevation.has_value()}, "rows");
+    return carried_.cause(element, {options_.sea_level(), true, options_.altimeter_elevation.has_value()}, "rows");
   }
 
   // The STATION (or Station_ID) and the position of the row last taken. Rows

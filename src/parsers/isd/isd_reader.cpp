@@ -96,7 +96,7 @@ class IsdReader final : public IsdRecordReader {
   RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
     IsdOutOfRange out_of_range;
     RecordPressures pressures;
-    const IsdStatus status = read_isd_record(record_, timestamp, {options_.sea_level, options_.altimeter_elevation},
+    const IsdStatus status = read_isd_record(record_, timestamp, {options_.sea_level(), options_.altimeter_elevation},
                                              observation_, out_of_range,
                                              carried_.wants_pressures() ? &pressures : nullptr);
     if (status == IsdStatus::unsplit_groups) return unsplit_section(record_);
@@ -110,7 +110,7 @@ class IsdReader final : public IsdRecordReader {
   std::vector<std::string> findings() const override { return out_of_range_.warning_lines(); }
   // Under stnprs a record's altimeter setting gives the station pressure MA1 lacks.
   MissingElementCause missing_element_cause(WholeElement element) const override {
-    return carried_.cause(element, {options_.sea_level, true, options_.altimeter_elevation.has_value()}, "records");
+    return carried_.cause(element, {options_.sea_level(), true, options_.altimeter_elevation.has_value()}, "records");
   }
 
   // The USAF and WBAN numbers and the position of the record last taken.

@@ -82,7 +82,7 @@ class IsdCsvReader final : public InputReader {
   RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
     IsdCsvRowNotes notes;
     notes.wants_pressures = carried_.wants_pressures();
-    if (!elements_.read(fields_, columns_, options_.sea_level, observation_, notes, options_.altimeter_elevation)) {
+    if (!elements_.read(fields_, columns_, options_.sea_level(), observation_, notes, options_.altimeter_elevation)) {
       return RecordVerdict::fail(ReadErrorKind::conversion_error, notes.fault);
     }
     set_timestamp_time(timestamp, observation_);
@@ -96,7 +96,7 @@ class IsdCsvReader final : public InputReader {
   std::vector<std::string> findings() const override { return out_of_range_.warning_lines(); }
   // Under stnprs a row's altimeter setting gives the station pressure MA1 lacks.
   MissingElementCause missing_element_cause(WholeElement element) const override {
-    return carried_.cause(element, {options_.sea_level, true, options_.altimeter_elevation.has_value()}, "rows");
+    return carried_.cause(element, {options_.sea_level(), true, options_.altimeter_elevation.has_value()}, "rows");
   }
   StationReport station() const override { return station_; }
 

@@ -95,7 +95,7 @@ class LcdReader final : public LcdRowReader {
 
   RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
     LcdFindings found;
-    switch (read_lcd_elements(fields_, units_, options_.sea_level, observation_, found,
+    switch (read_lcd_elements(fields_, units_, options_.sea_level(), observation_, found,
                               options_.altimeter_elevation)) {
       case LcdStatus::ok:
         break;
@@ -138,7 +138,7 @@ class LcdReader final : public LcdRowReader {
                   std::string(lcd_keyword(metric ? LcdUnits::standard : LcdUnits::metric)) + " reads",
               true};
     }
-    return carried_.cause(element, {options_.sea_level, true, options_.altimeter_elevation.has_value()}, "rows");
+    return carried_.cause(element, {options_.sea_level(), true, options_.altimeter_elevation.has_value()}, "rows");
   }
 
   // The STATION and the position of the row last taken. Rows of one station

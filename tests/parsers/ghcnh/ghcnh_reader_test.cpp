@@ -30,7 +30,7 @@ struct GhcnhRun : test::ReaderRun {
       : ReaderRun(make_ghcnh_reader(options(sea_level)), "in.psv", text) {}
   static ReaderOptions options(bool sea_level) {
     ReaderOptions o;
-    o.sea_level = sea_level;
+    o.pressure = sea_level ? PressureKeyword::subslp : PressureKeyword::other;
     return o;
   }
 };
