@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records/record_io.h"
@@ -208,7 +209,18 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedLine{"current_layout_two_values_run_together", "abbreviated_current_layout", "obs.txt",
                     replaced(2, "57 1012.5", "57X1012.5"), 2, "the line holds 32 values, its heading 33 labels"},
         DamagedLine{"current_layout_value_split", "abbreviated_current_layout", "obs.txt",
-                    replaced(2, " 1006.1 ", " 1006 1 "), 2, "the line holds 34 values, its heading 33 labels"}),
+                    replaced(2, " 1006.1 ", " 1006 1 "), 2, "the line holds 34 values, its heading 33 labels"},
+        // A comma or slash would split the free-format values or end them.
+        DamagedLine{"current_layout_digit_become_comma", "abbreviated_current_layout", "obs.txt",
+                    replaced(2, "   57 1012.5", "   ,7 1012.5"), 2,
+                    "the line holds a comma, which no value of an abbreviated record holds"},
+        DamagedLine{"current_layout_point_become_slash", "abbreviated_current_layout", "obs.txt",
+                    replaced(2, " 1012.5 ", " 1012/5 "), 2,
+                    "the line holds a slash, which no value of an abbreviated record holds"},
+        // The heading swapped with a record: the record read as the heading is lost.
+        DamagedLine{"abbreviated_heading_among_the_records", "abbreviated_gap_several_hours", "obs.txt",
+                    [](Lines& lines) { std::swap(lines[0], lines[3]); }, 4,
+                    "the line is a heading line, among the records"}),
     [](const testing::TestParamInfo<DamagedLine>& case_info) { return std::string(case_info.param.what); });
 
 // The heading line with the first record joined to it: the heading is no

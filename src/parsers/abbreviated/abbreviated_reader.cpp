@@ -25,6 +25,7 @@ namespace {
 constexpr std::size_t line_length = 700;   // the line buffer
 constexpr std::size_t rebuilt_columns = 6 + 1 + 4 + 1 + 12;  // station, second token and timestamp with their blanks
 constexpr std::size_t kept_from_column = 24;  // the line as read follows them from this character on
+constexpr std::string_view heading_time_label = "YR--MODAHRMN";  // the heading's third label
 
 // The line buffer: 700 characters, the line and then blanks. Only the columns
 // that the previous line (or its rebuilt leading columns) wrote are blanked again.
@@ -110,13 +111,18 @@ class AbbreviatedReader final : public InputReader {
     record = record.substr(0, std::min(record.size(), line_length));
     const std::size_t trimmed = trim_right(record).size();
     if (trimmed < shortest_line) return RecordVerdict::skip(SkipReason::short_line);
-    if (record.find(',') != std::string_view::npos) ++context.notes.comma_lines;
+    const bool comma = record.find(',') != std::string_view::npos;
+    if (comma) ++context.notes.comma_lines;
+    if (comma && labels_ > 0 && trimmed == heading_ends_.length) return free_format_fault("comma");
     line_.set(record);
     std::size_t timestamp_length = 0;
     const ListStatus status = read_leading_tokens(line_.text(), {station_, second_, timestamp_, &timestamp_length});
     if (status == ListStatus::end_of_data) return fail(ReadErrorKind::end_of_file);
     if (status == ListStatus::conversion_error) return fail(ReadErrorKind::conversion_error);
     timestamp_.resize(12, ' ');
+    if (timestamp_ == heading_time_label) {
+      return RecordVerdict::fail(ReadErrorKind::conversion_error, "the line is a heading line, among the records");
+    }
     // A line as long as the heading whose timestamp has 12 characters, as
     // every line of an aligned file is, is looked at closer only if it is kept
     // (read_at); any other is counted word by word now, as two lines joined
@@ -135,9 +141,13 @@ class AbbreviatedReader final : public InputReader {
   RecordVerdict read_at(std::string_view timestamp, ReadContext& context) override {
     // Words that do not end where the heading's labels do: a value split or
     // two run together, which would shift the values read after them.
-    if (labels_ > 0 && !has_word_ends(line_.text(), record_length_, heading_ends_)) {
+    if (labels_ > 0) {
       const std::string_view record = std::string_view(line_.text()).substr(0, record_length_);
-      if (std::optional<RecordVerdict> fault = values_fault(record)) return *fault;
+      if (!has_word_ends(line_.text(), record_length_, heading_ends_)) {
+        if (std::optional<RecordVerdict> fault = values_fault(record)) return *fault;
+      } else if (record.find('/') != std::string_view::npos) {
+        return free_format_fault("slash");
+      }
     }
     if (options_.minute_cutoff != 0) rebuild_line(timestamp);
 
@@ -195,6 +205,13 @@ class AbbreviatedReader final : public InputReader {
     const std::string detail = values_detail(count_line_values(record), trim_right(record).size());
     if (detail.empty()) return std::nullopt;
     return RecordVerdict::fail(ReadErrorKind::conversion_error, detail);
+  }
+
+  // Free-format syntax in a line as long as the heading, as the lines of an
+  // aligned file are: its values would be split or end there.
+  static RecordVerdict free_format_fault(std::string_view what) {
+    return RecordVerdict::fail(ReadErrorKind::conversion_error,
+                               "the line holds a " + std::string(what) + ", which no value of an abbreviated record holds");
   }
 
   // What is wrong with a line's values; empty when nothing is. More values
