@@ -175,6 +175,32 @@ TEST(OutsideTheCalendar, AnAbbreviatedObservationOfAnotherCenturyIsDroppedWithOn
   }
 }
 
+// A QCLCD line whose own Date is of 2060 or of 1959 is dropped with one
+// warning, not written as 1960 or 2059: its century is read with its year.
+TEST(OutsideTheCalendar, AQclcdLineOfAnotherCenturyIsDroppedWithOneWarning) {
+  const struct {
+    const char* date;
+    const char* hour;
+  } cases[] = {{"20601001", "2060-10-01 hour 8"}, {"19591001", "1959-10-01 hour 8"}};
+  for (const auto& c : cases) {
+    const EditCase edit{"", "comma_gap_several_hours", "lcd.txt", 11,
+                        replaced("14707,20081001,0756", std::string("14707,") + c.date + ",0756"), "", "out1.sam", ""};
+    const EditedRun run = run_edited(edit);
+    EXPECT_EQ(run.result.status, 0) << c.date;
+    EXPECT_EQ(run.result.err, std::string("obs2samson: warning: 1 line of lcd.txt has a Date of another month than "
+                                          "its heading (10/2008), the first line 11 (Date ") +
+                                  c.date +
+                                  "); each line is dated by its own Date\n"
+                                  "obs2samson: warning: 1 observation of lcd.txt falls outside 1960 to 2059, the "
+                                  "years a two-digit SAMSON year holds, and is not written; the first at line 11 (" +
+                                  c.hour + ")\n" + comma_pressure_warning)
+        << c.date;
+    // The line was the file's last: the run ends with hour 7.
+    EXPECT_EQ(data_line_starting(run.samson, "  8 10  1  8"), "") << c.date;
+    EXPECT_NE(data_line_starting(run.samson, "  8 10  1  7"), "") << c.date;
+  }
+}
+
 // The O'Hare records of 2014-02-28 to 2014-03-02 UTC dated 1959-12-31 to
 // 1960-01-02 instead: at UTC-6 the 36 observations up to 06:00 UTC of 1
 // January 1960 (the 05:51 and 06:00 reports of hour 24 of 31 December 1959

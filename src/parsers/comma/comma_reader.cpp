@@ -98,14 +98,14 @@ bool read_heading_date(std::string_view text, int month_column, int year_column,
   return true;
 }
 
-// YYYYMMDDHHMM of an observation's time, its two-digit year as the calendar
-// reads it; every part within the calendar.
-void set_time_text(const Observation& observation, std::string& text) {
+// YYYYMMDDHHMM of an observation's time: the year as the line's own Date
+// gives it in four digits, else its two-digit year as the calendar reads it.
+void set_time_text(const Observation& observation, std::optional<int> line_year, std::string& text) {
   const auto put = [&text](std::size_t at, std::size_t width, int value) {
     for (std::size_t k = width; k-- > 0; value /= 10) text[at + k] = static_cast<char>('0' + value % 10);
   };
   text.resize(12);
-  put(0, 4, full_year(observation.year));
+  put(0, 4, line_year.value_or(full_year(observation.year)));
   put(4, 2, observation.month);
   put(6, 2, observation.day);
   put(8, 2, observation.hour);
@@ -185,6 +185,7 @@ class CommaReader final : public InputReader {
     }
     observation_.year = heading_year_;
     observation_.month = heading_month_;
+    line_year_.reset();
     if (name_set_ == NameSet::newer && !date_by_line(read.date_field, context)) {
       return RecordVerdict::fail(ReadErrorKind::conversion_error);
     }
@@ -200,7 +201,7 @@ class CommaReader final : public InputReader {
       sea_level_pressure_lines_ += read.pressures.sea_level ? 1 : 0;
     }
     carried_.count(observation_, read.pressures);
-    set_time_text(observation_, time_);
+    set_time_text(observation_, line_year_, time_);
     kept_line_ = record;
     if (station_.identity.empty() && wban_first_) station_.identity = std::string(line_station(record));  // no heading
     return RecordVerdict::keep(time_);
@@ -319,16 +320,22 @@ class CommaReader final : public InputReader {
 
   // A line of the newer names is dated by its own Date field (YYYYMMDD): its
   // year and month, read as its day is; one of another month than the heading
-  // is counted. A line without a Date keeps the heading's (and its day 0 is
-  // no date); false for a year or month that is not a number.
+  // is counted. Its century, where the Date gives one, dates the line for the
+  // calendar check, so that a line of 2060 is never taken for one of 1960. A
+  // line without a Date keeps the heading's (and its day 0 is no date); false
+  // for a century, year or month that is not a number.
   bool date_by_line(std::string_view date, ReadContext& context) {
     if (date.empty()) return true;
+    int century = 0;
     int year = 0;
     int month = 0;
-    if (read_integer_field(columns(date, 3, 2), 2, BlankMode::zeros, year) != FieldStatus::ok ||
+    const std::string_view century_text = columns(date, 1, 2);
+    if (read_integer_field(century_text, 2, BlankMode::zeros, century) != FieldStatus::ok ||
+        read_integer_field(columns(date, 3, 2), 2, BlankMode::zeros, year) != FieldStatus::ok ||
         read_integer_field(columns(date, 5, 2), 2, BlankMode::zeros, month) != FieldStatus::ok) {
       return false;
     }
+    if (trim_blanks(century_text).size() == century_text.size()) line_year_ = century * 100 + year;
     observation_.year = year;
     observation_.month = month;
     if (year == heading_year_ && month == heading_month_) return true;
@@ -347,6 +354,7 @@ class CommaReader final : public InputReader {
   NameSet name_set_ = NameSet::newer;
   std::string padded_;       // a column-name line padded for the locator
   std::string time_ = std::string(12, '0');  // YYYYMMDDHHMM of the line last kept
+  std::optional<int> line_year_;             // four digits, as the line's own Date gives them
   std::string report_type_ = "  ";
   int heading_year_ = 0;
   int heading_month_ = 0;
