@@ -201,6 +201,21 @@ TEST(OutsideTheCalendar, AQclcdLineOfAnotherCenturyIsDroppedWithOneWarning) {
   }
 }
 
+// An older-names QCLCD file whose heading says July 2060: every line is of
+// 2060, none is written as 1960, and the run converts nothing.
+TEST(OutsideTheCalendar, AQclcdFileWhoseHeadingIsOfAnotherCenturyConvertsNothing) {
+  const EditCase edit{"", "comma_older_column_names_oldcsv", "lcd.txt", 1, replaced("07/1995", "07/2060"), "",
+                      "out1.sam", ""};
+  const EditedRun run = run_edited(edit);
+  EXPECT_EQ(run.result.status, 3);
+  EXPECT_NE(run.result.err.find("obs2samson: warning: 5 observations of lcd.txt fall outside 1960 to 2059, the years "
+                                "a two-digit SAMSON year holds, and are not written; the first at line 7 (2060-07-04 "
+                                "hour 10)\n"),
+            std::string::npos)
+      << run.result.err;
+  EXPECT_EQ(data_line_starting(run.samson, " 60"), "");
+}
+
 // The O'Hare records of 2014-02-28 to 2014-03-02 UTC dated 1959-12-31 to
 // 1960-01-02 instead: at UTC-6 the 36 observations up to 06:00 UTC of 1
 // January 1960 (the 05:51 and 06:00 reports of hour 24 of 31 December 1959

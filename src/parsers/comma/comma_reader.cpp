@@ -85,8 +85,10 @@ std::optional<float> decimal_after(std::string_view record, std::string_view lab
   return decimal_of(text_after(record, label));
 }
 
-// Month and year, two-digit integer fields at the given columns; both or neither.
-bool read_heading_date(std::string_view text, int month_column, int year_column, int& month, int& year) {
+// Month and year, two-digit integer fields at the given columns; both or
+// neither. The year's century is the two digits before it, where they are digits.
+bool read_heading_date(std::string_view text, int month_column, int year_column, int& month, int& year,
+                       std::optional<int>& century) {
   int month_read = 0;
   int year_read = 0;
   if (read_integer_field(columns(text, month_column, 2), 2, BlankMode::ignored, month_read) != FieldStatus::ok ||
@@ -95,11 +97,14 @@ bool read_heading_date(std::string_view text, int month_column, int year_column,
   }
   month = month_read;
   year = year_read;
+  int century_read = 0;
+  if (read_digits(columns(text, year_column - 2, 2), century_read)) century = century_read;
   return true;
 }
 
-// YYYYMMDDHHMM of an observation's time: the year as the line's own Date
-// gives it in four digits, else its two-digit year as the calendar reads it.
+// YYYYMMDDHHMM of an observation's time: the year as the line's own Date or
+// the heading gives it in four digits, else its two-digit year as the
+// calendar reads it.
 void set_time_text(const Observation& observation, std::optional<int> line_year, std::string& text) {
   const auto put = [&text](std::size_t at, std::size_t width, int value) {
     for (std::size_t k = width; k-- > 0; value /= 10) text[at + k] = static_cast<char>('0' + value % 10);
@@ -185,7 +190,7 @@ class CommaReader final : public InputReader {
     }
     observation_.year = heading_year_;
     observation_.month = heading_month_;
-    line_year_.reset();
+    line_year_ = heading_full_year_;
     if (name_set_ == NameSet::newer && !date_by_line(read.date_field, context)) {
       return RecordVerdict::fail(ReadErrorKind::conversion_error);
     }
@@ -267,7 +272,9 @@ class CommaReader final : public InputReader {
     const auto hint = [&] {
       return keyword_hint(context.hints.other_format_of(first_record, comma_driver()));
     };
-    if (!obs::read_heading_date(first, 9, 14, month, year) && !obs::read_heading_date(first, 13, 18, month, year)) {
+    std::optional<int> century;
+    if (!obs::read_heading_date(first, 9, 14, month, year, century) &&
+        !obs::read_heading_date(first, 13, 18, month, year, century)) {
       return ReadFault{ReadErrorKind::conversion_error, hint()};
     }
     if (month < 1 || month > 12) {
@@ -277,6 +284,7 @@ class CommaReader final : public InputReader {
     }
     heading_month_ = month;
     heading_year_ = year;
+    heading_full_year_ = century ? std::optional<int>(*century * 100 + year) : std::nullopt;
     context.notes.heading_year = year;
     context.notes.heading_month = month;
     return std::nullopt;
@@ -335,7 +343,11 @@ class CommaReader final : public InputReader {
         read_integer_field(columns(date, 5, 2), 2, BlankMode::zeros, month) != FieldStatus::ok) {
       return false;
     }
-    if (trim_blanks(century_text).size() == century_text.size()) line_year_ = century * 100 + year;
+    if (trim_blanks(century_text).size() == century_text.size()) {
+      line_year_ = century * 100 + year;
+    } else {
+      line_year_.reset();
+    }
     observation_.year = year;
     observation_.month = month;
     if (year == heading_year_ && month == heading_month_) return true;
@@ -354,7 +366,8 @@ class CommaReader final : public InputReader {
   NameSet name_set_ = NameSet::newer;
   std::string padded_;       // a column-name line padded for the locator
   std::string time_ = std::string(12, '0');  // YYYYMMDDHHMM of the line last kept
-  std::optional<int> line_year_;             // four digits, as the line's own Date gives them
+  std::optional<int> heading_full_year_;     // four digits, where the heading gives them
+  std::optional<int> line_year_;             // four digits, as the line's own Date or the heading gives them
   std::string report_type_ = "  ";
   int heading_year_ = 0;
   int heading_month_ = 0;
