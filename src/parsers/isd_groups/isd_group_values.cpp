@@ -31,7 +31,6 @@ constexpr int one_hour = 1;
 // The bounds of the format document (MIN and MAX), in the records' units.
 constexpr int lowest_direction = 1, highest_direction = 360;
 constexpr int highest_speed = 900;                 // m/s x 10
-constexpr int highest_ceiling = 22000;             // metres
 constexpr int lowest_dry_bulb = -932, highest_dry_bulb = 618;    // C x 10
 constexpr int lowest_dew_point = -982, highest_dew_point = 368;  // C x 10
 constexpr int lowest_sea_level = 8600, highest_sea_level = 10900;  // hPa x 10
@@ -114,7 +113,7 @@ void read_wind_group(std::string_view wind, IsdNumbers& numbers, Observation& ob
 
 void read_ceiling_group(std::string_view ceiling, IsdNumbers& numbers, Observation& observation) {
   const int metres = numbers.bounded(numbers.unsigned_at(ceiling.substr(0, 5)), record_missing_ceiling, 0,
-                                     highest_ceiling, "CIG ceiling");
+                                     unlimited_ceiling_metres, "CIG ceiling");
   if (metres == record_missing_ceiling || isd_erroneous(ceiling[5])) {
     observation.ceiling_text = observed_ceiling_missing;
     return;

@@ -8,7 +8,7 @@
 namespace obs {
 
 // The ceiling height from which there is no ceiling, in metres (22000, the
-// highest the records give).
+// highest the records give: also the bound of the CIG group's height).
 inline constexpr int unlimited_ceiling_metres = 22000;
 
 // A ceiling height in whole metres (0 or more) as the observation's ceiling
