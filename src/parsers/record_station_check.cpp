@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "records/ascii_text.h"
+
 namespace obs {
 
 namespace {
@@ -50,7 +52,7 @@ void check_record_station(const RecordStation& station, long line, InputFileNote
     take_first(station.identity, station.latitude, station.longitude, notes);
     return;
   }
-  if (station.identity == notes.first_station && !moved(notes.first_latitude, station.latitude) &&
+  if (same_text(station.identity, notes.first_station) && !moved(notes.first_latitude, station.latitude) &&
       !moved(notes.first_longitude, station.longitude)) {
     return;
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,13 @@ constexpr bool equal_inline(std::string_view a, std::string_view b) {
     if (a[k] != b[k]) return false;
   }
   return true;
+}
+
+// a == b as one memcmp after the sizes: for texts of a dozen characters and
+// more that a reader compares in every record, where `==` may leave a call
+// of the library's compare that calls memcmp in turn.
+inline bool same_text(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
 
 // The text without its leading blanks (left-adjust).

@@ -113,8 +113,8 @@ class GhcnhReader final : public InputReader {
   // of one station repeat the same texts: they are read again only when they change.
   RecordStation record_station() const override {
     const GhcnhRow row{columns_, fields_};
-    return last_station_.read(row.text(GhcnhField::station_id), row.text(GhcnhField::latitude),
-                              row.text(GhcnhField::longitude));
+    return last_station_.read(row.raw_text(GhcnhField::station_id), row.raw_text(GhcnhField::latitude),
+                              row.raw_text(GhcnhField::longitude));
   }
 
  private:

@@ -23,6 +23,11 @@ struct GhcnhRow {
   // The field of a column, blanks around it dropped; empty for a column the file lacks.
   std::string_view text(std::size_t column) const;
   std::string_view text(GhcnhField field) const { return text(columns.at(field)); }
+  // The field of a column as the row gives it, blanks and all.
+  std::string_view raw_text(GhcnhField field) const {
+    const std::size_t column = columns.at(field);
+    return column < fields.size() ? fields[column] : std::string_view{};
+  }
 };
 
 // The kind of report a row is, from the report types of its elements: routine

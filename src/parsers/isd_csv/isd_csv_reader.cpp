@@ -19,7 +19,6 @@
 #include "parsers/record_station_texts.h"
 #include "parsers/report_kind.h"
 #include "records/ascii_text.h"
-#include "records/decimal_text.h"
 
 namespace obs {
 
@@ -27,12 +26,6 @@ namespace {
 
 constexpr std::size_t shown_length = 700;  // of a row whose time cannot be used
 constexpr std::size_t usaf_length = 6;      // STATION: the USAF number, then the WBAN number
-
-std::optional<float> decimal(std::string_view text) {
-  float value = 0.0f;
-  if (!read_plain_decimal(trim_blanks(text), 0, value)) return std::nullopt;
-  return value;
-}
 
 class IsdCsvReader final : public InputReader {
  public:
@@ -103,16 +96,18 @@ class IsdCsvReader final : public InputReader {
   // The STATION and the position of the row last taken. Rows of one station
   // repeat the same texts: they are read again only when they change.
   RecordStation record_station() const override {
-    return last_station_.read(field(IsdCsvColumn::station), field(IsdCsvColumn::latitude),
-                              field(IsdCsvColumn::longitude));
+    return last_station_.read(raw_field(IsdCsvColumn::station), raw_field(IsdCsvColumn::latitude),
+                              raw_field(IsdCsvColumn::longitude));
   }
 
  private:
-  // A column of the current row, blanks around it dropped; empty for a column the file lacks.
-  std::string_view field(IsdCsvColumn column) const {
+  // A column of the current row as the row gives it; empty for a column the file lacks.
+  std::string_view raw_field(IsdCsvColumn column) const {
     const std::size_t at = columns_[column];
-    return at < fields_.size() ? trim_blanks(fields_[at]) : std::string_view{};
+    return at < fields_.size() ? fields_[at] : std::string_view{};
   }
+  // That column, blanks around it dropped.
+  std::string_view field(IsdCsvColumn column) const { return trim_blanks(raw_field(column)); }
 
   // Once a month, as for ISD records: the first row of day 01, hour 00.
   void announce_month(ReadContext& context) {
@@ -131,9 +126,9 @@ class IsdCsvReader final : public InputReader {
       station_.identity = std::string(field(IsdCsvColumn::station));
       station_.name = std::string(field(IsdCsvColumn::name));
     }
-    station_.latitude = decimal(field(IsdCsvColumn::latitude));
-    station_.longitude = decimal(field(IsdCsvColumn::longitude));
-    station_.elevation = decimal(field(IsdCsvColumn::elevation));
+    station_.latitude = latitude_.read(raw_field(IsdCsvColumn::latitude));
+    station_.longitude = longitude_.read(raw_field(IsdCsvColumn::longitude));
+    station_.elevation = elevation_.read(raw_field(IsdCsvColumn::elevation));
   }
 
   ReaderOptions options_;
@@ -149,6 +144,11 @@ class IsdCsvReader final : public InputReader {
   bool station_read_ = false;
   StationReport station_;
   mutable RecordStationTexts last_station_;  // a cache: record_station() reads only what changed
+  // read_station()'s own: record_station() tells the check whether its row
+  // repeats the row it was asked about before, so nothing else asks it.
+  RepeatedDecimal latitude_;
+  RepeatedDecimal longitude_;
+  RepeatedDecimal elevation_;
 };
 
 }  // namespace
