@@ -19,7 +19,7 @@ namespace obs::test {
 class NoHints final : public FormatHints {
  public:
   const FormatDriver* other_format_of(std::string_view, const FormatDriver&) const override { return nullptr; }
-  std::string_view comma_lines_hint() const override { return {}; }
+  std::string_view delimited_lines_hint(char) const override { return {}; }
 };
 
 struct ReaderRun {

@@ -31,9 +31,9 @@ class RegistryHints final : public FormatHints {
   const FormatDriver* other_format_of(std::string_view line, const FormatDriver& reading) const override {
     return obs::other_format_of(line, &reading);
   }
-  std::string_view comma_lines_hint() const override {
+  std::string_view delimited_lines_hint(char delimiter) const override {
     for (const FormatDriver* driver : format_drivers()) {
-      if (!driver->comma_lines_hint.empty()) return driver->comma_lines_hint;
+      if (driver->delimiter == delimiter && !driver->delimited_lines_hint.empty()) return driver->delimited_lines_hint;
     }
     return {};
   }

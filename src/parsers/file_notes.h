@@ -41,7 +41,10 @@ struct InputFileNotes {
   int heading_month = 0;
 
   long minute_rule_drops = 0;      // abbreviated, ISD and LCD input: reports the minute rules dropped
-  long comma_lines = 0;            // abbreviated input: lines holding a comma, as comma-delimited lines do
+  // Lines holding a delimiter the format's own lines never hold, as the lines
+  // of a format that splits its lines by it do (FormatDriver::delimiter), where
+  // the reader counts them.
+  long delimited_lines = 0;
 
   // The station the file's first record kept states, and where a later one
   // states another (another identity, or a position more than 0.1 degree away).

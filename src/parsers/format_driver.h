@@ -79,9 +79,11 @@ struct FormatDriver {
   // The survey of a file that identify() found of this format (parsers/file_survey.h):
   // what the file says of its station, through the format's reader.
   void (*survey_file)(SurveyReading& reading, const Identification& identified);
-  // Where a file of another format holds commas on most lines: the keywords
-  // that read comma-delimited files; empty for the other formats.
-  std::string_view comma_lines_hint = {};
+  // The delimiter this format's lines are split by, and where most lines of a
+  // file read under another format's keyword hold it, what reads such files;
+  // empty for a format that gives no such hint.
+  char delimiter = '\0';
+  std::string_view delimited_lines_hint = {};
   // What --help says of the pressure of this format's files after the
   // pressure keywords, line break included; empty for a format that takes the
   // pressure the keyword chooses.

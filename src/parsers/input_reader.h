@@ -67,8 +67,9 @@ class FormatHints {
   // The format `line` shows when it is not `reading`; none when it shows no
   // other. Its hint is keyword_hint() of parsers/format_driver.h.
   virtual const FormatDriver* other_format_of(std::string_view line, const FormatDriver& reading) const = 0;
-  // What a file of another format whose lines hold commas should be read with.
-  virtual std::string_view comma_lines_hint() const = 0;
+  // What a file of another format whose lines hold `delimiter` should be read
+  // with: the hint of the first format whose lines are split by it that gives one.
+  virtual std::string_view delimited_lines_hint(char delimiter) const = 0;
 };
 
 // What the scan lends a reader while it reads one file.

@@ -491,14 +491,14 @@ TEST(InputNotes, AbbreviatedFileCountsDroppedReportsAndCommaLines) {
                                                abbreviated_line("200501011200"));
   EXPECT_EQ(notes.observations, 2);
   EXPECT_EQ(notes.minute_rule_drops, 1);
-  EXPECT_EQ(notes.comma_lines, 0);
+  EXPECT_EQ(notes.delimited_lines, 0);
   EXPECT_EQ(notes.first_hour, hour_index({2005, 1, 1, 10}));
   EXPECT_FALSE(notes.starts_early());
 
   // The next file starts before hour 12 of the first: it starts early.
   notes = scan.run("b.txt", abbreviated_heading + "14707,20081001,0100,12,CLR,50,41,70,10,180,29.92,AA\n" +
                                 abbreviated_line("200501011100"));
-  EXPECT_EQ(notes.comma_lines, 1);
+  EXPECT_EQ(notes.delimited_lines, 1);
   EXPECT_EQ(notes.minute_rule_drops, 1);
   EXPECT_EQ(notes.previous_last_hour, hour_index({2005, 1, 1, 12}));
   EXPECT_EQ(notes.first_hour, hour_index({2005, 1, 1, 11}));

@@ -16,11 +16,14 @@ namespace {
 std::string abbreviated_cause(const InputFileNotes& file, long data_lines, int minute_cutoff,
                               const FormatHints& hints) {
   const long long_lines = data_lines - file.short_lines;
-  const bool shows_comma_lines = file.other_format != nullptr && !file.other_format->comma_lines_hint.empty();
+  const bool shows_comma_lines = file.other_format != nullptr &&
+                                 file.other_format->delimiter == abbreviated_foreign_delimiter &&
+                                 !file.other_format->delimited_lines_hint.empty();
   if (std::string cause = first_of({no_line_cause(data_lines), shows_comma_lines ? "" : shown_format_cause(file)});
       !cause.empty())
     return cause;
-  if (2 * file.comma_lines > long_lines) return "its lines hold commas: " + std::string(hints.comma_lines_hint());
+  if (2 * file.delimited_lines > long_lines)
+    return "its lines hold commas: " + std::string(hints.delimited_lines_hint(abbreviated_foreign_delimiter));
   if (std::string cause = first_of({shown_format_cause(file), short_lines_cause(long_lines)}); !cause.empty())
     return cause;
   return last_causes(file, minute_cutoff);

@@ -111,8 +111,8 @@ class AbbreviatedReader final : public InputReader {
     record = record.substr(0, std::min(record.size(), line_length));
     const std::size_t trimmed = trim_right(record).size();
     if (trimmed < shortest_line) return RecordVerdict::skip(SkipReason::short_line);
-    const bool comma = record.find(',') != std::string_view::npos;
-    if (comma) ++context.notes.comma_lines;
+    const bool comma = record.find(abbreviated_foreign_delimiter) != std::string_view::npos;
+    if (comma) ++context.notes.delimited_lines;
     if (comma && labels_ > 0 && trimmed == heading_ends_.length) return free_format_fault("comma");
     line_.set(record);
     std::size_t timestamp_length = 0;

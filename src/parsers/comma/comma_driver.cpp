@@ -45,6 +45,7 @@ const FormatDriver& comma_driver() {
       comma_cause,
       make_comma_reader,
       survey_qclcd_file,
+      ',',
       "comma-delimited files need the format keyword csv, newcsv or oldcsv",
       "comma-delimited files have a pressure only\nwith stnprs (station) or slpprs (sea-level)",
   };
