@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-
+#include <vector>
 
 namespace obs {
 
@@ -31,20 +31,20 @@ struct InputFileNotes {
   // their minute (not for repeating the hour before).
   long off_minute_drops = 0;
 
-  // Comma-delimited input.
+  // Lines skipped as lines of column names, and records of a report type the
+  // format does not keep.
   long column_name_lines = 0;
-  long other_report_types = 0;     // observation lines not of report type "AA"
-  long other_month_lines = 0;      // Date column of another month than the heading
-  long first_other_month_line = 0;
-  std::string first_other_month_date;
-  int heading_year = 0;            // two digits
-  int heading_month = 0;
+  long other_report_types = 0;
 
   long minute_rule_drops = 0;      // abbreviated, ISD and LCD input: reports the minute rules dropped
   // Lines holding a delimiter the format's own lines never hold, as the lines
   // of a format that splits its lines by it do (FormatDriver::delimiter), where
   // the reader counts them.
   long delimited_lines = 0;
+
+  // The reader's warning lines of this file, written after the file's own
+  // warnings of the scan (InputReader::end_file).
+  std::vector<std::string> findings;
 
   // The station the file's first record kept states, and where a later one
   // states another (another identity, or a position more than 0.1 degree away).

@@ -166,6 +166,9 @@ class InputReader {
   // The observation of the last record kept. It is never cleared between
   // records; the scan moves its hour as the run's rules say.
   virtual Observation& observation() = 0;
+  // After the last record of a file: the reader adds its warning lines of
+  // the file, without line ends, to context.notes.findings.
+  virtual void end_file(ReadContext& context) { (void)context; }
   // Warning lines, without line ends, of what the reader found over the run.
   virtual std::vector<std::string> findings() const { return {}; }
   // Why no hour written gives `element`, by what the records read over the

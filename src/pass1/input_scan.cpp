@@ -340,6 +340,7 @@ InputFileNotes scan_input_file(RecordSource& input, const RunSettings& settings,
     throw;
   }
   release_held_hour(hour_reports, sequencer, input, notes);
+  reader.end_file(context);
   notes.hours_special_precipitation = hour_reports.special_precipitation_hours();
   notes.lines = input.line_number();
   return notes;

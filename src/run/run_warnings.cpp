@@ -10,7 +10,6 @@
 #include "calendar/hour_count.h"
 #include "records/ascii_text.h"
 #include "run/count_text.h"
-#include "run/degrees_minutes.h"
 
 namespace obs {
 
@@ -49,14 +48,6 @@ std::string early_start_line(const InputFileNotes& file) {
   return std::string(warning_start) + file.name + " starts at " + hour_text(*file.first_hour) +
          ", before the hours of the files listed before it end (" + hour_text(*file.previous_last_hour) +
          "); its hours are written in list order, so list the files in calendar order";
-}
-
-std::string other_month_line(const InputFileNotes& file) {
-  const std::string heading = padded_number(file.heading_month, 2) + "/" + std::to_string(full_year(file.heading_year));
-  return std::string(warning_start) + count_of(file.other_month_lines, "line") + " of " + file.name +
-         (file.other_month_lines == 1 ? " has" : " have") + " a Date of another month than its heading (" + heading +
-         "), the first line " + std::to_string(file.first_other_month_line) + " (Date " +
-         file.first_other_month_date + "); each line is dated by its own Date";
 }
 
 // Most hours have no report, and the minute rules dropped more reports for
@@ -152,7 +143,7 @@ std::vector<std::string> warning_lines(const RunWarnings& warnings, const RunSet
   for (const InputFileNotes& file : warnings.input_files) {
     if (file.observations == 0) lines.push_back(no_observation_line(file, settings));
     if (file.starts_early()) lines.push_back(early_start_line(file));
-    if (file.other_month_lines > 0) lines.push_back(other_month_line(file));
+    for (const std::string& finding : file.findings) lines.push_back(finding);
     if (file.station_change_line > 0) lines.push_back(station_change_line(file));
     if (file.damaged_records > 0) lines.push_back(damaged_records_line(file));
     if (file.outside_calendar > 0) lines.push_back(outside_calendar_line(file));

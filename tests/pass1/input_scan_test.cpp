@@ -460,12 +460,10 @@ TEST(InputNotes, CommaFileCountsItsLineKindsAndDatesOfAnotherMonth) {
   EXPECT_EQ(notes.short_lines, 1);
   EXPECT_EQ(notes.column_name_lines, 1);
   EXPECT_EQ(notes.other_report_types, 2);
-  EXPECT_EQ(notes.heading_month, 10);
-  EXPECT_EQ(notes.heading_year, 8);
   // November, and October of another year; report types do not matter.
-  EXPECT_EQ(notes.other_month_lines, 3);
-  EXPECT_EQ(notes.first_other_month_line, 10);
-  EXPECT_EQ(notes.first_other_month_date, "20081101");
+  EXPECT_EQ(notes.findings, std::vector<std::string>{"obs2samson: warning: 3 lines of in.txt have a Date of another "
+                                                     "month than its heading (10/2008), the first line 10 (Date "
+                                                     "20081101); each line is dated by its own Date"});
   EXPECT_EQ(notes.first_hour, hour_index({2008, 10, 1, 1}));
   EXPECT_FALSE(notes.previous_last_hour);
 }
@@ -479,7 +477,7 @@ TEST(InputNotes, OlderColumnNamesCarryNoMonthInTheirDate) {
                     "Dew Point Cel,Rel Humd,Wind Speed,Wind Dir,Station Pressure,Sea Level Pressure,Report Type\n"
                     "14707,04,0950,12,SCT040,10.00,80,26.7,65,18.3,60,9,180,29.90,29.95,AA\n");
   EXPECT_EQ(notes.observations, 1);
-  EXPECT_EQ(notes.other_month_lines, 0);
+  EXPECT_TRUE(notes.findings.empty());
 }
 
 TEST(InputNotes, AbbreviatedFileCountsDroppedReportsAndCommaLines) {

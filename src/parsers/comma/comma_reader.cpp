@@ -126,6 +126,7 @@ class CommaReader final : public InputReader {
   std::optional<ReadFault> read_heading(RecordSource& input, ReadContext& context) override {
     station_ = StationReport();
     kept_line_ = {};
+    other_month_lines_ = 0;
     asked_field_.clear();  // each line of this file against its heading
     if (!headed_) {
       name_set_ = options_.variant == comma_older_names ? NameSet::older : NameSet::newer;
@@ -213,6 +214,9 @@ class CommaReader final : public InputReader {
   }
 
   Observation& observation() override { return observation_; }
+  void end_file(ReadContext& context) override {
+    if (other_month_lines_ > 0) context.notes.findings.push_back(other_month_line(context.notes.name));
+  }
   std::vector<std::string> findings() const override { return out_of_range_.warning_lines(); }
   // The heading's: WBAN number, name and position (elevation in metres).
   StationReport station() const override { return station_; }
@@ -285,8 +289,6 @@ class CommaReader final : public InputReader {
     heading_month_ = month;
     heading_year_ = year;
     heading_full_year_ = century ? std::optional<int>(*century * 100 + year) : std::nullopt;
-    context.notes.heading_year = year;
-    context.notes.heading_month = month;
     return std::nullopt;
   }
 
@@ -326,6 +328,17 @@ class CommaReader final : public InputReader {
     return missing;
   }
 
+  // The lines dated in another month than the heading, told once a file.
+  std::string other_month_line(const std::string& file) const {
+    const std::string heading = std::string(heading_month_ < 10 ? "0" : "") + std::to_string(heading_month_) + "/" +
+                                std::to_string(full_year(heading_year_));
+    return "obs2samson: warning: " + std::to_string(other_month_lines_) +
+           (other_month_lines_ == 1 ? " line of " : " lines of ") + file +
+           (other_month_lines_ == 1 ? " has" : " have") + " a Date of another month than its heading (" + heading +
+           "), the first line " + std::to_string(first_other_month_line_) + " (Date " + first_other_month_date_ +
+           "); each line is dated by its own Date";
+  }
+
   // A line of the newer names is dated by its own Date field (YYYYMMDD): its
   // year and month, read as its day is; one of another month than the heading
   // is counted. Its century, where the Date gives one, dates the line for the
@@ -351,10 +364,9 @@ class CommaReader final : public InputReader {
     observation_.year = year;
     observation_.month = month;
     if (year == heading_year_ && month == heading_month_) return true;
-    InputFileNotes& notes = context.notes;
-    if (notes.other_month_lines++ == 0) {
-      notes.first_other_month_line = context.input.line_number();
-      notes.first_other_month_date.assign(date);
+    if (other_month_lines_++ == 0) {
+      first_other_month_line_ = context.input.line_number();
+      first_other_month_date_.assign(date);
     }
     return true;
   }
@@ -369,8 +381,11 @@ class CommaReader final : public InputReader {
   std::optional<int> heading_full_year_;     // four digits, where the heading gives them
   std::optional<int> line_year_;             // four digits, as the line's own Date or the heading gives them
   std::string report_type_ = "  ";
-  int heading_year_ = 0;
+  int heading_year_ = 0;   // two digits
   int heading_month_ = 0;
+  long other_month_lines_ = 0;  // of the file, dated by their own Date in another month than the heading
+  long first_other_month_line_ = 0;
+  std::string first_other_month_date_;
   StationReport station_;
   bool wban_first_ = false;        // the column names begin with WBAN
   std::string_view kept_line_;     // the line last kept, until the next line is read
