@@ -180,6 +180,7 @@ FileSurvey survey_input_file(const std::string& name, const std::string& path, c
   for (const FormatDriver* driver : format_drivers()) {
     if (const Identification identified = driver->identify(start); identified.answer != FormatAnswer::not_this_format) {
       driver->survey_file(reading, identified);
+      if (identified.answer == FormatAnswer::this_format_but) survey.not_as_a_run_reads = identified.hint;
       return survey;
     }
   }

@@ -57,6 +57,9 @@ struct FileSurvey {
   // observations no driver reads ("its first line names the comma-separated
   // columns ..."); empty for a file that looks like nothing.
   std::string unread_layout;
+  // Of a format, but not as a run reads it: how the file differs ("it lacks
+  // the five heading lines ..."); empty for a file a run reads.
+  std::string not_as_a_run_reads;
 
   bool has_wban() const { return wban.size() == 5 && wban != no_wban; }
   bool has_position() const { return latitude && longitude; }

@@ -299,7 +299,14 @@ void take_names_and_files(const std::vector<FileSurvey>& surveys, Draft& draft) 
   const std::string stem = draft.name_stem + "-" + first_year + (last_year != first_year ? "-" + last_year : "");
   draft.unfilled = stem + "-unfilled.sam";
   draft.filled = stem + "-filled.sam";
-  for (const FileSurvey& survey : surveys) draft.files.push_back(survey.name);
+  for (const FileSurvey& survey : surveys) {
+    draft.files.push_back(survey.name);
+    if (!survey.not_as_a_run_reads.empty()) {
+      draft.warnings.push_back("obs2samson: warning: " + survey.name + " is " + std::string(survey.files()) + ", but " +
+                               survey.not_as_a_run_reads +
+                               ": a run reads none of its lines until they are put back (user guide, section 11)");
+    }
+  }
   if (first_year < "2000" && last_year >= "2000") draft.warnings.push_back(century_warning());
 }
 

@@ -195,6 +195,21 @@ TEST(Init, GrotonQclcdFileGivesItsHeadingsStationAndPosition) {
   EXPECT_EQ(run.err, "");
 }
 
+// The Austin year begins directly with its data lines: --init takes its
+// values from them, and says that a run reads none of its lines as it is.
+TEST(Init, QclcdFileWithoutItsHeadingLinesIsTakenWithAWarningThatARunCannotReadIt) {
+  OBS_REQUIRE_REAL_DATA(austin, "qclcd/NOAA_QCLCD_2011_hourly_13904.txt");
+  TempDir dir;
+  const RunResult init = init_on_copy(dir, austin, "austin.txt", "--tz -6");
+  EXPECT_EQ(init.status, 0);
+  EXPECT_NE(init.err.find("obs2samson: warning: austin.txt is a QCLCD file, but it lacks the five heading lines of a "
+                          "QCLCD file (Month/Year, Station Location, Lat, Lon, Elev): a run reads none of its lines "
+                          "until they are put back (user guide, section 11)\n"),
+            std::string::npos)
+      << init.err;
+  EXPECT_EQ(run_program(dir.path()).status, 3);
+}
+
 TEST(Init, OptionsGiveTheCityStateCutoffAndPosition) {
   TempDir dir;
   write_file(dir / "b.txt",
