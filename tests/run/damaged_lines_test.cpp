@@ -217,9 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedLine{"current_layout_point_become_slash", "abbreviated_current_layout", "obs.txt",
                     replaced(2, " 1012.5 ", " 1012/5 "), 2,
                     "the line holds a slash, which no value of an abbreviated record holds"},
-        // The heading swapped with a record: the record read as the heading is lost.
+        // The heading repeated among the records, as files joined by hand give it.
         DamagedLine{"abbreviated_heading_among_the_records", "abbreviated_gap_several_hours", "obs.txt",
-                    [](Lines& lines) { std::swap(lines[0], lines[3]); }, 4,
+                    [](Lines& lines) { lines.insert(lines.begin() + 3, lines[0]); }, 4,
                     "the line is a heading line, among the records"}),
     [](const testing::TestParamInfo<DamagedLine>& case_info) { return std::string(case_info.param.what); });
 
@@ -236,6 +236,31 @@ TEST(DamagedHeading, AnAbbreviatedHeadingWithARecordJoinedIsAFailedRead) {
                                   "99999 among its labels, as if a record were joined to it\n")
         << args;
     EXPECT_EQ(stopped.files.at("out1.sam"), "") << args;
+  }
+}
+
+// A file whose first line is a record, its heading lost or moved: that
+// record was taken for the heading and lost in silence. Now the run stops at
+// line 1, with or without --skip-damaged, before it writes an hour.
+TEST(DamagedHeading, AnAbbreviatedFileWhoseFirstLineIsARecordIsAFailedRead) {
+  const struct {
+    const char* what;
+    std::function<void(Lines&)> damage;
+  } cases[] = {{"heading lost", [](Lines& lines) { lines.erase(lines.begin()); }},
+               {"heading swapped with a record", [](Lines& lines) { std::swap(lines[0], lines[3]); }}};
+  for (const auto& k : cases) {
+    const DamagedLine c{k.what, "abbreviated_gap_several_hours", "obs.txt", k.damage, 1, ""};
+    Lines damaged = lines_of_file(test::fixture_dir() / c.fixture / "input" / c.file);
+    c.damage(damaged);
+    for (const char* args : {"", "--skip-damaged"}) {
+      const RunOutcome stopped = run_over(c, damaged, args);
+      EXPECT_EQ(stopped.result.status, 2) << k.what << args;
+      EXPECT_EQ(stopped.result.err, "obs2samson: input conversion error in obs.txt, line 1: the first line is a "
+                                    "record, not the heading line (USAF WBAN YR--MODAHRMN ...) that an abbreviated "
+                                    "file begins with\n")
+          << k.what << args;
+      EXPECT_EQ(stopped.files.at("out1.sam"), "") << k.what << args;
+    }
   }
 }
 

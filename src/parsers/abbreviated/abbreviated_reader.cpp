@@ -14,6 +14,7 @@
 #include "parsers/abbreviated/abbreviated_record.h"
 #include "parsers/abbreviated/leading_tokens.h"
 #include "parsers/abbreviated/word_ends.h"
+#include "parsers/file_survey.h"
 #include "parsers/month_message.h"
 #include "parsers/out_of_range.h"
 #include "records/ascii_text.h"
@@ -79,6 +80,22 @@ std::string station_numbers(std::string_view line) {
   return words;
 }
 
+// Whether a line is a record rather than the heading line: its first three
+// words all digits, the third twelve of them (a timestamp YYYYMMDDHHMM).
+bool is_record_line(std::string_view line) {
+  constexpr std::size_t timestamp_digits = 12;
+  std::size_t at = 0;
+  for (int word = 0; word < 3; ++word) {
+    at = line.find_first_not_of(" \t", at);
+    if (at == std::string_view::npos) return false;
+    const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+    if (!all_digits(line.substr(at, end - at))) return false;
+    if (word == 2 && end - at != timestamp_digits) return false;
+    at = end;
+  }
+  return true;
+}
+
 class AbbreviatedReader final : public InputReader {
  public:
   explicit AbbreviatedReader(const ReaderOptions& options) : options_(options) {}
@@ -95,6 +112,11 @@ class AbbreviatedReader final : public InputReader {
     other_format_ = context.hints.other_format_of(first, abbreviated_driver());
     hint_ = keyword_hint(other_format_);
     context.notes.other_format = other_format_;
+    if (other_format_ == nullptr && is_record_line(first)) {
+      return ReadFault{ReadErrorKind::conversion_error,
+                       "the first line is a record, not the heading line (USAF WBAN YR--MODAHRMN ...) that an "
+                       "abbreviated file begins with"};
+    }
     keep_abbreviated_heading(first, state_);
     const HeadingLabels labels = read_heading_labels(first);
     labels_ = static_cast<std::size_t>(labels.count);
