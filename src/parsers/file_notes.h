@@ -12,8 +12,9 @@ namespace obs {
 
 struct FormatDriver;
 
-// Lines of abbreviated and comma-delimited input shorter than this (trailing
-// blanks dropped) are skipped.
+// Lines shorter than this (trailing blanks dropped) are skipped by the readers
+// of formats whose records are lines of at least that length
+// (SkipReason::short_line).
 inline constexpr std::size_t shortest_line = 28;
 
 struct InputFileNotes {
@@ -21,14 +22,14 @@ struct InputFileNotes {
   long lines = 0;                  // records read, heading lines included
   long observations = 0;           // handed to the hour sequencer
   long short_lines = 0;            // shorter than shortest_line, skipped
-  long blank_lines = 0;            // LCD and ISD input: empty or blank records, skipped
-  long summaries = 0;              // LCD and ISD input: daily and monthly summaries, skipped
+  long blank_lines = 0;            // empty or blank records, skipped (SkipReason::blank)
+  long summaries = 0;              // daily and monthly summaries, skipped (SkipReason::summary)
   long hours_pressure_from_altimeter = 0;  // hours whose station pressure was computed from the altimeter setting
   long hours_special_precipitation = 0;    // hours without a routine report's precipitation, a special's not used
   const FormatDriver* other_format = nullptr;  // the first line's, when the keyword reads another
 
-  // Abbreviated, LCD and ISD input: reports the minute rules dropped for
-  // their minute (not for repeating the hour before).
+  // Reports the minute rules dropped for their minute (not for repeating the
+  // hour before).
   long off_minute_drops = 0;
 
   // Lines skipped as lines of column names, and records of a report type the
@@ -36,7 +37,7 @@ struct InputFileNotes {
   long column_name_lines = 0;
   long other_report_types = 0;
 
-  long minute_rule_drops = 0;      // abbreviated, ISD and LCD input: reports the minute rules dropped
+  long minute_rule_drops = 0;      // reports the minute rules dropped (of a reader whose verdicts are timed)
   // Lines holding a delimiter the format's own lines never hold, as the lines
   // of a format that splits its lines by it do (FormatDriver::delimiter), where
   // the reader counts them.

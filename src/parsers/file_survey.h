@@ -41,13 +41,13 @@ struct FileSurvey {
   std::string station_id;           // as the file states it ("725300 94846", "USW00014939", "14707")
   std::string usaf;                 // six characters where the file has a USAF number
   std::string wban;                 // five digits where the file has a WBAN number
-  std::string station_name;         // LCD NAME, QCLCD Station Location
+  std::string station_name;         // the station's name, where the file gives one
   std::optional<float> latitude;    // decimal degrees, north positive: what most records give
   std::optional<float> longitude;   // decimal degrees, east positive
   std::optional<float> elevation;   // metres
   std::string first_time;           // YYYYMMDDHHMM of the first record, by the file's own clock
   std::string last_time;            // and of the last one
-  bool utc = false;                 // ISD and abbreviated records hold UTC
+  bool utc = false;                 // the records hold UTC hours
   std::optional<ShownTimeZone> shown_time_zone;  // none where no record shows one
   ReportMinutes report_minutes;     // of every report but summaries (when kept)
   std::string no_time_zone;         // why the file gives no time zone, naming it, when it gives none

@@ -88,11 +88,11 @@ struct ReadFault {
 
 // Why a record gave no observation.
 enum class SkipReason {
-  blank,              // an empty record (LCD rows, ISD records)
-  short_line,         // shorter than shortest_line (abbreviated and comma-delimited lines)
-  column_names,       // a line of column names (comma-delimited)
-  other_report_type,  // not a report type the format keeps (comma-delimited)
-  summary,            // a daily or monthly summary (LCD, ISD)
+  blank,              // an empty or blank record
+  short_line,         // shorter than shortest_line
+  column_names,       // a line of column names between the records
+  other_report_type,  // not a report type the format keeps
+  summary,            // a daily or monthly summary
   minute_rules,       // dropped by the minute rules (counted by them)
 };
 
@@ -132,8 +132,8 @@ struct RecordVerdict {
 
 // The station as an input file states it, where it does.
 struct StationReport {
-  std::string identity;             // ISD: USAF and WBAN numbers; LCD: STATION; QCLCD: the heading's station
-  std::string name;                 // LCD: NAME
+  std::string identity;             // the station's numbers or identifier, as the file writes them
+  std::string name;                 // the station's name, where the file gives one
   std::optional<float> latitude;    // decimal degrees, north positive
   std::optional<float> longitude;   // decimal degrees, east positive
   std::optional<float> elevation;   // metres

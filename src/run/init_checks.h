@@ -1,5 +1,5 @@
 // The values given to --init against what the files hold: the time zone
-// against the METAR times and the longitude's sign, the elevation and the
+// against the one the records show and the longitude's sign, the elevation and the
 // position against the files'.
 #pragma once
 
