@@ -201,6 +201,32 @@ TEST(OutsideTheCalendar, AQclcdLineOfAnotherCenturyIsDroppedWithOneWarning) {
   }
 }
 
+// Two months of Groton put one after the other in one file, each with its
+// heading: the second heading is passed over and its lines dated by their own
+// Date, so both months convert.
+TEST(QclcdMonthsInOneFile, TheSecondHeadingIsPassedOverAndEveryLineConverts) {
+  const fs::path input = test::fixture_dir() / "comma_gap_several_hours" / "input";
+  const std::string october = read_file(input / "lcd.txt");
+  std::string november = october;
+  for (std::size_t at = 0; (at = november.find(",20081001,", at)) != std::string::npos;) november.replace(at, 10, ",20081101,");
+  november.replace(november.find("10/2008"), 7, "11/2008");
+  TempDir dir;
+  write_file(dir / "FILELIST.INP", read_file(input / "FILELIST.INP"));
+  write_file(dir / "lcd.txt", october + november);
+  const RunResult result = test::run_program(dir.path());
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err,
+            "obs2samson: warning: 5 lines of lcd.txt have a Date of another month than its heading (10/2008), the "
+            "first line 18 (Date 20081101); each line is dated by its own Date\n"
+            "obs2samson: warning: the sea-level pressure is missing in every hour written; comma-delimited input "
+            "gives a pressure only under the pressure keyword stnprs (the station pressure, in 10 of the 10 lines) or "
+            "slpprs (the sea-level pressure, in 10 of the 10 lines)\n");
+  const std::string samson = read_file(dir.path() / "out1.sam");
+  const std::string october_first = data_line_starting(samson, "  8 10  1  1");
+  ASSERT_NE(october_first, "");
+  EXPECT_EQ(data_line_starting(samson, "  8 11  1  1"), "  8 11" + october_first.substr(6));
+}
+
 // An older-names QCLCD file whose heading says July 2060: every line is of
 // 2060, none is written as 1960, and the run converts nothing.
 TEST(OutsideTheCalendar, AQclcdFileWhoseHeadingIsOfAnotherCenturyConvertsNothing) {

@@ -37,6 +37,7 @@ constexpr std::size_t station_column = 19;  // of the second heading line, 9 cha
 constexpr std::size_t station_width = 9;
 // The heading lines that state the station: "Station Location: NAME (WBAN)",
 // "Lat: 41.328", "Lon: -72.049" (decimal degrees).
+constexpr std::string_view month_year_label = "Month/Year:";
 constexpr std::string_view station_label = "Station Location:";
 constexpr std::string_view latitude_label = "Lat:";
 constexpr std::string_view longitude_label = "Lon:";
@@ -70,6 +71,15 @@ void read_location(std::string_view location, StationReport& station) {
     location = trim_blanks(location.substr(0, open));
   }
   station.name = std::string(location);
+}
+
+// A line of a heading (Month/Year, Station Location, Lat, Lon, Elev).
+bool is_heading_line(std::string_view line) {
+  for (const std::string_view label : {month_year_label, station_label, latitude_label, longitude_label,
+                                       elevation_label}) {
+    if (line.starts_with(label)) return true;
+  }
+  return false;
 }
 
 // The WBAN number that leads an observation line.
@@ -164,6 +174,9 @@ class CommaReader final : public InputReader {
   RecordVerdict take(std::string_view record, ReadContext& context) override {
     record = record.substr(0, std::min(record.size(), line_length));
     if (trim_right(record).size() < shortest_line) return short_line(record);
+    // The heading of the next month of a file of months put one after the
+    // other: passed over, its lines dated by their own Date.
+    if (is_heading_line(record)) return RecordVerdict::skip(SkipReason::column_names);
     if (static_cast<unsigned char>(record[0]) >= 64) {
       const ColumnTable located = locate_column_names(record);
       if (std::string missing = missing_columns(located); !missing.empty()) {
