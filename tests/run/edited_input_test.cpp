@@ -3,6 +3,7 @@
 // in one warning line for the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -225,6 +226,24 @@ TEST(QclcdMonthsInOneFile, TheSecondHeadingIsPassedOverAndEveryLineConverts) {
   const std::string october_first = data_line_starting(samson, "  8 10  1  1");
   ASSERT_NE(october_first, "");
   EXPECT_EQ(data_line_starting(samson, "  8 11  1  1"), "  8 11" + october_first.substr(6));
+}
+
+// Groton's column-name line moved below its first two rows: those rows have
+// no columns to be read by. They were lost in silence; now one warning tells them.
+TEST(QclcdRowsBeforeTheColumnNames, AreToldInOneWarning) {
+  const fs::path input = test::fixture_dir() / "comma_gap_several_hours" / "input";
+  std::vector<std::string> lines = lines_of_file(input / "lcd.txt");
+  std::rotate(lines.begin() + 5, lines.begin() + 6, lines.begin() + 8);  // rows 7 and 8, then the names
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  TempDir dir;
+  write_file(dir / "FILELIST.INP", read_file(input / "FILELIST.INP"));
+  write_file(dir / "lcd.txt", text);
+  const RunResult result = test::run_program(dir.path());
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err.substr(0, result.err.find('\n') + 1),
+            "obs2samson: warning: 2 lines of lcd.txt come before its column-name line and are not read, the first at "
+            "line 6\n");
 }
 
 // An older-names QCLCD file whose heading says July 2060: every line is of

@@ -137,6 +137,7 @@ class CommaReader final : public InputReader {
     station_ = StationReport();
     kept_line_ = {};
     other_month_lines_ = 0;
+    rows_before_names_ = 0;
     asked_field_.clear();  // each line of this file against its heading
     if (!headed_) {
       name_set_ = options_.variant == comma_older_names ? NameSet::older : NameSet::newer;
@@ -189,6 +190,8 @@ class CommaReader final : public InputReader {
     }
     if (columns_.count > 0) {
       if (std::optional<RecordVerdict> fault = field_count_fault(record)) return *fault;
+    } else if (record[0] >= '0' && record[0] <= '9' && rows_before_names_++ == 0) {
+      first_row_before_names_line_ = context.input.line_number();
     }
     CommaLineRead read;
     switch (parse_comma_line(record, columns_, name_set_, options_.sea_level(), observation_, report_type_, read,
@@ -229,6 +232,17 @@ class CommaReader final : public InputReader {
   Observation& observation() override { return observation_; }
   void end_file(ReadContext& context) override {
     if (other_month_lines_ > 0) context.notes.findings.push_back(other_month_line(context.notes.name));
+    // Rows before the column-name line have no columns to be read by: lost,
+    // and told here where the file has column names after them (a file with
+    // none is told by the warning of a file without observations).
+    if (rows_before_names_ > 0 && columns_.count > 0) {
+      context.notes.findings.push_back(
+          "obs2samson: warning: " + std::to_string(rows_before_names_) +
+          (rows_before_names_ == 1 ? " line of " : " lines of ") + context.notes.name +
+          (rows_before_names_ == 1 ? " comes" : " come") + " before its column-name line and " +
+          (rows_before_names_ == 1 ? "is" : "are") + " not read, the first at line " +
+          std::to_string(first_row_before_names_line_));
+    }
   }
   std::vector<std::string> findings() const override { return out_of_range_.warning_lines(); }
   // The heading's: WBAN number, name and position (elevation in metres).
@@ -397,6 +411,8 @@ class CommaReader final : public InputReader {
   int heading_year_ = 0;   // two digits
   int heading_month_ = 0;
   long other_month_lines_ = 0;  // of the file, dated by their own Date in another month than the heading
+  long rows_before_names_ = 0;  // of the file, rows before any column-name line: no columns to read them by
+  long first_row_before_names_line_ = 0;
   long first_other_month_line_ = 0;
   std::string first_other_month_date_;
   StationReport station_;
