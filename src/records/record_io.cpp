@@ -17,6 +17,10 @@ namespace obs {
 namespace {
 
 constexpr std::size_t kBufferSize = ReadBuffers::block_size;  // 256 KiB
+// An output file's buffer: a run writes six files at once, and a quarter of
+// a read block keeps the calls to the system few (a SAMSON year is some 1.2 MB)
+// at a quarter of the memory.
+constexpr std::size_t kSinkBufferSize = kBufferSize / 4;
 // The first block of text inflated from a gzip file: the look at a file's
 // first records before a run (ISD records are some 300 characters) inflates
 // this much rather than a whole block that the run then inflates again.
@@ -71,7 +75,7 @@ FileSink::FileSink(const std::string& path, std::string name) : name_(std::move(
   if (file_ == nullptr) throw WriteFailure(name_, system_reason());
   // The sink gathers whole blocks itself; the stream then needs no buffer of
   // its own (given none, the C library would write in many small pieces).
-  buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+  buffer_ = std::make_unique_for_overwrite<char[]>(kSinkBufferSize);
   std::setvbuf(file_, nullptr, _IONBF, 0);
 }
 
@@ -90,9 +94,9 @@ bool FileSink::write_buffer() {
 void FileSink::write_record(std::string_view text) {
   if (file_ == nullptr) throw WriteFailure(name_, "file is closed");
   const std::size_t size = text.size() + sizeof kLineEnd;
-  if (size > kBufferSize - used_) {
+  if (size > kSinkBufferSize - used_) {
     if (!write_buffer()) throw WriteFailure(name_, system_reason());
-    if (size > kBufferSize) {  // a record longer than the buffer goes to the stream directly
+    if (size > kSinkBufferSize) {  // a record longer than the buffer goes to the stream directly
       put_record(file_, text, name_);
       return;
     }
