@@ -177,8 +177,8 @@ class CommaReader final : public InputReader {
     if (trim_right(record).size() < shortest_line) return short_line(record);
     // The heading of the next month of a file of months put one after the
     // other: passed over, its lines dated by their own Date.
-    if (is_heading_line(record)) return RecordVerdict::skip(SkipReason::column_names);
     if (static_cast<unsigned char>(record[0]) >= 64) {
+      if (is_heading_line(record)) return RecordVerdict::skip(SkipReason::column_names);
       const ColumnTable located = locate_column_names(record);
       if (std::string missing = missing_columns(located); !missing.empty()) {
         return RecordVerdict::fail(ReadErrorKind::conversion_error,
