@@ -11,7 +11,6 @@ namespace obs {
 
 namespace {
 
-constexpr std::string_view qclcd_heading_start = "Month/Year:";
 constexpr long comma_heading_lines = 5;  // before the column-name line
 
 std::string comma_cause(const InputFileNotes& file, long data_lines, int minute_cutoff, const FormatHints&) {

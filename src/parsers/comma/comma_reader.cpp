@@ -37,7 +37,6 @@ constexpr std::size_t station_column = 19;  // of the second heading line, 9 cha
 constexpr std::size_t station_width = 9;
 // The heading lines that state the station: "Station Location: NAME (WBAN)",
 // "Lat: 41.328", "Lon: -72.049" (decimal degrees).
-constexpr std::string_view month_year_label = "Month/Year:";
 constexpr std::string_view station_label = "Station Location:";
 constexpr std::string_view latitude_label = "Lat:";
 constexpr std::string_view longitude_label = "Lon:";
@@ -75,7 +74,7 @@ void read_location(std::string_view location, StationReport& station) {
 
 // A line of a heading (Month/Year, Station Location, Lat, Lon, Elev).
 bool is_heading_line(std::string_view line) {
-  for (const std::string_view label : {month_year_label, station_label, latitude_label, longitude_label,
+  for (const std::string_view label : {qclcd_month_year_label, station_label, latitude_label, longitude_label,
                                        elevation_label}) {
     if (line.starts_with(label)) return true;
   }

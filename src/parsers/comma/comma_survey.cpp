@@ -11,7 +11,6 @@ namespace obs {
 
 namespace {
 
-constexpr std::string_view qclcd_heading_start = "Month/Year:";
 
 constexpr std::size_t heading_lines = 5;  // before the column-name line
 constexpr std::string_view older_names_mark = "Dry Bulb Faren";  // of the older column names only
@@ -63,7 +62,7 @@ class QclcdSurveyHooks final : public SurveyHooks {
 Identification identify_qclcd_file(const FileStart& start) {
   const std::string_view first = start.first_line();
   const FormatKeyword* keyword = keyword_making(comma_driver(), names_of(start), false);
-  if (first.starts_with(qclcd_heading_start)) return {FormatAnswer::this_format, "", keyword};
+  if (first.starts_with(qclcd_month_year_label)) return {FormatAnswer::this_format, "", keyword};
   if (!first.starts_with("WBAN,") && !is_observation_line(first)) return {};
   return {FormatAnswer::this_format_but,
           "it lacks the five heading lines of a QCLCD file (Month/Year, Station Location, Lat, Lon, Elev)", keyword};
